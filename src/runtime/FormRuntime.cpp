@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QWindow>
 
 #include <algorithm>
@@ -18,13 +19,11 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
-#include <tuple>
+#include <map>
 
 namespace karvelo::runtime {
 
 namespace {
-
-using detail::ColourRef;
 
 int Px(Twips twips) { return static_cast<int>(std::lround(twips / double(TwipsPerPixel))); }
 
@@ -46,8 +45,6 @@ QFont MakeFont(const FontSpec& wanted)
     font.setFamilies({ToQString(wanted.Face)});
     font.setPixelSize(static_cast<int>(std::lround(wanted.Points * 96.0 / 72.0)));
     font.setWeight(static_cast<QFont::Weight>(std::clamp(wanted.Weight, 100, 900)));
-    font.setItalic(false);
-    font.setUnderline(false);
     return font;
 }
 
@@ -58,39 +55,64 @@ std::string Hex(Colour colour)
     return "0x" + std::string(digits, result.ptr);
 }
 
-// The Windows system colour indexes that have a counterpart in the palette.
-struct SystemColour {
-    Colour Index;
+// A layout colour for a widget: the palette role the widget paints with and,
+// for a fixed colour, the colour that role takes in the widget's palette.
+struct Paint {
     QPalette::ColorRole Role;
+    QColor Fixed{};
 };
-constexpr Colour SystemColourFlag = 0x80000000;
-constexpr SystemColour SystemColours[] = {
-    {0x05, QPalette::Base},        {0x08, QPalette::Text},
-    {0x0D, QPalette::Highlight},   {0x0E, QPalette::HighlightedText},
-    {0x0F, QPalette::Button},      {0x10, QPalette::Dark},
-    {0x12, QPalette::ButtonText},  {0x14, QPalette::Light},
-    {0x15, QPalette::Shadow},      {0x16, QPalette::Midlight},
-    {0x17, QPalette::ToolTipText}, {0x18, QPalette::ToolTipBase},
-};
-static_assert(SystemWindowBackground == (SystemColourFlag | 0x05));
-static_assert(SystemWindowText == (SystemColourFlag | 0x08));
 
-ColourRef MakeColour(Colour colour)
+Paint MakePaint(Colour colour, QPalette::ColorRole standard)
 {
-    if (colour & SystemColourFlag) {
-        for (const SystemColour& system : SystemColours)
-            if ((SystemColourFlag | system.Index) == colour)
-                return system.Role;
-        throw RuntimeError("unknown system colour " + Hex(colour));
-    }
+    if (colour == SystemWindowBackground)
+        return {QPalette::Base};
+    if (colour == SystemWindowText)
+        return {QPalette::Text};
     if (colour > 0x00FFFFFF)
-        throw RuntimeError("invalid colour " + Hex(colour));
-    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+        throw RuntimeError("unknown colour " + Hex(colour));
+    return {standard,
+            QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF))};
 }
 
-ColourRef ColourOr(const std::optional<Colour>& colour, QPalette::ColorRole standard)
+Paint PaintOr(const std::optional<Colour>& colour, QPalette::ColorRole standard)
 {
-    return colour ? MakeColour(*colour) : ColourRef(standard);
+    return colour ? MakePaint(*colour, standard) : Paint{standard};
+}
+
+// Gives the widget the roles it paints its text and background with. Fixed
+// colours go into a palette of its own that sets nothing else, so the other
+// roles stay those of its window.
+void Apply(QWidget& widget, const Paint& fore, const Paint& back)
+{
+    widget.setForegroundRole(fore.Role);
+    widget.setBackgroundRole(back.Role);
+    QPalette own;
+    for (const Paint* paint : {&fore, &back})
+        if (paint->Fixed.isValid())
+            own.setColor(paint->Role, paint->Fixed);
+    if (own.resolveMask() != 0)
+        widget.setPalette(own);
+}
+
+// The one colour scheme the windows are drawn in, whatever the desktop's
+// theme, colour scheme or style override says: Fusion's standard light
+// palette, every role of it set on each window so that nothing is inherited
+// from the application palette.
+const QPalette& LightScheme()
+{
+    static const QPalette scheme = [] {
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+        QPalette palette = fusion ? fusion->standardPalette() : QPalette(Qt::lightGray);
+        for (int group = 0; group < QPalette::NColorGroups; ++group)
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                const auto g = QPalette::ColorGroup(group);
+                const auto r = QPalette::ColorRole(role);
+                if (r != QPalette::NoRole)
+                    palette.setBrush(g, r, palette.brush(g, r));
+            }
+        return palette;
+    }();
+    return scheme;
 }
 
 std::string_view EventName(Event event)
@@ -106,11 +128,6 @@ std::string_view EventName(Event event)
 bool IsButton(ControlKind kind)
 {
     return kind == ControlKind::Button || kind == ControlKind::GraphicalButton;
-}
-
-bool HasCaption(ControlKind kind)
-{
-    return kind == ControlKind::Label || IsButton(kind) || kind == ControlKind::Frame;
 }
 
 std::string Join(std::string_view window, std::string_view control)
@@ -137,28 +154,33 @@ void ApplyLook(QApplication& app)
     QFont::insertSubstitution("Comic Sans MS", "Comic Neue");
 }
 
-// One declared window: its layout and, once built, its widgets.
+// One declared window: its layout, its handlers and, once built, its widgets.
 struct WindowState {
     WindowLayout Layout;
     std::map<std::string, std::size_t, std::less<>> ControlIndex;
+    Handler Load;
+    Handler Activate;
+    std::vector<Handler> Clicks; // by control index
     std::unique_ptr<detail::FormWindow> Widget;
-    std::vector<QWidget*> Controls;     // in layout order
-    std::vector<std::string> Captions;  // the texts last set, byte for byte
+    std::vector<QWidget*> Controls; // by control index
     QWidget* FirstTabStop = nullptr;
     bool ShownOnce = false;
-    QPoint LastPosition;
+
+    std::size_t Find(std::string_view control) const
+    {
+        const auto it = ControlIndex.find(control);
+        if (it == ControlIndex.end())
+            throw RuntimeError(Layout.Name + " has no control named " + std::string(control));
+        return it->second;
+    }
 };
 
 struct FormRuntime::Impl {
-    using HandlerKey = std::tuple<std::string, std::string, Event>;
-
     std::map<std::string, std::unique_ptr<WindowState>, std::less<>> Windows;
     std::vector<WindowState*> BuildOrder;
-    std::map<HandlerKey, Handler> Handlers;
     const WindowState* LastActive = nullptr;
     bool Ended = false;
     std::function<void(std::string_view)> Reporter = ReportToStandardError;
-    std::unique_ptr<detail::PaletteWatcher> Palette;
 
     ~Impl()
     {
@@ -176,14 +198,6 @@ struct FormRuntime::Impl {
         return *it->second;
     }
 
-    static std::size_t FindControl(const WindowState& window, std::string_view name)
-    {
-        const auto it = window.ControlIndex.find(name);
-        if (it == window.ControlIndex.end())
-            throw RuntimeError(window.Layout.Name + " has no control named " + std::string(name));
-        return it->second;
-    }
-
     WindowState& Built(std::string_view name)
     {
         WindowState& window = Find(name);
@@ -196,39 +210,31 @@ struct FormRuntime::Impl {
     void Build(WindowState& window);
     QWidget* MakeControl(WindowState& window, std::size_t index, QWidget* parent);
     void SetTabOrder(WindowState& window);
-    void Dispatch(const WindowState& window, std::string_view control, Event event);
+    void Dispatch(const WindowState& window, const Handler& handler, std::string_view control,
+                  Event event);
     void WindowActivated(const WindowState& window);
     void CloseRequested(WindowState& window);
     void Show(WindowState& window);
     void Hide(WindowState& window);
     void End();
-    void RefreshColours();
 };
-
-void FormRuntime::Impl::RefreshColours()
-{
-    for (WindowState* window : BuildOrder) {
-        window->Widget->RefreshColours();
-        for (QWidget* control : window->Controls)
-            if (auto* label = dynamic_cast<detail::Label*>(control))
-                label->RefreshColours();
-    }
-}
 
 void FormRuntime::Impl::Validate(const WindowLayout& layout) const
 {
     if (Windows.count(layout.Name))
         throw RuntimeError("window " + layout.Name + " declared twice");
     if (layout.BackColour)
-        MakeColour(*layout.BackColour);
+        MakePaint(*layout.BackColour, QPalette::Window);
     std::map<std::string_view, const ControlLayout*> byName;
     for (const ControlLayout& control : layout.Controls) {
+        const std::string name = Join(layout.Name, control.Name);
         if (!byName.emplace(control.Name, &control).second)
-            throw RuntimeError(Join(layout.Name, control.Name) + " declared twice");
-        if (control.BackColour)
-            MakeColour(*control.BackColour);
-        if (control.ForeColour)
-            MakeColour(*control.ForeColour);
+            throw RuntimeError(name + " declared twice");
+        for (const auto& colour : {control.BackColour, control.ForeColour})
+            if (colour)
+                MakePaint(*colour, QPalette::Button);
+        if (control.Kind == ControlKind::Line && control.Box.Height != 0)
+            throw RuntimeError(name + ": lines are horizontal");
     }
     for (const ControlLayout& control : layout.Controls) {
         if (control.Parent.empty())
@@ -269,15 +275,18 @@ void FormRuntime::Impl::Build(WindowState& window)
     if (!layout.ShowInTaskbar && !BuildOrder.empty())
         owner = BuildOrder.front()->Widget.get();
 
-    if (!Palette)
-        Palette = std::make_unique<detail::PaletteWatcher>([this] { RefreshColours(); });
     auto widget = std::make_unique<detail::FormWindow>(owner, flags);
     widget->setObjectName(ToQString(layout.Name));
     widget->setWindowTitle(ToQString(layout.Caption));
     if (layout.Icon)
         widget->setWindowIcon(QIcon(QPixmap(layout.Icon)));
-    if (layout.BackColour)
-        widget->SetBackColour(MakeColour(*layout.BackColour));
+    QPalette scheme = LightScheme();
+    if (layout.BackColour) {
+        const Paint back = MakePaint(*layout.BackColour, QPalette::Window);
+        scheme.setColor(QPalette::Window, back.Fixed.isValid() ? back.Fixed : scheme.color(back.Role));
+        widget->setAutoFillBackground(true);
+    }
+    widget->setPalette(scheme);
     const QSize client(Px(layout.ClientWidth), Px(layout.ClientHeight));
     if (fixed)
         widget->setFixedSize(client);
@@ -290,9 +299,6 @@ void FormRuntime::Impl::Build(WindowState& window)
 
     const std::size_t count = layout.Controls.size();
     window.Controls.assign(count, nullptr);
-    window.Captions.clear();
-    for (const ControlLayout& control : layout.Controls)
-        window.Captions.push_back(control.Caption);
     // Frames first, so that the controls standing in them have their parent.
     for (std::size_t i = 0; i < count; ++i)
         if (layout.Controls[i].Kind == ControlKind::Frame)
@@ -301,78 +307,80 @@ void FormRuntime::Impl::Build(WindowState& window)
         const ControlLayout& control = layout.Controls[i];
         if (control.Kind == ControlKind::Frame)
             continue;
-        QWidget* parent = control.Parent.empty()
-                              ? widget.get()
-                              : window.Controls[FindControl(window, control.Parent)];
+        QWidget* parent =
+            control.Parent.empty() ? widget.get() : window.Controls[window.Find(control.Parent)];
         window.Controls[i] = MakeControl(window, i, parent);
     }
 
     window.Widget = std::move(widget);
     SetTabOrder(window);
     BuildOrder.push_back(&window);
-    Dispatch(window, {}, Event::Load);
+    Dispatch(window, window.Load, {}, Event::Load);
 }
 
 QWidget* FormRuntime::Impl::MakeControl(WindowState& window, std::size_t index, QWidget* parent)
 {
     const ControlLayout& layout = window.Layout.Controls[index];
     const QString caption = ToQString(layout.Caption);
+    const Paint back = PaintOr(layout.BackColour, QPalette::Button);
+    const Paint fore = PaintOr(layout.ForeColour, QPalette::ButtonText);
     QWidget* control = nullptr;
+    QRect box = PxRect(layout.Box);
 
     switch (layout.Kind) {
     case ControlKind::Label: {
-        detail::Label::Look look;
-        look.Fore = ColourOr(layout.ForeColour, QPalette::ButtonText);
-        look.Back = ColourOr(layout.BackColour, QPalette::Button);
-        look.Opaque = layout.Opaque;
-        look.Sunken = layout.Border == LabelBorder::Sunken;
-        look.Flat = layout.Look == Appearance::Flat;
-        look.AutoSize = layout.AutoSize;
-        look.RightAligned = layout.Align == Alignment::Right;
-        auto* label = new detail::Label(look, parent);
-        label->setText(caption);
-        control = label;
+        control = new detail::Label(caption, layout.AutoSize, layout.Align == Alignment::Right,
+                                    layout.Border == LabelBorder::Sunken, parent);
+        control->setAutoFillBackground(layout.Opaque);
+        Apply(*control, fore, back);
         break;
     }
     case ControlKind::Button:
     case ControlKind::GraphicalButton: {
-        detail::Button* button =
-            layout.Kind == ControlKind::Button
-                ? new detail::Button(parent)
-                : new detail::GraphicalButton(ColourOr(layout.BackColour, QPalette::Button),
-                                              ColourOr(layout.ForeColour, QPalette::ButtonText),
-                                              parent);
-        button->setText(caption);
-        QObject::connect(button, &QAbstractButton::clicked, button,
-                         [this, &window, name = layout.Name] {
-                             Dispatch(window, name, Event::Click);
-                         });
+        detail::Button* button = layout.Kind == ControlKind::Button
+                                     ? new detail::Button(caption, parent)
+                                     : new detail::GraphicalButton(caption, parent);
+        if (layout.Kind == ControlKind::GraphicalButton) {
+            Apply(*button, fore, back);
+        }
+        QObject::connect(button, &QAbstractButton::clicked, button, [this, &window, index] {
+            Dispatch(window, window.Clicks[index], window.Layout.Controls[index].Name,
+                     Event::Click);
+        });
         control = button;
         break;
     }
-    case ControlKind::Frame: {
-        auto* frame = new detail::Frame(ColourOr(layout.BackColour, QPalette::Button),
-                                        ColourOr(layout.ForeColour, QPalette::ButtonText), parent);
-        frame->SetCaption(caption);
-        frame->setAccessibleName(caption);
-        control = frame;
+    case ControlKind::Frame:
+        control = new detail::Frame(caption, parent);
+        control->setAccessibleName(caption);
+        // The caption's own role, which none of the labels standing in the
+        // frame paints with, so that a caption colour does not reach them.
+        Apply(*control, PaintOr(layout.ForeColour, QPalette::WindowText), back);
+        break;
+    case ControlKind::Swatch: {
+        auto* swatch = new QFrame(parent);
+        swatch->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+        swatch->setAutoFillBackground(true);
+        Apply(*swatch, {QPalette::WindowText}, back);
+        control = swatch;
         break;
     }
-    case ControlKind::Swatch:
-        control = new detail::Swatch(ColourOr(layout.BackColour, QPalette::Button), parent);
-        break;
     case ControlKind::Line: {
-        const Rect& box = layout.Box;
-        const QPoint from(Px(box.Left), Px(box.Top));
-        const QPoint to(Px(box.Left + box.Width), Px(box.Top + box.Height));
-        control = new detail::Line(from, to, layout.LineWidth,
-                                   ColourOr(layout.ForeColour, QPalette::Text), parent);
+        // A bar of LineWidth pixels centred on the line from (Left, Top) to
+        // (Left + Width, Top).
+        const int width = std::max(layout.LineWidth, 1);
+        box = QRect(box.left(), box.top() - width / 2, box.width(), width);
+        control = new QWidget(parent);
+        control->setAttribute(Qt::WA_TransparentForMouseEvents);
+        control->setAutoFillBackground(true);
+        Apply(*control, {QPalette::WindowText}, PaintOr(layout.ForeColour, QPalette::Text));
         break;
     }
     case ControlKind::Image: {
         auto* image = new QLabel(parent);
         if (layout.Picture)
             image->setPixmap(QPixmap(layout.Picture));
+        box.setSize(image->pixmap().deviceIndependentSize().toSize());
         control = image;
         break;
     }
@@ -380,12 +388,7 @@ QWidget* FormRuntime::Impl::MakeControl(WindowState& window, std::size_t index, 
 
     control->setObjectName(ToQString(layout.Name));
     control->setFont(MakeFont(layout.Font));
-    if (layout.Kind == ControlKind::Image) {
-        const QSize natural = static_cast<QLabel*>(control)->pixmap().deviceIndependentSize().toSize();
-        control->setGeometry(QRect(QPoint(Px(layout.Box.Left), Px(layout.Box.Top)), natural));
-    } else if (layout.Kind != ControlKind::Line) {
-        control->setGeometry(PxRect(layout.Box));
-    }
+    control->setGeometry(box);
     if (layout.Kind == ControlKind::Label)
         static_cast<detail::Label*>(control)->GrowToCaption();
     if (!layout.AccessibleName.empty())
@@ -401,15 +404,12 @@ void FormRuntime::Impl::SetTabOrder(WindowState& window)
     const auto& controls = window.Layout.Controls;
     for (std::size_t i = 0; i < controls.size(); ++i) {
         QWidget* widget = window.Controls[i];
-        const bool focusable =
-            controls[i].TabIndex >= 0 &&
-            (IsButton(controls[i].Kind) || controls[i].Kind == ControlKind::Swatch);
-        if (!focusable) {
+        const bool swatch = controls[i].Kind == ControlKind::Swatch;
+        if (controls[i].TabIndex < 0 || !(swatch || IsButton(controls[i].Kind))) {
             widget->setFocusPolicy(Qt::NoFocus);
             continue;
         }
-        widget->setFocusPolicy(controls[i].Kind == ControlKind::Swatch ? Qt::TabFocus
-                                                                       : Qt::StrongFocus);
+        widget->setFocusPolicy(swatch ? Qt::TabFocus : Qt::StrongFocus);
         stops.emplace_back(controls[i].TabIndex, widget);
     }
     std::stable_sort(stops.begin(), stops.end(),
@@ -419,15 +419,13 @@ void FormRuntime::Impl::SetTabOrder(WindowState& window)
     window.FirstTabStop = stops.empty() ? nullptr : stops.front().second;
 }
 
-void FormRuntime::Impl::Dispatch(const WindowState& window, std::string_view control, Event event)
+void FormRuntime::Impl::Dispatch(const WindowState& window, const Handler& wired,
+                                 std::string_view control, Event event)
 {
-    if (Ended)
-        return;
-    const auto it = Handlers.find(HandlerKey(window.Layout.Name, std::string(control), event));
-    if (it == Handlers.end() || !it->second)
+    if (Ended || !wired)
         return;
     // A copy, so that a handler may rewire its own event.
-    const Handler handler = it->second;
+    const Handler handler = wired;
     std::string failure;
     try {
         handler();
@@ -449,7 +447,7 @@ void FormRuntime::Impl::WindowActivated(const WindowState& window)
     if (Ended || LastActive == &window)
         return;
     LastActive = &window;
-    Dispatch(window, {}, Event::Activate);
+    Dispatch(window, window.Activate, {}, Event::Activate);
 }
 
 void FormRuntime::Impl::CloseRequested(WindowState& window)
@@ -460,30 +458,31 @@ void FormRuntime::Impl::CloseRequested(WindowState& window)
         End();
         return;
     }
-    QWidget* button = window.Controls[FindControl(window, window.Layout.CloseClicks)];
+    QWidget* button = window.Controls[window.Find(window.Layout.CloseClicks)];
     static_cast<QAbstractButton*>(button)->click();
 }
 
 void FormRuntime::Impl::Show(WindowState& window)
 {
     detail::FormWindow& widget = *window.Widget;
-    if (!widget.isVisible()) {
-        if (!window.ShownOnce) {
-            widget.winId(); // the platform window, for its frame margins
-            if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-                const QMargins frame =
-                    widget.windowHandle() ? widget.windowHandle()->frameMargins() : QMargins();
-                QRect outer(QPoint(0, 0), widget.size().grownBy(frame));
-                outer.moveCenter(screen->availableGeometry().center());
-                widget.move(outer.topLeft());
-            }
-        } else {
-            widget.move(window.LastPosition);
+    if (!window.ShownOnce) {
+        window.ShownOnce = true;
+        widget.create(); // the platform window, for its frame margins
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QMargins frame =
+                widget.windowHandle() ? widget.windowHandle()->frameMargins() : QMargins();
+            const QRect available = screen->availableGeometry();
+            QRect outer(QPoint(0, 0), widget.size().grownBy(frame));
+            outer.moveCenter(available.center());
+            // Larger than the screen: from its top-left corner, title bar on
+            // the screen, rather than centred off it.
+            widget.move(std::max(outer.left(), available.left()),
+                        std::max(outer.top(), available.top()));
         }
     }
-    window.ShownOnce = true;
+    // Shown again, the window comes back where it was.
     if (widget.isVisible())
-        widget.raise(); // a window being shown comes up in front anyway
+        widget.raise();
     widget.show();
     widget.activateWindow();
     if (window.FirstTabStop)
@@ -494,7 +493,6 @@ void FormRuntime::Impl::Hide(WindowState& window)
 {
     if (!window.Widget->isVisible())
         return;
-    window.LastPosition = window.Widget->pos();
     const bool wasActive = QApplication::activeWindow() == window.Widget.get();
     window.Widget->hide();
     // The window it belongs to takes over, as a window manager would do; a
@@ -524,6 +522,7 @@ void FormRuntime::AddWindow(WindowLayout layout)
     const auto& controls = window->Layout.Controls;
     for (std::size_t i = 0; i < controls.size(); ++i)
         window->ControlIndex.emplace(controls[i].Name, i);
+    window->Clicks.resize(controls.size());
     const std::string name = window->Layout.Name;
     impl_->Windows.emplace(name, std::move(window));
 }
@@ -531,18 +530,18 @@ void FormRuntime::AddWindow(WindowLayout layout)
 void FormRuntime::On(std::string_view window, std::string_view control, Event event,
                      Handler handler)
 {
-    const WindowState& state = impl_->Find(window);
+    WindowState& state = impl_->Find(window);
     if (control.empty()) {
         if (event == Event::Click)
             throw RuntimeError(std::string(window) + " cannot raise Click; its buttons can");
-    } else {
-        const ControlLayout& layout = state.Layout.Controls[Impl::FindControl(state, control)];
-        if (event != Event::Click || !IsButton(layout.Kind))
-            throw RuntimeError(Join(window, control) + " cannot raise " +
-                               std::string(EventName(event)));
+        (event == Event::Load ? state.Load : state.Activate) = std::move(handler);
+        return;
     }
-    impl_->Handlers[Impl::HandlerKey(std::string(window), std::string(control), event)] =
-        std::move(handler);
+    const std::size_t index = state.Find(control);
+    if (event != Event::Click || !IsButton(state.Layout.Controls[index].Kind))
+        throw RuntimeError(Join(window, control) + " cannot raise " +
+                           std::string(EventName(event)));
+    state.Clicks[index] = std::move(handler);
 }
 
 QWidget& FormRuntime::Window(std::string_view window) { return *impl_->Built(window).Widget; }
@@ -572,45 +571,33 @@ bool FormRuntime::IsVisible(std::string_view window) const
 QWidget& FormRuntime::Control(std::string_view window, std::string_view control)
 {
     WindowState& state = impl_->Built(window);
-    return *state.Controls[Impl::FindControl(state, control)];
+    return *state.Controls[state.Find(control)];
 }
 
 void FormRuntime::SetCaption(std::string_view window, std::string_view control,
                              std::string_view text)
 {
-    WindowState& state = impl_->Built(window);
-    const std::size_t index = Impl::FindControl(state, control);
-    const ControlLayout& layout = state.Layout.Controls[index];
-    if (!HasCaption(layout.Kind))
-        throw RuntimeError(Join(window, control) + " has no caption");
-    state.Captions[index].assign(text);
-    const QString caption = ToQString(text);
-    QWidget* widget = state.Controls[index];
-    switch (layout.Kind) {
-    case ControlKind::Label:
-        static_cast<detail::Label*>(widget)->SetCaption(caption);
-        break;
-    case ControlKind::Button:
-    case ControlKind::GraphicalButton:
-        static_cast<QAbstractButton*>(widget)->setText(caption);
-        break;
-    case ControlKind::Frame:
-        static_cast<detail::Frame*>(widget)->SetCaption(caption);
-        if (layout.AccessibleName.empty())
-            widget->setAccessibleName(caption);
-        break;
-    default:
-        break;
-    }
+    SetCaption(Control(window, control), text);
+}
+
+void FormRuntime::SetCaption(QWidget& control, std::string_view text)
+{
+    if (auto* label = dynamic_cast<detail::Label*>(&control))
+        label->SetCaption(ToQString(text));
+    else if (auto* button = qobject_cast<QAbstractButton*>(&control))
+        button->setText(ToQString(text));
+    else
+        throw RuntimeError(control.objectName().toStdString() + " has no caption");
 }
 
 std::string FormRuntime::Caption(std::string_view window, std::string_view control)
 {
-    WindowState& state = impl_->Built(window);
-    const std::size_t index = Impl::FindControl(state, control);
-    if (!HasCaption(state.Layout.Controls[index].Kind))
-        throw RuntimeError(Join(window, control) + " has no caption");
-    return state.Captions[index];
+    QWidget& widget = Control(window, control);
+    if (auto* label = dynamic_cast<detail::Label*>(&widget))
+        return label->text().toStdString();
+    if (auto* button = qobject_cast<QAbstractButton*>(&widget))
+        return button->text().toStdString();
+    throw RuntimeError(Join(window, control) + " has no caption");
 }
 
 void FormRuntime::Launch(std::string_view firstWindow)

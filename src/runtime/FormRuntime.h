@@ -13,7 +13,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -34,7 +33,7 @@ inline constexpr Colour SystemWindowBackground = 0x80000005;
 inline constexpr Colour SystemWindowText = 0x80000008;
 
 // A failed runtime operation (an unknown window or control, a caption set on
-// a control that has none, an invalid floating-point result). Raised inside a
+// a control that has none). Raised inside a
 // handler it ends that handler; the runtime reports it and keeps running.
 struct RuntimeError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -65,7 +64,6 @@ struct FontSpec {
 
 enum class Alignment { Left, Right };
 enum class LabelBorder { None, Sunken };
-enum class Appearance { ThreeD, Flat };
 
 // One row of a window's layout: one control.
 struct ControlLayout {
@@ -83,7 +81,6 @@ struct ControlLayout {
     Alignment Align = Alignment::Left;
     bool Opaque = false;
     LabelBorder Border = LabelBorder::None;
-    Appearance Look = Appearance::ThreeD;
     // Focus order among the window's controls; -1 for a control that never
     // takes the focus.
     int TabIndex = -1;
@@ -157,10 +154,12 @@ public:
     // The named control of a window (building the window if need be).
     QWidget& Control(std::string_view window, std::string_view control);
 
-    // A label's caption: shown exactly, the empty text included; an AutoSize
-    // label resizes to it, keeping its left edge (its right edge when right
-    // justified).
+    // A label's or button's caption: shown exactly, the empty text
+    // included; an AutoSize label resizes to it, keeping its left edge (its
+    // right edge when right justified). The second form takes a control
+    // looked up once with Control(), for callers that write it often.
     void SetCaption(std::string_view window, std::string_view control, std::string_view text);
+    static void SetCaption(QWidget& control, std::string_view text);
     std::string Caption(std::string_view window, std::string_view control);
 
     // Start-up: build the window, deliver Load, show it centred with the

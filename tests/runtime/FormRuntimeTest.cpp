@@ -81,7 +81,7 @@ WindowLayout Fixture()
          .Box = {150, 1500, 900, 345}, .Font = Regular12, .ForeColour = Red},
         {.Kind = ControlKind::Label, .Name = "Note", .Caption = "~  Estimated values.",
          .Box = {150, 2100, 2700, 615}, .Font = Regular975, .BackColour = SystemWindowBackground,
-         .ForeColour = SystemWindowText, .AutoSize = false, .Look = Appearance::Flat},
+         .ForeColour = SystemWindowText, .AutoSize = false},
         {.Kind = ControlKind::Frame, .Name = "Frame1", .Caption = "Properties",
          .Box = {3000, 2100, 2850, 1200}, .Font = Regular12, .ForeColour = DarkRed},
         {.Kind = ControlKind::Label, .Name = "Inner", .Caption = "Inner",
@@ -195,11 +195,12 @@ double ExpectedRatio()
 
 QImage Render(QWidget& window) { return window.grab().toImage(); }
 
+// The top-left device pixel of a logical pixel: at a ratio above 1 Qt draws
+// Windows edges one device pixel wide, from the outer device pixel in.
 QPoint Device(const QImage& image, QPoint logical)
 {
     const double ratio = image.devicePixelRatio();
-    return QPoint(int(std::floor((logical.x() + 0.5) * ratio)),
-                  int(std::floor((logical.y() + 0.5) * ratio)));
+    return QPoint(int(std::floor(logical.x() * ratio)), int(std::floor(logical.y() * ratio)));
 }
 
 QColor Sample(const QImage& image, QPoint logical)
@@ -255,7 +256,12 @@ void UsePalette(bool dark)
     QApplication::setPalette(dark ? DarkPalette() : QApplication::style()->standardPalette());
 }
 
-QColor Role(int role) { return QApplication::palette().color(QPalette::ColorRole(role)); }
+// The light scheme the windows keep whatever the application palette says.
+QColor Role(int role)
+{
+    static const QPalette light = QApplication::style()->standardPalette();
+    return light.color(QPalette::ColorRole(role));
+}
 
 } // namespace
 
@@ -295,8 +301,8 @@ private slots:
         QTest::newRow("frame") << "Fixture" << "Frame1" << QRect(200, 140, 190, 80) << "Fixture";
         QTest::newRow("label in the frame")
             << "Fixture" << "Inner" << QRect(16, 25, 60, 23) << "Frame1";
-        QTest::newRow("3-pixel line, box grown by its width")
-            << "Fixture" << "Bar" << QRect(7, 237, 107, 7) << "Fixture";
+        QTest::newRow("3-pixel line centred on its y")
+            << "Fixture" << "Bar" << QRect(10, 239, 100, 3) << "Fixture";
         QTest::newRow("image at its natural size")
             << "Fixture" << "Image1" << QRect(300, 220, 32, 32) << "Fixture";
         QTest::newRow("dialog button") << "Other" << "Ok" << QRect(130, 7, 61, 79) << "Other";
@@ -401,7 +407,7 @@ private slots:
         QTest::addColumn<QColor>("fixed");
         QTest::addColumn<int>("role"); // used when fixed is invalid
         for (bool dark : {false, true}) {
-            const QByteArray palette = dark ? "dark palette: " : "standard palette: ";
+            const QByteArray palette = dark ? "dark application palette: " : "standard palette: ";
             auto row = [&](const char* name) -> QTestData& { return QTest::newRow(palette + name); };
             row("graphical face is its colour")
                 << dark << "Iron" << QPoint(6, 25) << QColor(255, 128, 0) << -1;
@@ -420,7 +426,7 @@ private slots:
                               << int(QPalette::Button);
             row("transparent label in the frame shows the frame")
                 << dark << "Inner" << QPoint(58, 20) << QColor() << int(QPalette::Button);
-            row("line in window text") << dark << "Bar" << QPoint(50, 3) << QColor()
+            row("line in window text") << dark << "Bar" << QPoint(50, 1) << QColor()
                                        << int(QPalette::Text);
         }
     }
@@ -455,11 +461,11 @@ private slots:
                                                 << -1;
         QTest::newRow("note in window text") << false << "Note" << "" << QColor()
                                              << int(QPalette::Text);
-        QTest::newRow("dark palette: note follows window text")
+        QTest::newRow("dark application palette: note keeps the light window text")
             << true << "Note" << "" << QColor() << int(QPalette::Text);
         QTest::newRow("graphical text in button text") << false << "Gas" << "" << QColor()
                                                        << int(QPalette::ButtonText);
-        QTest::newRow("dark palette: graphical text follows button text")
+        QTest::newRow("dark application palette: graphical text keeps the light button text")
             << true << "Iron" << "" << QColor() << int(QPalette::ButtonText);
     }
 
@@ -944,7 +950,6 @@ private slots:
         QTest::newRow("ampersand shown as such") << "Fixture" << "Left" << QByteArray("&Go");
         QTest::newRow("blanks kept") << "Fixture" << "Note" << QByteArray("  two  blanks  ");
         QTest::newRow("label in a frame") << "Fixture" << "Inner" << QByteArray("3d");
-        QTest::newRow("frame") << "Fixture" << "Frame1" << QByteArray("Eigenschaften");
         QTest::newRow("button") << "Other" << "Ok" << QByteArray("&Close");
         QTest::newRow("graphical button") << "Fixture" << "Gas" << QByteArray("2        He");
     }
@@ -968,7 +973,7 @@ private slots:
         } else if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
             QCOMPARE(button->text(), shown);
         } else {
-            QCOMPARE(widget.accessibleName(), shown);
+            QFAIL("no label or button");
         }
     }
 
@@ -981,6 +986,7 @@ private slots:
         QTest::newRow("swatch") << "Fixture" << "Swatch";
         QTest::newRow("line") << "Fixture" << "Bar";
         QTest::newRow("image") << "Fixture" << "Image1";
+        QTest::newRow("frame, whose caption is its layout's") << "Fixture" << "Frame1";
     }
 
     void captionErrors()

@@ -97,8 +97,7 @@ std::vector<ControlLayout> LegendAndHeadingRows()
          .Caption = "The A and B subgroup designations, applicable to elements in rows 4, 5, 6, "
                     "and 7, are those recommended by the IUPAC.",
          .Box = {353, 10080, 12315, 300}, .Font = {.Points = 11.25},
-         .BackColour = runtime::SystemWindowBackground, .ForeColour = runtime::SystemWindowText,
-         .Look = runtime::Appearance::Flat},
+         .BackColour = runtime::SystemWindowBackground, .ForeColour = runtime::SystemWindowText},
     };
 }
 

@@ -48,7 +48,6 @@ ControlLayout Note(std::string name, std::string caption, Rect box, bool wraps)
 {
     ControlLayout row = InFrame(std::move(name), std::move(caption), box, SmallFont);
     row.ForeColour = runtime::SystemWindowText;
-    row.Look = runtime::Appearance::Flat;
     row.AutoSize = !wraps;
     if (wraps)
         row.BackColour = runtime::SystemWindowBackground; // never shown: no background

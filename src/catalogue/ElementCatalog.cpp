@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "Configurations.h"
+#include "Notation.h"
 
 namespace karvelo::catalogue {
 namespace {
@@ -14,8 +15,7 @@ namespace {
 using configurations::ConfigurationOf;
 using configurations::ConfiguredCount;
 
-constexpr std::string_view NoValue = "-";
-static_assert(std::string_view("†") == "\xE2\x80\xA0", "texts are UTF-8: the gas marker is three bytes");
+static_assert(std::string_view("†") == GasMarker, "texts are UTF-8: the gas marker is three bytes");
 
 // The eight text fields of one record, exactly as the Properties frame shows them.
 struct PropertyRow {
@@ -179,13 +179,30 @@ constexpr bool IsDecimalTextOf(std::string_view text, int n) {
 // Every record carries its own number, except the three unknown elements.
 constexpr bool AtomicNumbersMatchRecords() {
     for (const PropertyRow& row : PropertyTable) {
-        const bool unknown = row.Record == 113 || row.Record == 115 || row.Record == 117;
-        if (unknown ? row.AtomicNumber != NoValue : !IsDecimalTextOf(row.AtomicNumber, row.Record))
+        if (IsNotYetKnown(row.Record) ? row.AtomicNumber != NoValue
+                                      : !IsDecimalTextOf(row.AtomicNumber, row.Record))
             return false;
     }
     return true;
 }
 static_assert(AtomicNumbersMatchRecords());
+
+// The kelvin texts and densities of all 118 rows follow the notation.
+constexpr bool MeasuredTextsFollowTheNotation() {
+    for (const PropertyRow& row : PropertyTable)
+        if (!IsKelvinText(row.BoilingPointK) || !IsKelvinText(row.MeltingPointK) || !IsDensityText(row.Density))
+            return false;
+    return true;
+}
+static_assert(MeasuredTextsFollowTheNotation());
+
+// Every departure from the filling rule names the element of its record.
+constexpr bool DeparturesNameTheirElements() {
+    for (const configurations::Departure& departure : configurations::Departures)
+        if (PropertyTable[departure.Record - 1].Symbol != departure.Element) return false;
+    return true;
+}
+static_assert(DeparturesNameTheirElements());
 
 constexpr std::array<ElementRecord, ElementCount> BuildCatalog() {
     std::array<ElementRecord, ElementCount> catalog{};

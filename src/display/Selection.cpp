@@ -10,32 +10,17 @@
 #include <system_error>
 
 #include "ElementCatalog.h"
+#include "Notation.h"
 
 namespace karvelo::display {
 namespace {
 
-constexpr std::string_view NoValue = "-";
-constexpr char NoValueMarker = '-';
-constexpr char EstimateMarker = '~';
+using catalogue::EstimateMarker;
+using catalogue::IsDigit;
+using catalogue::IsNumberText;
+using catalogue::NoValue;
 
 constexpr int SignificantDigits = 15;
-
-constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// One or more digits, optionally "." and one or more digits.
-constexpr bool IsKelvinNumber(std::string_view text) {
-    std::size_t i = 0;
-    const auto skipDigits = [&] {
-        const std::size_t start = i;
-        while (i < text.size() && IsDigit(text[i])) ++i;
-        return i > start;
-    };
-    if (!skipDigits()) return false;
-    if (i == text.size()) return true;
-    if (text[i] != '.') return false;
-    ++i;
-    return skipDigits() && i == text.size();
-}
 
 // The one subtraction of the conversion, with the floating-point flags
 // checked around it.
@@ -50,7 +35,7 @@ double KelvinToCelsius(double kelvin) {
 
 void UpdateCelsius(PropertyPanel& panel, PanelSlot kelvinSlot, PanelSlot celsiusSlot) {
     std::string kelvin = panel.SlotText(kelvinSlot);
-    if (!kelvin.empty() && kelvin.back() == NoValueMarker) {
+    if (!kelvin.empty() && kelvin.back() == NoValue.back()) {
         panel.SetSlot(celsiusSlot, NoValue);
         return;
     }
@@ -88,7 +73,7 @@ void UpdateCelsiusValues(PropertyPanel& panel) {
 }
 
 std::optional<double> TextToDouble(std::string_view text) {
-    if (!IsKelvinNumber(text)) return std::nullopt;
+    if (!IsNumberText(text)) return std::nullopt;
     double value = 0;
     const char* const end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::fixed);

@@ -116,9 +116,8 @@ private slots:
 };
 
 // One pattern per field, walked over all 118 records. The patterns say where
-// each marker may stand: "-" only as the whole text, "~" only last in the
-// kelvin and density texts, "†" only last in a density, brackets only around
-// a weight.
+// each marker may stand: "-" only as the whole text, brackets only around a
+// weight. The kelvin texts and densities are checked by the compiler.
 void ElementCatalogTest::textsFollowTheNotation_data() {
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("pattern");
@@ -129,10 +128,6 @@ void ElementCatalogTest::textsFollowTheNotation_data() {
     QTest::newRow("Symbol: one to three letters") << int(Symbol) << QStringLiteral("-|[A-Z][a-z]{0,2}");
     QTest::newRow("AtomicWeight: number, maybe bracketed")
         << int(AtomicWeight) << QStringLiteral("-|%1|\\(%1\\)").arg(number);
-    QTest::newRow("BoilingPointK: number, maybe final ~") << int(BoilingPointK) << QStringLiteral("-|%1~?").arg(number);
-    QTest::newRow("MeltingPointK: number, maybe final ~") << int(MeltingPointK) << QStringLiteral("-|%1~?").arg(number);
-    QTest::newRow("Density: number, maybe final ~ or \u2020")
-        << int(Density) << QStringLiteral("-|%1(~|\u2020)?").arg(number);
     QTest::newRow("Valence: integers separated by comma and blank")
         << int(Valence) << QStringLiteral("-|[0-9]+(, [0-9]+)*");
 }

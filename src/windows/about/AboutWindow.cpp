@@ -27,7 +27,7 @@ ControlLayout TextLine(std::string name, std::string caption, runtime::Rect box)
 runtime::WindowLayout AboutWindowLayout()
 {
     return {
-        .Name = "Form2",
+        .Name = std::string(AboutWindowName),
         .Caption = "About Karvelo V.1.0.1",
         .ClientWidth = 5685,
         .ClientHeight = 1470,
@@ -52,8 +52,8 @@ runtime::WindowLayout AboutWindowLayout()
 
 void WireAboutWindow(runtime::FormRuntime& forms)
 {
-    forms.On("Form2", "Command1", runtime::Event::Click,
-             [&forms] { forms.SetVisible("Form2", false); });
+    forms.On(AboutWindowName, "Command1", runtime::Event::Click,
+             [&forms] { forms.SetVisible(AboutWindowName, false); });
 }
 
 } // namespace karvelo::windows

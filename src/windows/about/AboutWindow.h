@@ -4,9 +4,13 @@
 // The About window: names the program, shows its icon, credits and a
 // contact line. Its one behaviour is Ok, which hides it.
 
+#include <string_view>
+
 #include "FormRuntime.h"
 
 namespace karvelo::windows {
+
+inline constexpr std::string_view AboutWindowName = "Form2";
 
 runtime::WindowLayout AboutWindowLayout();
 

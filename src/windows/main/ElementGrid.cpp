@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ElementCatalog.h"
+#include "Notation.h"
 #include "Decimal.h"
 #include "MainWindow.h"
 #include "PhaseCategory.h"
@@ -125,10 +126,7 @@ constexpr CategoryRun CategoryRuns[] = {
     {62, 79, PhaseCategory::Solid},  {80, 80, PhaseCategory::Liquid},
     {81, 85, PhaseCategory::Solid},  {86, 86, PhaseCategory::Gas},
     {87, 87, PhaseCategory::Liquid}, {88, 92, PhaseCategory::Solid},
-    {93, 112, PhaseCategory::SyntheticallyPrepared},
-    {113, 113, PhaseCategory::NotYetKnown}, {114, 114, PhaseCategory::SyntheticallyPrepared},
-    {115, 115, PhaseCategory::NotYetKnown}, {116, 116, PhaseCategory::SyntheticallyPrepared},
-    {117, 117, PhaseCategory::NotYetKnown}, {118, 118, PhaseCategory::SyntheticallyPrepared},
+    {93, 118, PhaseCategory::SyntheticallyPrepared},
 };
 
 // Focus order: 1-10, 19-118 (gaps left for the legend swatches), About and
@@ -159,8 +157,11 @@ constexpr int TabIndexOf(int element)
 
 static_assert(TabIndexOf(18) == 134 && TabIndexOf(11) == 141 && TabIndexOf(106) == 97);
 
+// The elements of which nothing is known yet are their own category.
 constexpr PhaseCategory CategoryOf(int element)
 {
+    if (catalogue::IsNotYetKnown(element))
+        return PhaseCategory::NotYetKnown;
     for (const CategoryRun& run : CategoryRuns)
         if (element >= run.From && element <= run.To)
             return run.Category;
@@ -205,7 +206,7 @@ static_assert(EveryElementPlacedOnce());
 // f-block labels, or nothing for an element without one.
 std::string ShownSymbol(int element, std::string_view symbol)
 {
-    if (symbol == "-")
+    if (symbol == catalogue::NoValue)
         return {};
     if (element == 57)
         return "*" + std::string(symbol);
@@ -218,7 +219,7 @@ std::string ShownSymbol(int element, std::string_view symbol)
 // systematic symbol it shows, "114 Uuq".
 std::string SpokenName(int element, const catalogue::ElementRecord& record, std::string_view shown)
 {
-    if (record.Name != "-")
+    if (record.Name != catalogue::NoValue)
         return std::string(record.Name) + ", " + Decimal(element);
     return shown.empty() ? Decimal(element) : Decimal(element) + " " + std::string(shown);
 }

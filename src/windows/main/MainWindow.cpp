@@ -26,7 +26,7 @@ ControlLayout CommandButton(std::string name, std::string caption, runtime::Rect
 runtime::WindowLayout MainWindowLayout()
 {
     runtime::WindowLayout layout{
-        .Name = "Form1",
+        .Name = std::string(MainWindowName),
         .Caption = "Karvelo V.1.0.1",
         .ClientWidth = 13020,
         .ClientHeight = 10500,
@@ -51,17 +51,23 @@ Chart::Chart(runtime::FormRuntime& forms) : forms_(forms)
 
     // Each slot is shown by the Form1 label of the same name.
     panel_.SetObserver([this](display::PanelSlot slot, const std::string& text) {
-        forms_.SetCaption("Form1", display::SlotName(slot), text);
+        runtime::FormRuntime::SetCaption(*slotLabels_[static_cast<std::size_t>(slot)], text);
     });
 
     // The wire-up: window, source (empty: the window itself), event, handler.
-    forms_.On("Form1", "", Event::Load, [this] { panel_.ClearPanel(); });
-    forms_.On("Form1", "", Event::Activate, [this] { forms_.SetVisible("Form2", false); });
+    constexpr std::string_view main = MainWindowName;
+    forms_.On(main, "", Event::Load, [this] {
+        for (display::PanelSlot slot : display::AllSlots())
+            slotLabels_[static_cast<std::size_t>(slot)] =
+                &forms_.Control(MainWindowName, display::SlotName(slot));
+        panel_.ClearPanel();
+    });
+    forms_.On(main, "", Event::Activate, [this] { forms_.SetVisible(AboutWindowName, false); });
     for (int element = 1; element <= catalogue::ElementCount; ++element)
-        forms_.On("Form1", "Command" + Decimal(element), Event::Click,
+        forms_.On(main, "Command" + Decimal(element), Event::Click,
                   [this, element] { display::SelectElement(panel_, element); });
-    forms_.On("Form1", "Command119", Event::Click, [this] { forms_.SetVisible("Form2", true); });
-    forms_.On("Form1", "Command120", Event::Click, [this] { forms_.End(); });
+    forms_.On(main, "Command119", Event::Click, [this] { forms_.SetVisible(AboutWindowName, true); });
+    forms_.On(main, "Command120", Event::Click, [this] { forms_.End(); });
     WireAboutWindow(forms_);
 }
 

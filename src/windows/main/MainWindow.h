@@ -7,12 +7,18 @@
 // Properties frame; every other piece of state (windows, visibility) lives
 // in the form runtime.
 
+#include <array>
+#include <string_view>
 #include <vector>
 
 #include "FormRuntime.h"
 #include "PropertyPanel.h"
 
+class QWidget;
+
 namespace karvelo::windows {
+
+inline constexpr std::string_view MainWindowName = "Form1";
 
 // The rows of the main window, by region; MainWindowLayout joins them.
 std::vector<runtime::ControlLayout> ElementGridRows();
@@ -30,6 +36,9 @@ public:
 private:
     runtime::FormRuntime& forms_;
     display::PropertyPanel panel_;
+    // The labels that show the panel's slots, by slot, looked up once when
+    // the main window is built.
+    std::array<QWidget*, display::PanelSlotCount> slotLabels_{};
 };
 
 } // namespace karvelo::windows

@@ -3,8 +3,8 @@
 // panel, the configuration row with its raised counts, and the notes that
 // explain the value markers. Positions inside the frame are relative to it.
 
-#include "Decimal.h"
 #include "MainWindow.h"
+#include "PropertyPanel.h"
 
 namespace karvelo::windows {
 
@@ -55,9 +55,9 @@ ControlLayout Note(std::string name, std::string caption, Rect box, bool wraps)
 }
 
 
-// Pair k (1 to 18): the subshell label Label(53 + 2k) on the text line and the
-// count label Label(54 + 2k) raised after it, every 480 twips. Three counts
-// stand a little right of that rule.
+// Pair k (1 to 18): the subshell label on the text line and the count label
+// raised after it, every 480 twips. Three counts stand a little right of
+// that rule.
 constexpr Twips PairStep = 480;
 constexpr Twips CountLeft(int pair)
 {
@@ -71,19 +71,20 @@ constexpr Twips CountLeft(int pair)
 
 void AddConfigurationRow(std::vector<ControlLayout>& rows)
 {
-    for (int pair = 1; pair <= 18; ++pair) {
-        const int subshell = 53 + 2 * pair;
-        const int count = subshell + 1;
-        const std::string placeholder = Decimal(subshell);
-        const Twips subshellWidth = placeholder.back() == '1' ? 255 : 300;
+    for (int pair = 1; pair <= display::ConfigurationPairCount; ++pair) {
+        // The placeholders, never shown: the subshell label's number ("55")
+        // and the last digit of the count label's ("6").
+        const std::string shellName(display::SlotName(display::SubshellSlot(pair)));
+        const std::string countName(display::SlotName(display::CountSlot(pair)));
+        const std::string placeholder = shellName.substr(std::string_view("Label").size());
+        const Twips shellWidth = placeholder.back() == '1' ? 255 : 300;
 
-        ControlLayout shell = InFrame("Label" + placeholder, placeholder,
-                                      {3000 + PairStep * (pair - 1), 2040, subshellWidth, 345},
-                                      TextFont);
+        ControlLayout shell = InFrame(shellName, placeholder,
+                                      {3000 + PairStep * (pair - 1), 2040, shellWidth, 345}, TextFont);
         shell.ForeColour = Blue;
         rows.push_back(std::move(shell));
 
-        ControlLayout electrons = InFrame("Label" + Decimal(count), Decimal(count % 10),
+        ControlLayout electrons = InFrame(countName, countName.substr(countName.size() - 1),
                                           {CountLeft(pair), 1920, 120, 270}, SmallFont);
         electrons.ForeColour = Blue;
         rows.push_back(std::move(electrons));

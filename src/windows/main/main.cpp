@@ -14,5 +14,5 @@ int main(int argc, char* argv[])
 
     karvelo::runtime::FormRuntime forms;
     karvelo::windows::Chart chart(forms);
-    return forms.Start("Form1");
+    return forms.Start(karvelo::windows::MainWindowName);
 }

@@ -54,6 +54,25 @@ void DrawFocusRect(QPainter& painter, const QRect& rect, const QColor& colour)
     }
 }
 
+// A button caption's two lines, split at its run of blanks; the second is
+// empty when the caption has no blank or ends in its run of blanks.
+struct Lines {
+    QString First;
+    QString Second;
+    bool Two = false;
+};
+
+Lines SplitCaption(const QString& caption)
+{
+    const qsizetype blank = caption.indexOf(u' ');
+    if (blank < 0)
+        return {caption, QString(), false};
+    qsizetype rest = blank;
+    while (rest < caption.size() && caption[rest] == u' ')
+        ++rest;
+    return {caption.left(blank), caption.mid(rest), true};
+}
+
 int CeilWidth(const QFont& font, const QString& text)
 {
     return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
@@ -120,17 +139,6 @@ void Button::keyPressEvent(QKeyEvent* event)
 }
 
 // GraphicalButton
-
-GraphicalButton::Lines GraphicalButton::SplitCaption(const QString& caption)
-{
-    const qsizetype blank = caption.indexOf(u' ');
-    if (blank < 0)
-        return {caption, QString(), false};
-    qsizetype rest = blank;
-    while (rest < caption.size() && caption[rest] == u' ')
-        ++rest;
-    return {caption.left(blank), caption.mid(rest), true};
-}
 
 bool GraphicalButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 

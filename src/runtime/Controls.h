@@ -2,13 +2,9 @@
 #pragma once
 
 // The widgets behind the layouts' controls that Qt has no ready equivalent
-// for. Private to the runtime: the windows reach them only as QWidget through
-// FormRuntime::Control. Swatches, lines and the image are plain Qt widgets
-// and need no class of their own.
-//
-// Colours reach every control through its widget palette: a fixed colour is
-// set on the role the control paints with, a colour of the window system's
-// scheme is that role itself, so Qt keeps it current.
+// for; swatches, lines and the image are plain Qt widgets. Private to the
+// runtime: the windows reach them only as QWidget through
+// FormRuntime::Control. Each paints in the palette roles its window gives.
 
 #include <QLabel>
 #include <QPushButton>
@@ -57,15 +53,6 @@ protected:
 class GraphicalButton : public Button {
 public:
     using Button::Button;
-
-    // The caption's two lines; the second is empty when the caption has no
-    // blank or ends in its run of blanks.
-    struct Lines {
-        QString First;
-        QString Second;
-        bool Two = false;
-    };
-    static Lines SplitCaption(const QString& caption);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

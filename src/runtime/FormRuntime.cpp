@@ -15,7 +15,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -48,13 +47,6 @@ QFont MakeFont(const FontSpec& wanted)
     return font;
 }
 
-std::string Hex(Colour colour)
-{
-    char digits[8];
-    const auto result = std::to_chars(digits, digits + sizeof digits, colour, 16);
-    return "0x" + std::string(digits, result.ptr);
-}
-
 // A layout colour for a widget: the palette role the widget paints with and,
 // for a fixed colour, the colour that role takes in the widget's palette.
 struct Paint {
@@ -69,7 +61,8 @@ Paint MakePaint(Colour colour, QPalette::ColorRole standard)
     if (colour == SystemWindowText)
         return {QPalette::Text};
     if (colour > 0x00FFFFFF)
-        throw RuntimeError("unknown colour " + Hex(colour));
+        throw RuntimeError("colour " + std::to_string(colour) + " is neither 0x00BBGGRR nor 5 or 8 "
+                           "of the system's scheme");
     return {standard,
             QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF))};
 }
@@ -103,13 +96,7 @@ const QPalette& LightScheme()
     static const QPalette scheme = [] {
         const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
         QPalette palette = fusion ? fusion->standardPalette() : QPalette(Qt::lightGray);
-        for (int group = 0; group < QPalette::NColorGroups; ++group)
-            for (int role = 0; role < QPalette::NColorRoles; ++role) {
-                const auto g = QPalette::ColorGroup(group);
-                const auto r = QPalette::ColorRole(role);
-                if (r != QPalette::NoRole)
-                    palette.setBrush(g, r, palette.brush(g, r));
-            }
+        palette.setResolveMask(~QPalette::ResolveMask(0));
         return palette;
     }();
     return scheme;
@@ -117,12 +104,8 @@ const QPalette& LightScheme()
 
 std::string_view EventName(Event event)
 {
-    switch (event) {
-    case Event::Load: return "Load";
-    case Event::Activate: return "Activate";
-    case Event::Click: return "Click";
-    }
-    return "?";
+    constexpr std::string_view names[] = {"Load", "Activate", "Click"};
+    return names[static_cast<int>(event)];
 }
 
 bool IsButton(ControlKind kind)
@@ -225,34 +208,30 @@ void FormRuntime::Impl::Validate(const WindowLayout& layout) const
         throw RuntimeError("window " + layout.Name + " declared twice");
     if (layout.BackColour)
         MakePaint(*layout.BackColour, QPalette::Window);
-    std::map<std::string_view, const ControlLayout*> byName;
+    std::map<std::string_view, ControlKind> kinds;
+    for (const ControlLayout& control : layout.Controls)
+        if (!kinds.emplace(control.Name, control.Kind).second)
+            throw RuntimeError(Join(layout.Name, control.Name) + " declared twice");
+    auto kindOf = [&kinds](const std::string& name) {
+        const auto it = kinds.find(name);
+        return it == kinds.end() ? std::nullopt : std::optional(it->second);
+    };
     for (const ControlLayout& control : layout.Controls) {
         const std::string name = Join(layout.Name, control.Name);
-        if (!byName.emplace(control.Name, &control).second)
-            throw RuntimeError(name + " declared twice");
         for (const auto& colour : {control.BackColour, control.ForeColour})
             if (colour)
                 MakePaint(*colour, QPalette::Button);
         if (control.Kind == ControlKind::Line && control.Box.Height != 0)
             throw RuntimeError(name + ": lines are horizontal");
+        if (!control.Parent.empty() &&
+            (kindOf(control.Parent) != ControlKind::Frame || control.Kind == ControlKind::Frame))
+            throw RuntimeError(name + " stands in " + control.Parent +
+                               ", which is no frame of the window, or is a frame itself");
     }
-    for (const ControlLayout& control : layout.Controls) {
-        if (control.Parent.empty())
-            continue;
-        const auto parent = byName.find(control.Parent);
-        if (parent == byName.end() || parent->second->Kind != ControlKind::Frame ||
-            !parent->second->Parent.empty())
-            throw RuntimeError(Join(layout.Name, control.Name) + " stands in " + control.Parent +
-                               ", which is no frame of the window");
-        if (control.Kind == ControlKind::Frame)
-            throw RuntimeError(Join(layout.Name, control.Name) + ": frames do not nest");
-    }
-    if (!layout.CloseClicks.empty()) {
-        const auto button = byName.find(layout.CloseClicks);
-        if (button == byName.end() || !IsButton(button->second->Kind))
-            throw RuntimeError(layout.Name + ": closing clicks " + layout.CloseClicks +
-                               ", which is no button of the window");
-    }
+    const auto closer = kindOf(layout.CloseClicks);
+    if (!layout.CloseClicks.empty() && !(closer && IsButton(*closer)))
+        throw RuntimeError(layout.Name + ": closing clicks " + layout.CloseClicks +
+                           ", which is no button of the window");
 }
 
 void FormRuntime::Impl::Build(WindowState& window)
@@ -268,12 +247,9 @@ void FormRuntime::Impl::Build(WindowState& window)
         flags |= Qt::WindowMinimizeButtonHint;
     if (!fixed && layout.MaxButton)
         flags |= Qt::WindowMaximizeButtonHint;
-    // Without a taskbar entry of its own the window is a dialog transient
-    // for the program's first window, as the window managers' taskbars
-    // expect of a secondary window.
-    QWidget* owner = nullptr;
-    if (!layout.ShowInTaskbar && !BuildOrder.empty())
-        owner = BuildOrder.front()->Widget.get();
+    // Without a taskbar entry of its own: a dialog of the first window.
+    QWidget* owner = !layout.ShowInTaskbar && !BuildOrder.empty()
+                         ? BuildOrder.front()->Widget.get() : nullptr;
 
     auto widget = std::make_unique<detail::FormWindow>(owner, flags);
     widget->setObjectName(ToQString(layout.Name));
@@ -288,29 +264,24 @@ void FormRuntime::Impl::Build(WindowState& window)
     }
     widget->setPalette(scheme);
     const QSize client(Px(layout.ClientWidth), Px(layout.ClientHeight));
-    if (fixed)
-        widget->setFixedSize(client);
-    else
-        widget->resize(client);
+    fixed ? widget->setFixedSize(client) : widget->resize(client);
 
     widget->Activated = [this, &window] { WindowActivated(window); };
     widget->CloseRequested = [this, &window] { CloseRequested(window); };
     widget->MayClose = [this] { return Ended; };
 
-    const std::size_t count = layout.Controls.size();
-    window.Controls.assign(count, nullptr);
-    // Frames first, so that the controls standing in them have their parent.
-    for (std::size_t i = 0; i < count; ++i)
-        if (layout.Controls[i].Kind == ControlKind::Frame)
-            window.Controls[i] = MakeControl(window, i, widget.get());
-    for (std::size_t i = 0; i < count; ++i) {
-        const ControlLayout& control = layout.Controls[i];
-        if (control.Kind == ControlKind::Frame)
-            continue;
-        QWidget* parent =
-            control.Parent.empty() ? widget.get() : window.Controls[window.Find(control.Parent)];
-        window.Controls[i] = MakeControl(window, i, parent);
-    }
+    // A frame is built before the controls that stand in it.
+    window.Controls.assign(layout.Controls.size(), nullptr);
+    std::function<QWidget*(std::size_t)> built = [&](std::size_t i) {
+        if (!window.Controls[i]) {
+            const std::string& frame = layout.Controls[i].Parent;
+            QWidget* parent = frame.empty() ? widget.get() : built(window.Find(frame));
+            window.Controls[i] = MakeControl(window, i, parent);
+        }
+        return window.Controls[i];
+    };
+    for (std::size_t i = 0; i < layout.Controls.size(); ++i)
+        built(i);
 
     window.Widget = std::move(widget);
     SetTabOrder(window);

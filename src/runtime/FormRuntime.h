@@ -5,11 +5,10 @@
 // declarative layouts, delivers Load, Activate and Click to handlers
 // registered by window and control name, and ends the program.
 //
-// A layout is plain data in the units of its designer: positions and sizes
-// in twips (15 to a logical pixel), colours as 0x00BBGGRR or as a system
-// colour 0x800000nn, fonts by face, point size and weight. Every window and
-// control carries its layout name as its Qt objectName. The runtime knows
-// nothing of what the windows are for.
+// A layout is plain data in its designer's units: twips (15 to a logical
+// pixel), colours as 0x00BBGGRR or a system colour 0x800000nn, fonts by face,
+// points and weight. Every window and control carries its layout name as its
+// Qt objectName. The runtime knows nothing of what the windows are for.
 
 #include <cstdint>
 #include <functional>
@@ -33,8 +32,8 @@ inline constexpr Colour SystemWindowBackground = 0x80000005;
 inline constexpr Colour SystemWindowText = 0x80000008;
 
 // A failed runtime operation (an unknown window or control, a caption set on
-// a control that has none). Raised inside a
-// handler it ends that handler; the runtime reports it and keeps running.
+// a control that has none). Raised inside a handler it ends that handler;
+// the runtime reports it and keeps running.
 struct RuntimeError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };

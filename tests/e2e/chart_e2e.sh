@@ -89,6 +89,22 @@ click_button() {
 
 shot() { import -window "$main" "$artifacts/$1.png"; }
 
+# The X windows of the chart's own connection: those whose ids share the
+# main window's resource-id base (the window manager's frames are not).
+x_windows() {
+  local base=$((main & ~0x1fffff)) count=0 id
+  for id in $(xwininfo -root -tree | awk '$1 ~ /^0x/ {print $1}'); do
+    (((id & ~0x1fffff) == base)) && count=$((count + 1))
+  done
+  echo "$count"
+}
+# The top-left corner of the window's frame on the screen, "X Y".
+frame_corner() {
+  local frame
+  frame=$(xwininfo -id "$1" -tree | awk '/Parent window id/ {print $4}')
+  xwininfo -id "$frame" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'
+}
+
 # Saturated text pixels of one colour in the value area of the Properties
 # frame (both value columns, above the configuration row).
 value_pixels() { # value_pixels SHOT blue|red
@@ -104,6 +120,8 @@ start_virtual_display "$work" || exit 1
 
 # Start-up, a selection, About and Ok, Exit.
 start_chart || exit 1
+windows_at_start=$(x_windows)
+check "the chart starts with Qt's 3 X windows, none per control" [ "$windows_at_start" -le 3 ]
 check "main window client area is 868 x 700" [ "$(client_size)" = 868x700 ]
 check "main window asks for no maximise button" lacks_decoration "$main" 0x40
 check "About window is hidden after start-up" about_hidden
@@ -129,8 +147,20 @@ check "About window belongs to the main window (no taskbar entry)" transient_for
 xdotool windowsize "$about" 600 300
 sleep 0.3
 check "About window cannot be resized" [ "$(client_size "$about")" = 379x98 ]
+xdotool windowmove "$about" 100 150
+sleep 0.3
+moved_to=$(frame_corner "$about")
 xdotool mousemove --window "$about" $(((4650 + 457) / 15)) $(((105 + 592) / 15)) click 1
 check "Ok unmaps the About window" about_hidden
+xdotool mousemove --window "$main" $(((1950 + 487) / 15)) $(((1320 + 247) / 15)) click 1
+about_shown
+about=$(xdotool search --onlyvisible --name '^About Karvelo V\.1\.0\.1$' | head -n 1)
+check "About comes back where it was moved to" [ "$(frame_corner "$about")" = "$moved_to" ]
+xdotool key --window "$about" --clearmodifiers alt+o
+about_hidden
+for i in $(seq 20); do click_button 5062 2766; click_button 120 480; done
+check "About, Ok and 40 clicks add only the About window's X window" \
+  [ "$(x_windows)" -eq $((windows_at_start + 1)) ]
 xdotool mousemove --window "$main" $(((3030 + 487) / 15)) $(((1320 + 247) / 15)) click 1
 check "Exit ends the chart with status 0" ended_with 0
 
@@ -147,6 +177,13 @@ check "Alt+E ends the chart with status 0" ended_with 0
 start_chart || exit 1
 xdotool key --clearmodifiers alt+F4
 check "closing the main window ends the chart with status 0" ended_with 0
+
+# Twice the scale on a 1280 x 1024 screen: larger than the screen, the window
+# opens at its top-left corner with the title bar on the screen.
+QT_SCALE_FACTOR=2 start_chart || exit 1
+read -r left top < <(frame_corner "$main")
+check "a window larger than the screen opens at its top-left corner" [ "$left" -eq 0 ] && [ "$top" -eq 0 ]
+kill "$chart_pid"; wait "$chart_pid" 2>/dev/null; chart_pid=
 
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -113,7 +113,7 @@ awk -v names="${names[*]}" '
   }
   {
     for (i = 3; i <= NF; i++) { split($i, kv, "="); v[$1, $2, kv[1]] = kv[2] }
-    sub("round=", "", $1); if ($1 > last) last = $1
+    r = substr($1, 7) + 0; if (r > last) last = r
   }
   END {
     n = split(names, program, " ")

@@ -13,6 +13,7 @@ packages=(
   fonts-comic-neue fonts-dejavu-core fontconfig
   locales
   xvfb xauth openbox xdotool x11-utils imagemagick
+  qt6-gtk-platformtheme
 )
 
 missing=()

@@ -2,6 +2,7 @@
 #include "FormRuntime.h"
 
 #include "Controls.h"
+#include "LightScheme.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QWindow>
 
 #include <algorithm>
@@ -87,21 +87,6 @@ void Apply(QWidget& widget, const Paint& fore, const Paint& back)
         widget.setPalette(own);
 }
 
-// The one colour scheme the windows are drawn in, whatever the desktop's
-// theme, colour scheme or style override says: Fusion's standard light
-// palette, every role of it set on each window so that nothing is inherited
-// from the application palette.
-const QPalette& LightScheme()
-{
-    static const QPalette scheme = [] {
-        const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
-        QPalette palette = fusion ? fusion->standardPalette() : QPalette(Qt::lightGray);
-        palette.setResolveMask(~QPalette::ResolveMask(0));
-        return palette;
-    }();
-    return scheme;
-}
-
 std::string_view EventName(Event event)
 {
     constexpr std::string_view names[] = {"Load", "Activate", "Click"};
@@ -132,8 +117,10 @@ void ReportToStandardError(std::string_view line)
 
 void ApplyLook(QApplication& app)
 {
-    if (QStyle* style = QApplication::setStyle("Fusion"))
-        app.setPalette(style->standardPalette());
+    QApplication::setStyle("Fusion");
+    // Also drops the per-class palettes a platform theme gives, which would
+    // otherwise win over the windows' own.
+    app.setPalette(LightScheme());
     QFont::insertSubstitution("Comic Sans MS", "Comic Neue");
 }
 

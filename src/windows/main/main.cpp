@@ -3,13 +3,17 @@
 
 #include <QApplication>
 
+#include "DesktopIdentity.h"
 #include "FormRuntime.h"
 #include "MainWindow.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // The application name is also the class of the windows' WM_CLASS on X11,
+    // which the desktop file's StartupWMClass names.
     QApplication::setApplicationName("Karvelo");
+    karvelo::resources::ApplyDesktopIdentity(app);
     karvelo::runtime::ApplyLook(app);
 
     karvelo::runtime::FormRuntime forms;

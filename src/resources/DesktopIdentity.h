@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The program as the desktop knows it: the application id that names its
+// desktop file, its metainfo and its themed icon, and the icon itself.
+// Only start-up uses this; the windows' layouts keep the built-in picture.
+
+#include <string_view>
+
+class QApplication;
+class QIcon;
+
+namespace karvelo::resources {
+
+// "org.example.karvelo", after the contact address karvelo@example.org.
+std::string_view ApplicationId() noexcept;
+
+// The program icon from the icon theme, under the application id, in every
+// size the theme holds; the built-in 32-pixel picture where it holds none.
+QIcon ProgramIcon();
+
+// Names the desktop file (on Wayland this is the app id), makes
+// ProgramIcon() the application's icon and puts it on every top-level window
+// as it is shown, so that task bars and switchers find it at their size.
+void ApplyDesktopIdentity(QApplication& app);
+
+} // namespace karvelo::resources

@@ -14,6 +14,9 @@ packages=(
   locales
   xvfb xauth openbox xdotool x11-utils imagemagick
   qt6-gtk-platformtheme
+  librsvg2-bin hicolor-icon-theme
+  weston qt6-wayland
+  dpkg-dev debhelper fakeroot lintian desktop-file-utils appstream
 )
 
 missing=()

@@ -36,6 +36,8 @@ inline QImage RenderWindow(QWidget& window)
 // not paint itself: alpha 0 where it leaves its parent showing.
 inline QImage RenderAlone(QWidget& widget)
 {
+    if (widget.size().isEmpty())
+        return {};
     QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     widget.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());

@@ -273,11 +273,11 @@ QStringList Difference(const QStringList& from, const QStringList& to)
             script << ' ' + from[i];
             ++i;
             ++j;
-        } else if (j < m && (i == n || common[std::size_t(i)][std::size_t(j + 1)] >=
-                                           common[std::size_t(i + 1)][std::size_t(j)])) {
-            script << '+' + to[j++];
-        } else {
+        } else if (i < n && (j == m || common[std::size_t(i + 1)][std::size_t(j)] >=
+                                           common[std::size_t(i)][std::size_t(j + 1)])) {
             script << '-' + from[i++];
+        } else {
+            script << '+' + to[j++];
         }
     }
     QStringList shown;

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -114,6 +115,8 @@ QString CaptionOf(StartedChart& chart, const QString& window, QWidget& control)
         return label->pixmap().isNull() ? Quoted(label->text()) : QStringLiteral("(picture)");
     if (const auto* button = qobject_cast<QAbstractButton*>(&control))
         return Quoted(button->text());
+    if (const auto* box = qobject_cast<QGroupBox*>(&control))
+        return Quoted(box->title());
     try {
         return Quoted(QString::fromStdString(
             chart.forms->Caption(window.toStdString(), control.objectName().toStdString())));

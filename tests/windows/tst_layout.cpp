@@ -148,8 +148,8 @@ QStringList Aligned(const std::vector<QStringList>& rows)
 const QStringList Header{"name", "class", "parent", "rect", "font", "size", "weight", "fore",
                          "back", "border", "paint", "align", "wrap", "tab", "focus", "caption"};
 
-// One line per named control of the window, by name.
-QStringList ControlLines(StartedChart& chart, const QString& windowName)
+// One row per named control of the window, by name, after the header row.
+std::vector<QStringList> ControlRows(StartedChart& chart, const QString& windowName)
 {
     QWidget& window = chart.forms->Window(windowName.toStdString());
     QList<QWidget*> controls;
@@ -197,7 +197,7 @@ QStringList ControlLines(StartedChart& chart, const QString& windowName)
         row << focus << caption;
         rows.push_back(row);
     }
-    return Aligned(rows);
+    return rows;
 }
 
 QString WindowLine(QWidget& window)
@@ -217,7 +217,8 @@ QString WindowLine(QWidget& window)
     return window.objectName() + QStringLiteral("  window  ") + Num(window.width()) + 'x' +
            Num(window.height()) + (fixed ? QStringLiteral(" fixed") : QStringLiteral(" sizable")) +
            QStringLiteral("  buttons ") + hints.join('+') + QStringLiteral("  back ") +
-           (look.Back ? Hex(*look.Back) : QStringLiteral("-")) + QStringLiteral("  title ") + Quoted(window.windowTitle());
+           (look.Back ? Hex(*look.Back) : QStringLiteral("-")) + QStringLiteral("  title ") +
+           Quoted(window.windowTitle());
 }
 
 QStringList Dump()
@@ -241,17 +242,19 @@ QStringList Dump()
     };
     for (const QString& name : {QStringLiteral("Form1"), QStringLiteral("Form2")}) {
         lines << QString() << WindowLine(chart.forms->Window(name.toStdString()));
-        lines << ControlLines(chart, name);
+        lines << Aligned(ControlRows(chart, name));
     }
 
-    const QStringList before = ControlLines(chart, QStringLiteral("Form1"));
+    const std::vector<QStringList> before = ControlRows(chart, QStringLiteral("Form1"));
     chart.Button(QStringLiteral("Command26")).click();
-    const QStringList after = ControlLines(chart, QStringLiteral("Form1"));
-    lines << QString() << QStringLiteral("# Form1 after a click on Command26 (iron): the lines that change.");
-    lines << after.front();
-    for (qsizetype i = 1; i < after.size(); ++i)
+    const std::vector<QStringList> after = ControlRows(chart, QStringLiteral("Form1"));
+    std::vector<QStringList> changed{after.front()};
+    for (std::size_t i = 1; i < after.size(); ++i)
         if (i >= before.size() || after[i] != before[i])
-            lines << after[i];
+            changed.push_back(after[i]);
+    lines << QString()
+          << QStringLiteral("# Form1 after a click on Command26 (iron): the lines that change.");
+    lines << Aligned(changed);
     return lines;
 }
 

@@ -109,13 +109,16 @@ inline Look LookOf(const QImage& image, QRect box)
     return look;
 }
 
-// The widget's look within its window, read from `rendered` (RenderWindow of
-// its window). A control that holds others (the frame) is rendered again
+// The look of the part `area` (in the widget's coordinates; all of it by
+// default) of a widget within its window, read from `rendered` (RenderWindow
+// of its window). A control that holds others (the frame) is rendered again
 // with them hidden, so that their texts do not count as its own.
-inline Look LookInWindow(QWidget& control, const QImage& rendered)
+inline Look LookInWindow(QWidget& control, const QImage& rendered, QRect area = {})
 {
     QWidget& window = *control.window();
-    const QRect box(control.mapTo(&window, QPoint(0, 0)), control.size());
+    if (area.isNull())
+        area = control.rect();
+    const QRect box = area.translated(control.mapTo(&window, QPoint(0, 0)));
     QList<QWidget*> hidden;
     for (QWidget* child : control.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!child->isHidden()) {

@@ -121,8 +121,14 @@ QString CaptionOf(StartedChart& chart, const QString& window, QWidget& control)
         return Quoted(QString::fromStdString(
             chart.forms->Caption(window.toStdString(), control.objectName().toStdString())));
     } catch (const karvelo::runtime::RuntimeError&) {
-        return QStringLiteral("-");
     }
+    // A frame, the one control that holds others, paints its caption into
+    // its edge and has no text property: read the name it gives assistive
+    // technology instead.
+    if (!control.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty() &&
+        !control.accessibleName().isEmpty())
+        return Quoted(control.accessibleName());
+    return QStringLiteral("-");
 }
 
 // Pads each column to its widest cell, so that the file reads as a table.
@@ -164,7 +170,6 @@ std::vector<QStringList> ControlRows(StartedChart& chart, const QString& windowN
     std::vector<QStringList> rows{Header};
     for (QWidget* control : controls) {
         const QString cls = ClassOf(*control);
-        const karvelo::tests::Look look = LookInWindow(*control, rendered);
         const QImage alone = RenderAlone(*control);
         // Buttons and labels stand in their boxes; anything else (a line) is
         // where it paints.
@@ -172,6 +177,7 @@ std::vector<QStringList> ControlRows(StartedChart& chart, const QString& windowN
         if (cls == QLatin1String("QWidget") && !alone.isNull())
             box = PaintedBox(alone);
         const QRect placed = box.translated(control->pos());
+        const karvelo::tests::Look look = LookInWindow(*control, rendered, box);
         const QString caption = CaptionOf(chart, windowName, *control);
         // The font of a control that shows no text is not seen.
         const bool hasText = caption.startsWith('"');

@@ -1,14 +1,15 @@
 # SPDX-License-Identifier: MIT
 # Sourced by the scripts that need a virtual X display: a private Xvfb on a
 # free display number with openbox as window manager.
-#   start_virtual_display WORKDIR   exports DISPLAY
+#   start_virtual_display WORKDIR   exports DISPLAY (screen: $XVFB_SCREEN,
+#                                   1280x1024x24 unless set)
 #   stop_virtual_display
 
 start_virtual_display() {
   local work=$1
   mkdir -p "$work"
   rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
+  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$work/display" \
     >"$work/xvfb.log" 2>&1 &
   XVFB_PID=$!
   local i

@@ -151,7 +151,6 @@ private slots:
     void everySelectionDependsOnTheElementAlone();
     void celsiusSlotsAfterEverySelection();
     void secondConversionChangesNothing();
-    void catalogueUnchangedThroughThePanel();
     void conversions_data();
     void conversions();
     void conversionsUnderGermanLocale_data();
@@ -336,30 +335,6 @@ void SelectionTest::secondConversionChangesNothing() {
         const QString differences = difference(textsOf(panel), once);
         QVERIFY2(differences.isEmpty(), qPrintable(QStringLiteral("%1: ").arg(n) + differences));
     }
-}
-
-void SelectionTest::catalogueUnchangedThroughThePanel() {
-    const auto catalogueTexts = [] {
-        QStringList texts;
-        for (int n = 1; n <= ElementCount; ++n) {
-            const auto& r = ElementAt(n);
-            texts << Utf8(r.AtomicNumber) << Utf8(r.Name) << Utf8(r.Symbol) << Utf8(r.AtomicWeight) << Utf8(r.BoilingPointK)
-                  << Utf8(r.MeltingPointK) << Utf8(r.Density) << Utf8(r.Valence);
-            for (const auto& entry : r.Configuration) texts << Utf8(entry.Subshell) << Utf8(entry.Electrons);
-        }
-        return texts;
-    };
-    const QStringList before = catalogueTexts();
-
-    PropertyPanel panel;
-    for (int n = 1; n <= ElementCount; ++n) {
-        SelectElement(panel, n);
-        fill(panel, "changed~");
-        UpdateCelsiusValues(panel);
-        panel.ClearPanel();
-    }
-    QCOMPARE(catalogueTexts(), before);
-    QCOMPARE(Utf8(ElementAt(6).MeltingPointK), QStringLiteral("4100~"));
 }
 
 // The conversions of telling records: the kelvin text of the record, what

@@ -48,12 +48,6 @@ inline bool WaitActive(QWidget& window)
     return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; });
 }
 
-// The colour at (x, y) of what the widget renders.
-inline QColor RenderedAt(QWidget& widget, int x, int y)
-{
-    return widget.grab().toImage().pixelColor(QPoint(x, y) * widget.devicePixelRatioF());
-}
-
 } // namespace karvelo::tests
 
 // QTEST_MAIN, with the chart's look applied as the program applies it.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The main window in-process: start-up, selections as the labels show them,
-// the grid's geometry, colours, captions, focus order, names for screen
+// the grid's geometry, captions, focus order, names for screen
 // readers, and the About and Exit buttons.
 
 #include <QAccessible>
@@ -13,7 +13,6 @@
 #include "ElementCatalog.h"
 #include "PropertyPanel.h"
 
-using karvelo::tests::RenderedAt;
 using karvelo::tests::Utf8;
 using karvelo::tests::StartedChart;
 using karvelo::tests::WaitActive;
@@ -244,32 +243,6 @@ private slots:
         chart.Button("Command104").click();
         QCOMPARE(chart.LabelText("Label10"), QString("Rutherfordium"));
         QVERIFY(chart.Control("Label10").width() > 57); // grew past its design width
-    }
-
-    void buttonsAndSwatchesWearTheirCategoryColour_data()
-    {
-        QTest::addColumn<QString>("swatch");
-        QTest::addColumn<QList<int>>("elements");
-        QTest::newRow("solid") << "Picture3" << QList<int>{3, 26, 31, 92};
-        QTest::newRow("liquid") << "Picture2" << QList<int>{35, 55, 80, 87};
-        QTest::newRow("gas") << "Picture1" << QList<int>{1, 2, 17, 86};
-        QTest::newRow("synthetic") << "Picture4" << QList<int>{43, 61, 93, 118};
-        QTest::newRow("not yet known") << "Picture5" << QList<int>{113, 115, 117};
-    }
-
-    void buttonsAndSwatchesWearTheirCategoryColour()
-    {
-        QFETCH(QString, swatch);
-        QFETCH(QList<int>, elements);
-        StartedChart chart;
-        QWidget& box = chart.Control(swatch.toUtf8().constData());
-        const QColor legend = RenderedAt(box, box.width() / 2, box.height() / 2);
-        for (int element : elements) {
-            QAbstractButton& button = chart.Button(QString("Command%1").arg(element));
-            // Left of the centred caption, inside the raised edge.
-            QCOMPARE(RenderedAt(button, 5, button.height() / 2), legend);
-        }
-        QVERIFY(legend != chart.Main().palette().color(QPalette::Button));
     }
 
     void tabVisitsTheDescribedOrder()

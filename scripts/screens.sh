@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Screenshots of the chart's windows, for checking that a change leaves the
+# looks alone, pixel for pixel.
+#
+#   screens.sh OUTDIR [BINARY]
+#       Starts BINARY (default build/src/windows/karvelo) on a virtual X
+#       display and saves the client area of its windows as
+#         1-startup.png     the main window after start-up
+#         2-iron.png        the main window after a click on iron (26)
+#         3-element110.png  the main window after a click on element 110
+#         4-about.png       the About window after a click on About
+#       QT_SCALE_FACTOR passes through from the environment (try 1 and 2).
+#
+#   screens.sh --compare DIR_A DIR_B [DIFFDIR]
+#       Says for each shot of DIR_A whether DIR_B's is identical (ImageMagick
+#       compare -metric AE: the number of pixels that differ) and, with
+#       DIFFDIR, saves a picture of each difference there. Exits 1 if any
+#       pair differs or is missing.
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+shots=(1-startup.png 2-iron.png 3-element110.png 4-about.png)
+
+if [ "${1:-}" = "--compare" ]; then
+  [ $# -ge 3 ] || { echo "usage: $0 --compare DIR_A DIR_B [DIFFDIR]" >&2; exit 2; }
+  a=$2 b=$3 diffdir=${4:-}
+  [ -n "$diffdir" ] && mkdir -p "$diffdir"
+  status=0
+  for shot in "${shots[@]}"; do
+    if [ ! -f "$a/$shot" ] || [ ! -f "$b/$shot" ]; then
+      echo "$shot: missing"
+      status=1
+      continue
+    fi
+    size_a=$(identify -format '%wx%h' "$a/$shot")
+    size_b=$(identify -format '%wx%h' "$b/$shot")
+    if [ "$size_a" != "$size_b" ]; then
+      echo "$shot: sizes differ ($size_a, $size_b)"
+      status=1
+      continue
+    fi
+    # compare prints the count on standard error and exits 1 when it is not 0.
+    target=null:
+    [ -n "$diffdir" ] && target=$diffdir/$shot
+    pixels=$(compare -metric AE "$a/$shot" "$b/$shot" "$target" 2>&1 >/dev/null || true)
+    if [ "$pixels" = "0" ]; then
+      echo "$shot: identical ($size_a)"
+      [ -n "$diffdir" ] && rm -f "$diffdir/$shot"
+    else
+      echo "$shot: $pixels pixels differ ($size_a)"
+      status=1
+    fi
+  done
+  exit $status
+fi
+
+[ $# -ge 1 ] || { echo "usage: $0 OUTDIR [BINARY] | --compare DIR_A DIR_B [DIFFDIR]" >&2; exit 2; }
+out=$1
+chart=${2:-$here/build/src/windows/karvelo}
+[ -x "$chart" ] || { echo "no program at $chart" >&2; exit 2; }
+scale=${QT_SCALE_FACTOR:-1}
+source "$here/scripts/xsession.sh"
+
+work=$(mktemp -d)
+chart_pid=
+cleanup() {
+  if [ -n "$chart_pid" ]; then
+    kill "$chart_pid" 2>/dev/null || true
+    wait "$chart_pid" 2>/dev/null || true
+  fi
+  stop_virtual_display
+  rm -rf "$work"
+}
+trap cleanup EXIT
+# Room for the main window at twice its size, whatever the scale.
+XVFB_SCREEN=2048x1600x24 start_virtual_display "$work"
+
+# The window's client area once two grabs in a row agree (the paint is done).
+grab() { # grab WINDOW FILE
+  local i
+  import -window "$1" "$work/before.png"
+  for i in $(seq 40); do
+    sleep 0.1
+    import -window "$1" "$work/after.png"
+    if cmp -s "$work/before.png" "$work/after.png"; then
+      mv "$work/after.png" "$2"
+      return 0
+    fi
+    mv "$work/after.png" "$work/before.png"
+  done
+  echo "the window kept changing; kept the last grab as $2" >&2
+  mv "$work/before.png" "$2"
+}
+
+# A click at a point given in the layout's pixels, then the pointer off the
+# window, so that no hover look stays behind.
+click_at() { # click_at WINDOW X Y
+  local x y
+  x=$(awk -v v="$2" -v s="$scale" 'BEGIN { printf "%d", v * s }')
+  y=$(awk -v v="$3" -v s="$scale" 'BEGIN { printf "%d", v * s }')
+  xdotool mousemove --window "$1" "$x" "$y" click 1
+  xdotool mousemove 0 0
+  sleep 0.3
+}
+
+mkdir -p "$out"
+QT_SCALE_FACTOR=$scale "$chart" >"$work/chart.log" 2>&1 &
+chart_pid=$!
+main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Karvelo V\.1\.0\.1$' | head -n 1)
+[ -n "$main" ] || { echo "the main window never appeared" >&2; exit 1; }
+xdotool mousemove 0 0
+sleep 0.5
+grab "$main" "$out/1-startup.png"
+
+# Button centres: iron at (337, 184), element 110 at (432, 337), About at
+# (130, 88); buttons 45 x 50 pixels, About 65 x 33.
+click_at "$main" 359 209
+grab "$main" "$out/2-iron.png"
+click_at "$main" 454 362
+grab "$main" "$out/3-element110.png"
+click_at "$main" 162 104
+about=$(timeout 10 xdotool search --sync --onlyvisible --name '^About Karvelo V\.1\.0\.1$' | head -n 1)
+[ -n "$about" ] || { echo "the About window never appeared" >&2; exit 1; }
+sleep 0.3
+grab "$about" "$out/4-about.png"
+
+for shot in "${shots[@]}"; do
+  echo "$out/$shot $(identify -format '%wx%h' "$out/$shot")"
+done

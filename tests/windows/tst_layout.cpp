@@ -1,0 +1,341 @@
+// SPDX-License-Identifier: MIT
+// Every control of both windows, as the started chart shows it, compared
+// line by line with the reviewed dump in golden/layout.txt: name, kind,
+// rectangle, font, the colours it renders, its edge, alignment, wrapping,
+// focus order and caption. A second section lists what a click on iron
+// changes.
+//
+// KARVELO_UPDATE_GOLDEN=1 rewrites the file instead of comparing (the
+// update_golden build target does that); review its diff before committing.
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <vector>
+
+#include "ChartFixture.h"
+#include "RenderedLook.h"
+#include "TestText.h"
+
+using karvelo::tests::DecimalText;
+using karvelo::tests::Hex;
+using karvelo::tests::LookInWindow;
+using karvelo::tests::PaintedBox;
+using karvelo::tests::PaintsOpaque;
+using karvelo::tests::RenderAlone;
+using karvelo::tests::StartedChart;
+
+namespace {
+
+const QString GoldenPath = QStringLiteral(KARVELO_GOLDEN_DIR "/layout.txt");
+
+QString Num(long long value) { return DecimalText(value); }
+
+// "Command12" sorts after "Command9": by the letters, then by the number.
+bool NaturalLess(const QWidget* a, const QWidget* b)
+{
+    static const QRegularExpression split(QStringLiteral("^(\\D*)(\\d*)$"));
+    const auto ma = split.match(a->objectName());
+    const auto mb = split.match(b->objectName());
+    if (ma.captured(1) != mb.captured(1))
+        return ma.captured(1) < mb.captured(1);
+    return ma.captured(2).toInt() < mb.captured(2).toInt();
+}
+
+// The kind of control as Qt knows it.
+QString ClassOf(const QWidget& control)
+{
+    if (qobject_cast<const QPushButton*>(&control))
+        return QStringLiteral("QPushButton");
+    if (qobject_cast<const QLabel*>(&control))
+        return QStringLiteral("QLabel");
+    return QStringLiteral("QWidget");
+}
+
+QString Quoted(const QString& text)
+{
+    QString quoted = text;
+    quoted.replace('\\', QStringLiteral("\\\\")).replace('"', QStringLiteral("\\\""));
+    quoted.replace('\n', QStringLiteral("\\n"));
+    return '"' + quoted + '"';
+}
+
+QString RectText(const QRect& r)
+{
+    return Num(r.x()) + ',' + Num(r.y()) + ' ' + Num(r.width()) + 'x' + Num(r.height());
+}
+
+// The window's Tab stops in the order Tab visits them, starting from the
+// control that has the focus (or the first one).
+QList<QWidget*> TabStops(QWidget& window)
+{
+    QList<QWidget*> stops;
+    for (QWidget* w = window.nextInFocusChain(); w && w != &window; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->isHidden())
+            stops << w;
+    if (const qsizetype first = stops.indexOf(window.focusWidget()); first > 0)
+        std::rotate(stops.begin(), stops.begin() + first, stops.end());
+    return stops;
+}
+
+QString FocusText(const QWidget& control, const QList<QWidget*>& stops)
+{
+    const qsizetype order = stops.indexOf(const_cast<QWidget*>(&control));
+    QString policy = QStringLiteral("none");
+    if (control.focusPolicy() == Qt::StrongFocus || control.focusPolicy() == Qt::WheelFocus)
+        policy = QStringLiteral("strong");
+    else if (control.focusPolicy() == Qt::TabFocus)
+        policy = QStringLiteral("tab");
+    else if (control.focusPolicy() == Qt::ClickFocus)
+        policy = QStringLiteral("click");
+    return (order < 0 ? QStringLiteral("-") : Num(order)) + ' ' + policy;
+}
+
+QString AlignText(const QWidget& control)
+{
+    const auto* label = qobject_cast<const QLabel*>(&control);
+    if (!label)
+        return QStringLiteral("-");
+    const Qt::Alignment h = label->alignment() & Qt::AlignHorizontal_Mask;
+    if (h & Qt::AlignRight)
+        return QStringLiteral("right");
+    if (h & Qt::AlignHCenter)
+        return QStringLiteral("centre");
+    return QStringLiteral("left");
+}
+
+QString CaptionOf(StartedChart& chart, const QString& window, QWidget& control)
+{
+    if (const auto* label = qobject_cast<QLabel*>(&control))
+        return label->pixmap().isNull() ? Quoted(label->text()) : QStringLiteral("(picture)");
+    if (const auto* button = qobject_cast<QAbstractButton*>(&control))
+        return Quoted(button->text());
+    if (const auto* box = qobject_cast<QGroupBox*>(&control))
+        return Quoted(box->title());
+    try {
+        return Quoted(QString::fromStdString(
+            chart.forms->Caption(window.toStdString(), control.objectName().toStdString())));
+    } catch (const karvelo::runtime::RuntimeError&) {
+    }
+    // A frame, the one control that holds others, paints its caption into
+    // its edge and has no text property: read the name it gives assistive
+    // technology instead.
+    if (!control.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty() &&
+        !control.accessibleName().isEmpty())
+        return Quoted(control.accessibleName());
+    return QStringLiteral("-");
+}
+
+// Pads each column to its widest cell, so that the file reads as a table.
+QStringList Aligned(const std::vector<QStringList>& rows)
+{
+    std::vector<qsizetype> widths;
+    for (const QStringList& row : rows)
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            if (std::size_t(i) >= widths.size())
+                widths.push_back(0);
+            widths[std::size_t(i)] = std::max(widths[std::size_t(i)], row[i].size());
+        }
+    QStringList lines;
+    for (const QStringList& row : rows) {
+        QString line;
+        for (qsizetype i = 0; i < row.size(); ++i)
+            line += i + 1 < row.size() ? row[i].leftJustified(widths[std::size_t(i)] + 2) : row[i];
+        lines << line;
+    }
+    return lines;
+}
+
+const QStringList Header{"name", "class", "parent", "rect", "font", "size", "weight", "fore",
+                         "back", "border", "paint", "align", "wrap", "tab", "focus", "caption"};
+
+// One row per named control of the window, by name, after the header row.
+std::vector<QStringList> ControlRows(StartedChart& chart, const QString& windowName)
+{
+    QWidget& window = chart.forms->Window(windowName.toStdString());
+    QList<QWidget*> controls;
+    for (QWidget* w : window.findChildren<QWidget*>())
+        if (w->window() == &window && !w->objectName().isEmpty() &&
+            !w->objectName().startsWith(QLatin1String("qt_")))
+            controls << w;
+    std::sort(controls.begin(), controls.end(), NaturalLess);
+    const QList<QWidget*> stops = TabStops(window);
+
+    const QImage rendered = karvelo::tests::RenderWindow(window);
+    std::vector<QStringList> rows{Header};
+    for (QWidget* control : controls) {
+        const QString cls = ClassOf(*control);
+        const QImage alone = RenderAlone(*control);
+        // Buttons and labels stand in their boxes; anything else (a line) is
+        // where it paints.
+        QRect box = control->rect();
+        if (cls == QLatin1String("QWidget") && !alone.isNull())
+            box = PaintedBox(alone);
+        const QRect placed = box.translated(control->pos());
+        const karvelo::tests::Look look = LookInWindow(*control, rendered, box);
+        const QString caption = CaptionOf(chart, windowName, *control);
+        // The font of a control that shows no text is not seen.
+        const bool hasText = caption.startsWith('"');
+        const QFont font = control->font();
+        const QString dash = QStringLiteral("-");
+        QStringList row{control->objectName(),
+                        cls,
+                        control->parentWidget() == &window ? dash
+                                                           : control->parentWidget()->objectName(),
+                        RectText(placed),
+                        hasText ? Quoted(font.family()) : dash,
+                        hasText ? Num(font.pixelSize()) + "px" : dash,
+                        hasText ? Num(font.weight()) : dash,
+                        look.Ink ? Hex(*look.Ink) : dash,
+                        look.Back ? Hex(*look.Back) : dash,
+                        Num(look.Border),
+                        PaintsOpaque(alone, box) ? QStringLiteral("opaque") : QStringLiteral("clear"),
+                        AlignText(*control)};
+        const auto* label = qobject_cast<QLabel*>(control);
+        row << (label ? (label->wordWrap() ? QStringLiteral("wrap") : QStringLiteral("nowrap"))
+                      : QStringLiteral("-"));
+        const QStringList focus = FocusText(*control, stops).split(' ');
+        row << focus << caption;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+QString WindowLine(QWidget& window)
+{
+    QImage background(window.size(), QImage::Format_RGB32);
+    background.fill(Qt::black);
+    window.render(&background, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    const karvelo::tests::Look look = karvelo::tests::LookOf(background, background.rect());
+    const bool fixed = window.minimumSize() == window.maximumSize();
+    QStringList hints;
+    if (window.windowFlags() & Qt::WindowMinimizeButtonHint)
+        hints << QStringLiteral("min");
+    if (window.windowFlags() & Qt::WindowMaximizeButtonHint)
+        hints << QStringLiteral("max");
+    if (window.windowFlags() & Qt::WindowCloseButtonHint)
+        hints << QStringLiteral("close");
+    return window.objectName() + QStringLiteral("  window  ") + Num(window.width()) + 'x' +
+           Num(window.height()) + (fixed ? QStringLiteral(" fixed") : QStringLiteral(" sizable")) +
+           QStringLiteral("  buttons ") + hints.join('+') + QStringLiteral("  back ") +
+           (look.Back ? Hex(*look.Back) : QStringLiteral("-")) + QStringLiteral("  title ") +
+           Quoted(window.windowTitle());
+}
+
+QStringList Dump()
+{
+    StartedChart chart;
+    // The focused button draws its focus mark: start from the settled window.
+    if (!QTest::qWaitForWindowExposed(&chart.Main()) || !karvelo::tests::WaitActive(chart.Main()))
+        return {QStringLiteral("the main window never became active")};
+
+    QStringList lines{
+        QStringLiteral("# Both windows after start-up, one control per line; rect in pixels "
+                       "relative to the parent."),
+        QStringLiteral("# fore: the rendered colour farthest from back; border: pixel rings "
+                       "around the control without its back colour;"),
+        QStringLiteral("# paint: opaque when the control covers its whole rect; tab: place in the "
+                       "Tab order from the focused control."),
+        QStringLiteral("# Regenerate: KARVELO_UPDATE_GOLDEN=1 (cmake --build --preset default "
+                       "--target update_golden)."),
+        "# Font in use for \"Comic Sans MS\": " +
+            QFontInfo(chart.Control("Command1").font()).family(),
+    };
+    for (const QString& name : {QStringLiteral("Form1"), QStringLiteral("Form2")}) {
+        lines << QString() << WindowLine(chart.forms->Window(name.toStdString()));
+        lines << Aligned(ControlRows(chart, name));
+    }
+
+    const std::vector<QStringList> before = ControlRows(chart, QStringLiteral("Form1"));
+    chart.Button(QStringLiteral("Command26")).click();
+    const std::vector<QStringList> after = ControlRows(chart, QStringLiteral("Form1"));
+    std::vector<QStringList> changed{after.front()};
+    for (std::size_t i = 1; i < after.size(); ++i)
+        if (i >= before.size() || after[i] != before[i])
+            changed.push_back(after[i]);
+    lines << QString()
+          << QStringLiteral("# Form1 after a click on Command26 (iron): the lines that change.");
+    lines << Aligned(changed);
+    return lines;
+}
+
+// The lines of `from` and `to` with one line of context around each change:
+// "-" only in the golden file, "+" only now.
+QStringList Difference(const QStringList& from, const QStringList& to)
+{
+    const qsizetype n = from.size();
+    const qsizetype m = to.size();
+    std::vector<std::vector<int>> common(std::size_t(n + 1), std::vector<int>(std::size_t(m + 1)));
+    for (qsizetype i = n - 1; i >= 0; --i)
+        for (qsizetype j = m - 1; j >= 0; --j)
+            common[std::size_t(i)][std::size_t(j)] =
+                from[i] == to[j] ? common[std::size_t(i + 1)][std::size_t(j + 1)] + 1
+                                 : std::max(common[std::size_t(i + 1)][std::size_t(j)],
+                                            common[std::size_t(i)][std::size_t(j + 1)]);
+    QStringList script; // every line, tagged ' ', '-' or '+'
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < n || j < m) {
+        if (i < n && j < m && from[i] == to[j]) {
+            script << ' ' + from[i];
+            ++i;
+            ++j;
+        } else if (i < n && (j == m || common[std::size_t(i + 1)][std::size_t(j)] >=
+                                           common[std::size_t(i)][std::size_t(j + 1)])) {
+            script << '-' + from[i++];
+        } else {
+            script << '+' + to[j++];
+        }
+    }
+    QStringList shown;
+    qsizetype lastShown = -1;
+    for (qsizetype k = 0; k < script.size(); ++k) {
+        const bool near = (k > 0 && script[k - 1][0] != ' ') || script[k][0] != ' ' ||
+                          (k + 1 < script.size() && script[k + 1][0] != ' ');
+        if (!near)
+            continue;
+        if (lastShown >= 0 && k > lastShown + 1)
+            shown << QStringLiteral("@@");
+        shown << script[k];
+        lastShown = k;
+    }
+    return shown;
+}
+
+} // namespace
+
+class LayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void bothWindowsMatchTheReviewedDump()
+    {
+        const QStringList now = Dump();
+        const QByteArray text = now.join('\n').toUtf8() + '\n';
+        if (qEnvironmentVariableIntValue("KARVELO_UPDATE_GOLDEN") == 1) {
+            QFile out(GoldenPath);
+            QVERIFY2(out.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(GoldenPath));
+            out.write(text);
+            qInfo("wrote %s; review its diff before committing", qPrintable(GoldenPath));
+            return;
+        }
+        QFile in(GoldenPath);
+        QVERIFY2(in.open(QIODevice::ReadOnly), qPrintable("cannot read " + GoldenPath));
+        QStringList golden = QString::fromUtf8(in.readAll()).split('\n');
+        if (!golden.isEmpty() && golden.back().isEmpty())
+            golden.removeLast();
+        if (golden == now)
+            return;
+        const QStringList diff = Difference(golden, now);
+        qWarning("%s", qPrintable("--- " + GoldenPath + "\n+++ now\n" + diff.join('\n')));
+        QFAIL("the windows differ from the reviewed dump (diff above)");
+    }
+};
+
+KARVELO_TEST_MAIN(LayoutTest)
+#include "tst_layout.moc"

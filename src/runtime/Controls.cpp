@@ -112,7 +112,11 @@ void Label::FitCaption(bool mayShrink)
 {
     const int border = 2 * frameWidth();
     const QRect box = geometry();
-    int width = CeilWidth(font(), text()) + border;
+    // At start the trailing blanks of a caption are padding the box may cut.
+    QString shown = text();
+    while (!mayShrink && shown.endsWith(u' '))
+        shown.chop(1);
+    int width = CeilWidth(font(), shown) + border;
     int height = QFontMetrics(font()).height() + border;
     if (!mayShrink) {
         if (width <= box.width() && height <= box.height())

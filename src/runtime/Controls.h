@@ -24,7 +24,8 @@ class Label : public QLabel {
 public:
     Label(const QString& text, bool autoSize, bool rightAligned, bool sunken, QWidget* parent);
     void SetCaption(const QString& text);
-    // At start the layout's box stands, unless its caption does not fit.
+    // At start the layout's box stands, unless its caption, less trailing
+    // blanks, does not fit.
     void GrowToCaption();
 
 private:

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "ChartFont.h"
 #include "FormRuntime.h"
 #include "MainWindow.h"
 
@@ -50,11 +51,13 @@ inline bool WaitActive(QWidget& window)
 
 } // namespace karvelo::tests
 
-// QTEST_MAIN, with the chart's look applied as the program applies it.
+// QTEST_MAIN, with the chart's font and look applied as the program applies them.
 #define KARVELO_TEST_MAIN(TestClass)                                                         \
     int main(int argc, char** argv)                                                          \
     {                                                                                        \
         QApplication app(argc, argv);                                                        \
+        if (!karvelo::resources::RegisterChartFont())                                        \
+            return 1;                                                                        \
         karvelo::runtime::ApplyLook(app);                                                    \
         TestClass test;                                                                      \
         return QTest::qExec(&test, argc, argv);                                              \

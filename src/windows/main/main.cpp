@@ -2,18 +2,63 @@
 // Start-up: the main window is the program; everything after it is events.
 
 #include <QApplication>
+#include <QByteArray>
+#include <QString>
 
+#include <cstdio>
+#include <cstdlib>
+
+#include "ChartFont.h"
 #include "DesktopIdentity.h"
+#include "DisplayCheck.h"
 #include "FormRuntime.h"
 #include "MainWindow.h"
 
+namespace {
+
+void WriteLine(const QByteArray& line)
+{
+    std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
+
+// While the application object is being built: Qt ends the process with
+// abort() when no platform plugin starts after all, in a way the check
+// before could not foresee. That becomes one line and exit status 1.
+QtMessageHandler qtHandler = nullptr;
+
+void EndQuietlyOnFatal(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        qtHandler(type, context, message);
+        return;
+    }
+    WriteLine(QByteArray::fromStdString("karvelo: cannot show a window: no Qt platform plugin "
+                                        "could be started ("
+                                        + karvelo::windows::WindowSystemSettings() + ")"));
+    std::_Exit(1);
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    if (const auto failure = karvelo::windows::PrepareWindowSystem()) {
+        WriteLine(QByteArray::fromStdString(*failure));
+        return 1;
+    }
+
+    qtHandler = qInstallMessageHandler(EndQuietlyOnFatal);
     QApplication app(argc, argv);
+    qInstallMessageHandler(qtHandler);
+
     // The application name is also the class of the windows' WM_CLASS on X11,
     // which the desktop file's StartupWMClass names.
     QApplication::setApplicationName("Karvelo");
     karvelo::resources::ApplyDesktopIdentity(app);
+    if (!karvelo::resources::RegisterChartFont())
+        WriteLine("karvelo: the built-in font could not be loaded; using the nearest installed one");
     karvelo::runtime::ApplyLook(app);
 
     karvelo::runtime::FormRuntime forms;

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# no_display.sh KARVELO: where no window can be shown, the chart ends with
+# one line on standard error naming what failed and the display it tried,
+# and exit status 1 (not an abort). Where the Wayland setting leads nowhere
+# but an X display answers, the chart starts on X.
+set -uo pipefail
+chart=$1
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+source "$here/scripts/xsession.sh"
+
+work=$(mktemp -d)
+runtime_dir="$work/runtime" # an XDG_RUNTIME_DIR where no compositor listens
+mkdir -m 700 "$runtime_dir"
+failures=0
+passes=0
+chart_pid=
+
+cleanup() {
+  [ -n "$chart_pid" ] && kill "$chart_pid" 2>/dev/null
+  stop_virtual_display
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+check() { # check NAME CONDITION...
+  local name=$1
+  shift
+  if "$@"; then
+    echo "PASS: $name"
+    passes=$((passes + 1))
+  else
+    echo "FAIL: $name"
+    failures=$((failures + 1))
+  fi
+}
+
+# A display number no X server answers on.
+free_display=87
+while [ -e "/tmp/.X11-unix/X$free_display" ] || [ -e "/tmp/.X$free_display-lock" ]; do
+  free_display=$((free_display + 1))
+done
+
+# run_without_display NAME PATTERN ENV...: the chart under exactly ENV (with
+# neither a display nor a compositor to be found) ends with status 1 and one
+# line on standard error, the last one matching PATTERN.
+run_without_display() {
+  local name=$1 pattern=$2
+  shift 2
+  timeout 20 env -i PATH="$PATH" HOME="$HOME" XDG_RUNTIME_DIR="$runtime_dir" "$@" \
+    "$chart" >"$work/out" 2>"$work/err"
+  local status=$?
+  echo "$name: status $status, standard error:"
+  sed 's/^/    /' "$work/err"
+  check "$name: exit status 1" [ "$status" -eq 1 ]
+  check "$name: the message names what failed" grep -Eq "^karvelo: cannot show a window: .*$pattern" "$work/err"
+  check "$name: nothing on standard output" [ ! -s "$work/out" ]
+}
+
+one_line() { [ "$(wc -l <"$work/err")" -eq 1 ]; }
+
+run_without_display "DISPLAY unset" 'no X display \(DISPLAY is not set\)'
+check "DISPLAY unset: one line" one_line
+run_without_display "DISPLAY=:$free_display" "cannot open X display \":$free_display\"" \
+  DISPLAY=":$free_display"
+check "DISPLAY=:$free_display: one line" one_line
+run_without_display "Wayland without a compositor" \
+  "no Wayland compositor at \"$runtime_dir/wayland-0\"" QT_QPA_PLATFORM=wayland
+check "Wayland without a compositor: one line" one_line
+run_without_display "WAYLAND_DISPLAY and DISPLAY both dead" \
+  "no Wayland compositor at \"$runtime_dir/wayland-7\"; cannot open X display \":$free_display\"" \
+  WAYLAND_DISPLAY=wayland-7 DISPLAY=":$free_display"
+check "WAYLAND_DISPLAY and DISPLAY both dead: one line" one_line
+# A platform that cannot be checked beforehand: Qt's own failure still ends
+# in our line and status 1, after Qt's explanation.
+run_without_display "a platform Qt does not have" \
+  'no Qt platform plugin could be started \(QT_QPA_PLATFORM="no-such-platform", DISPLAY not set' \
+  QT_QPA_PLATFORM=no-such-platform
+check "a platform Qt does not have: ours is the last line" \
+  grep -q '^karvelo: ' <(tail -n 1 "$work/err")
+
+# WAYLAND_DISPLAY names no compositor, the session says Wayland, X works.
+start_virtual_display "$work/x" || exit 1
+env -i PATH="$PATH" HOME="$HOME" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$runtime_dir" \
+  XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-7 "$chart" >"$work/out" 2>"$work/err" &
+chart_pid=$!
+main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Karvelo V\.1\.0\.1$' | head -n 1)
+check "dead WAYLAND_DISPLAY with a working X display: the chart starts on X" [ -n "$main" ]
+check "dead WAYLAND_DISPLAY with a working X display: nothing on standard error" \
+  [ ! -s "$work/err" ]
+kill "$chart_pid" 2>/dev/null
+wait "$chart_pid" 2>/dev/null
+chart_pid=
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]

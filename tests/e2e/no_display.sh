@@ -35,6 +35,13 @@ check() { # check NAME CONDITION...
   fi
 }
 
+# The environment each run starts from: nothing of this machine's display
+# settings, only the sanitizers' options when the suite runs under them.
+base_env=(PATH="$PATH" HOME="$HOME" XDG_RUNTIME_DIR="$runtime_dir")
+for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+  [ -n "${!name:-}" ] && base_env+=("$name=${!name}")
+done
+
 # A display number no X server answers on.
 free_display=87
 while [ -e "/tmp/.X11-unix/X$free_display" ] || [ -e "/tmp/.X$free_display-lock" ]; do
@@ -47,8 +54,7 @@ done
 run_without_display() {
   local name=$1 pattern=$2
   shift 2
-  timeout 20 env -i PATH="$PATH" HOME="$HOME" XDG_RUNTIME_DIR="$runtime_dir" "$@" \
-    "$chart" >"$work/out" 2>"$work/err"
+  timeout 20 env -i "${base_env[@]}" "$@" "$chart" >"$work/out" 2>"$work/err"
   local status=$?
   echo "$name: status $status, standard error:"
   sed 's/^/    /' "$work/err"
@@ -81,16 +87,24 @@ check "a platform Qt does not have: ours is the last line" \
 
 # WAYLAND_DISPLAY names no compositor, the session says Wayland, X works.
 start_virtual_display "$work/x" || exit 1
-env -i PATH="$PATH" HOME="$HOME" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$runtime_dir" \
-  XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-7 "$chart" >"$work/out" 2>"$work/err" &
+env -i "${base_env[@]}" DISPLAY="$DISPLAY" XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-7 \
+  "$chart" >"$work/out" 2>"$work/err" &
 chart_pid=$!
 main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Karvelo V\.1\.0\.1$' | head -n 1)
 check "dead WAYLAND_DISPLAY with a working X display: the chart starts on X" [ -n "$main" ]
+if [ -n "$main" ]; then
+  timeout 10 xdotool windowactivate --sync "$main" >/dev/null 2>&1
+  xdotool key --clearmodifiers alt+e
+fi
+timeout 20 tail --pid="$chart_pid" -f /dev/null
+wait "$chart_pid"
+status=$?
+chart_pid=
+check "dead WAYLAND_DISPLAY with a working X display: Alt+E ends it with status 0" \
+  [ "$status" -eq 0 ]
 check "dead WAYLAND_DISPLAY with a working X display: nothing on standard error" \
   [ ! -s "$work/err" ]
-kill "$chart_pid" 2>/dev/null
-wait "$chart_pid" 2>/dev/null
-chart_pid=
+cat "$work/err"
 
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Sourced by the scripts that need a virtual X display: a private Xvfb on a
-# free display number with openbox as window manager.
+# free display number with openbox as window manager. It waits up to 30 s
+# for each to come up: a loaded machine (CI, other test runs) can be slow.
 #   start_virtual_display WORKDIR   exports DISPLAY (screen: $XVFB_SCREEN,
 #                                   1280x1024x24 unless set)
 #   stop_virtual_display
@@ -13,7 +14,7 @@ start_virtual_display() {
     >"$work/xvfb.log" 2>&1 &
   XVFB_PID=$!
   local i
-  for i in $(seq 200); do
+  for i in $(seq 600); do
     [ -s "$work/display" ] && break
     sleep 0.05
   done
@@ -24,7 +25,7 @@ start_virtual_display() {
   export DISPLAY=":$(head -n 1 "$work/display")"
   openbox --sm-disable >"$work/openbox.log" 2>&1 &
   WM_PID=$!
-  for i in $(seq 200); do
+  for i in $(seq 600); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
     sleep 0.05
   done

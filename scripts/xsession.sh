@@ -29,7 +29,9 @@ start_virtual_display() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
     sleep 0.05
   done
-  echo "openbox did not start; see $work/openbox.log" >&2
+  echo "openbox did not start on $DISPLAY; its log:" >&2
+  sed 's/^/  /' "$work/openbox.log" >&2
+  kill -0 "$WM_PID" 2>/dev/null && echo "  (openbox is still running)" >&2
   return 1
 }
 

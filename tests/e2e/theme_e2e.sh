@@ -19,6 +19,18 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The first visible window with the given title; retried, since a search can
+# fail while another client's windows are going away (BadWindow).
+find_window() {
+  local i id
+  for i in 1 2 3; do
+    id=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.5
+  done
+  return 1
+}
+
 # shoot PREFIX [ENV=VALUE...]: the main window with iron selected, and the
 # About window, as PREFIX-main.png and PREFIX-about.png.
 shoot() {
@@ -26,7 +38,7 @@ shoot() {
   shift
   env "$@" "$chart" >"$work/$prefix.log" 2>&1 &
   chart_pid=$!
-  main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Karvelo V\.1\.0\.1$' | head -n 1)
+  main=$(find_window '^Karvelo V\.1\.0\.1$')
   [ -n "$main" ] || { echo "FAIL: no main window ($prefix)"; return 1; }
   timeout 10 xdotool windowactivate --sync "$main" >/dev/null 2>&1
   sleep 0.3
@@ -34,7 +46,7 @@ shoot() {
   sleep 0.3
   import -window "$main" "$artifacts/$prefix-main.png"
   xdotool key --clearmodifiers alt+a
-  about=$(timeout 10 xdotool search --sync --onlyvisible --name '^About Karvelo V\.1\.0\.1$' | head -n 1)
+  about=$(find_window '^About Karvelo V\.1\.0\.1$')
   sleep 0.3
   import -window "$about" "$artifacts/$prefix-about.png"
   # The theme must really be in use, or the comparison proves nothing.

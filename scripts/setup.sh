@@ -12,7 +12,7 @@ packages=(
   qt6-base-dev libgl-dev libxcb1-dev
   fonts-comic-neue fonts-dejavu-core fontconfig
   locales
-  xvfb xauth openbox xdotool x11-utils imagemagick
+  xvfb xauth openbox xdotool x11-utils imagemagick xclip
   qt6-gtk-platformtheme
   librsvg2-bin hicolor-icon-theme
   weston qt6-wayland

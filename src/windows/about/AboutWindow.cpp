@@ -2,6 +2,7 @@
 #include "AboutWindow.h"
 
 #include "ProgramIcon.h"
+#include "WindowHooks.h"
 
 namespace karvelo::windows {
 
@@ -54,6 +55,12 @@ void WireAboutWindow(runtime::FormRuntime& forms)
 {
     forms.On(AboutWindowName, "Command1", runtime::Event::Click,
              [&forms] { forms.SetVisible(AboutWindowName, false); });
+    // Escape does what Ok does.
+    forms.On(AboutWindowName, "", runtime::Event::Load, [&forms] {
+        runtime::InstallHooks(forms.Window(AboutWindowName), {
+            .Escape = [&forms] { runtime::FocusAndClick(forms.Control(AboutWindowName, "Command1")); },
+        });
+    });
 }
 
 } // namespace karvelo::windows

@@ -2,7 +2,7 @@
 #pragma once
 
 // The About window: names the program, shows its icon, credits and a
-// contact line. Its one behaviour is Ok, which hides it.
+// contact line. Its one behaviour is Ok, which hides it; Escape presses Ok.
 
 #include <string_view>
 
@@ -14,7 +14,7 @@ inline constexpr std::string_view AboutWindowName = "Form2";
 
 runtime::WindowLayout AboutWindowLayout();
 
-// Wires the Ok button of the About window.
+// Wires the Ok button of the About window, and Escape to it.
 void WireAboutWindow(runtime::FormRuntime& forms);
 
 } // namespace karvelo::windows

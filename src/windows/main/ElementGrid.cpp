@@ -2,7 +2,9 @@
 // The 118 element buttons, generated from the chart's column, row, cell,
 // blank-run, category and tab-order tables.
 
+#include <charconv>
 #include <string>
+#include <system_error>
 
 #include "ElementCatalog.h"
 #include "Notation.h"
@@ -225,6 +227,31 @@ std::string SpokenName(int element, const catalogue::ElementRecord& record, std:
 }
 
 } // namespace
+
+std::optional<int> ElementOfButton(std::string_view control)
+{
+    constexpr std::string_view prefix = "Command";
+    if (!control.starts_with(prefix))
+        return std::nullopt;
+    const std::string_view digits = control.substr(prefix.size());
+    int element = 0;
+    const char* const end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, element);
+    if (error != std::errc{} || stop != end || digits.front() == '0' || element < 1 ||
+        element > catalogue::ElementCount)
+        return std::nullopt;
+    return element;
+}
+
+std::string ElementToolTip(std::string_view control)
+{
+    const std::optional<int> element = ElementOfButton(control);
+    if (!element)
+        return {};
+    const std::string_view name = catalogue::ElementAt(*element).Name;
+    std::string tip = name != catalogue::NoValue ? std::string(name) : "Element " + Decimal(*element);
+    return tip.append(" \u2014 ").append(LookOf(CategoryOf(*element)).StateWords);
+}
 
 std::vector<ControlLayout> ElementGridRows()
 {

@@ -4,8 +4,11 @@
 #include "AboutWindow.h"
 #include "Decimal.h"
 #include "ElementCatalog.h"
+#include "ElementSearch.h"
+#include "PanelText.h"
 #include "ProgramIcon.h"
 #include "Selection.h"
+#include "WindowHooks.h"
 
 namespace karvelo::windows {
 
@@ -61,6 +64,14 @@ Chart::Chart(runtime::FormRuntime& forms) : forms_(forms)
             slotLabels_[static_cast<std::size_t>(slot)] =
                 &forms_.Control(MainWindowName, display::SlotName(slot));
         panel_.ClearPanel();
+        runtime::InstallHooks(forms_.Window(MainWindowName), {
+            .Typed = [this](std::string_view typed) { FindAndSelect(typed); },
+            .Copy = [this] { CopyPanel(); },
+            .ToolTip = [](std::string_view control) {
+                std::string tip = ElementToolTip(control);
+                return tip.empty() ? SwatchToolTip(control) : tip;
+            },
+        });
     });
     forms_.On(main, "", Event::Activate, [this] { forms_.SetVisible(AboutWindowName, false); });
     for (int element = 1; element <= catalogue::ElementCount; ++element)
@@ -69,6 +80,22 @@ Chart::Chart(runtime::FormRuntime& forms) : forms_(forms)
     forms_.On(main, "Command119", Event::Click, [this] { forms_.SetVisible(AboutWindowName, true); });
     forms_.On(main, "Command120", Event::Click, [this] { forms_.End(); });
     WireAboutWindow(forms_);
+}
+
+// The element found takes the focus and is selected as a click selects it;
+// a text that finds nothing changes nothing.
+void Chart::FindAndSelect(std::string_view typed)
+{
+    if (const std::optional<int> element = catalogue::FindElement(typed))
+        runtime::FocusAndClick(forms_.Control(MainWindowName, "Command" + Decimal(*element)));
+}
+
+// Before any selection the clipboard keeps what it has.
+void Chart::CopyPanel() const
+{
+    const std::string text = display::PanelPlainText(panel_);
+    if (!text.empty())
+        runtime::SetClipboard(text, display::PanelHtml(panel_));
 }
 
 } // namespace karvelo::windows

@@ -8,6 +8,8 @@
 // in the form runtime.
 
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +28,16 @@ std::vector<runtime::ControlLayout> LegendAndHeadingRows();
 std::vector<runtime::ControlLayout> PropertiesFrameRows();
 runtime::WindowLayout MainWindowLayout();
 
+// The element whose button the control is ("Command26": 26); nothing for
+// any other control.
+std::optional<int> ElementOfButton(std::string_view control);
+
+// What hovering shows, worked out only when asked: an element button's name
+// and state in words ("Iron — solid"), a legend swatch's meaning; the
+// empty text for any other control.
+std::string ElementToolTip(std::string_view control);
+std::string SwatchToolTip(std::string_view control);
+
 class Chart {
 public:
     // Declares both windows to the runtime and wires every handler.
@@ -34,6 +46,9 @@ public:
     const display::PropertyPanel& Panel() const { return panel_; }
 
 private:
+    void FindAndSelect(std::string_view typed);
+    void CopyPanel() const;
+
     runtime::FormRuntime& forms_;
     display::PropertyPanel panel_;
     // The labels that show the panel's slots, by slot, looked up once when

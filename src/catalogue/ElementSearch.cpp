@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+#include "ElementSearch.h"
+
+#include <charconv>
+#include <system_error>
+
+#include "ElementCatalog.h"
+#include "Notation.h"
+
+namespace karvelo::catalogue {
+namespace {
+
+constexpr char FoldCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+constexpr bool SameIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (FoldCase(a[i]) != FoldCase(b[i]))
+            return false;
+    return true;
+}
+
+constexpr bool StartsIgnoringCase(std::string_view text, std::string_view start)
+{
+    return text.size() >= start.size() && SameIgnoringCase(text.substr(0, start.size()), start);
+}
+
+static_assert(SameIgnoringCase("fE", "Fe") && !SameIgnoringCase("Fe", "F"));
+static_assert(StartsIgnoringCase("Iron", "iRO") && !StartsIgnoringCase("Ir", "iro"));
+
+// A record's symbol or name; the no-value marker stands for none.
+constexpr bool Known(std::string_view text) { return text != NoValue; }
+
+std::optional<int> BySymbol(std::string_view typed)
+{
+    for (int element = 1; element <= ElementCount; ++element) {
+        const std::string_view symbol = ElementAt(element).Symbol;
+        if (Known(symbol) && SameIgnoringCase(symbol, typed))
+            return element;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> ByNumber(std::string_view typed)
+{
+    for (char c : typed)
+        if (!IsDigit(c))
+            return std::nullopt;
+    int number = 0;
+    const char* const end = typed.data() + typed.size();
+    const auto [stop, error] = std::from_chars(typed.data(), end, number);
+    if (error != std::errc{} || stop != end || number < 1 || number > ElementCount)
+        return std::nullopt;
+    return number;
+}
+
+std::optional<int> ByName(std::string_view typed)
+{
+    for (int element = 1; element <= ElementCount; ++element) {
+        const std::string_view name = ElementAt(element).Name;
+        if (Known(name) && StartsIgnoringCase(name, typed))
+            return element;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<int> FindElement(std::string_view typed) noexcept
+{
+    if (typed.empty())
+        return std::nullopt;
+    if (const auto element = BySymbol(typed))
+        return element;
+    if (const auto element = ByNumber(typed))
+        return element;
+    return ByName(typed);
+}
+
+} // namespace karvelo::catalogue

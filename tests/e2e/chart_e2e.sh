@@ -178,6 +178,52 @@ start_chart || exit 1
 xdotool key --clearmodifiers alt+F4
 check "closing the main window ends the chart with status 0" ended_with 0
 
+# Typing to find, copying, tooltips and Escape on About.
+clipboard_has() { # clipboard_has TEXT: within three seconds
+  local i
+  for i in $(seq 30); do
+    xclip -o -selection clipboard 2>/dev/null | grep -qxF -- "$1" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# A mapped window of the chart that asks to be a tooltip.
+tooltip_mapped() {
+  local i id
+  for i in $(seq 30); do
+    for id in $(xdotool search --onlyvisible --pid "$chart_pid" 2>/dev/null); do
+      xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_TOOLTIP && return 0
+    done
+    sleep 0.1
+  done
+  return 1
+}
+start_chart || exit 1
+printf 'left alone' | xclip -selection clipboard
+xdotool key --clearmodifiers ctrl+c
+sleep 0.3
+check "Ctrl+C before any selection leaves the clipboard alone" clipboard_has 'left alone'
+xdotool type --delay 50 fe
+xdotool key --clearmodifiers ctrl+c
+check "typing fe, then Ctrl+C, copies iron's name" clipboard_has 'Element Name: Iron'
+check "and its melting point in Celsius" clipboard_has 'Melting Point, °C : 1535.84'
+xclip -o -selection clipboard >"$artifacts/copied-iron.txt" 2>/dev/null
+shot typed-fe
+check "typing fe shows iron's red Celsius values" has_value_pixels typed-fe red
+sleep 0.6                          # longer than the keyboard input interval
+xdotool type --delay 50 79
+xdotool key --clearmodifiers ctrl+c
+check "after a pause, typing 79 selects gold" clipboard_has 'Element Name: Gold'
+xdotool mousemove --window "$main" $(((5062 + 337) / 15)) $(((2766 + 375) / 15))
+check "resting the mouse on the iron button maps a tooltip window" tooltip_mapped
+import -window root "$artifacts/tooltip.png"
+xdotool mousemove --window "$main" 5 5
+xdotool key --clearmodifiers alt+a
+about_shown
+xdotool key --clearmodifiers Escape
+check "Escape hides the About window" about_hidden
+kill "$chart_pid"; wait "$chart_pid" 2>/dev/null; chart_pid=
+
 # Twice the scale on a 1280 x 1024 screen: larger than the screen, the window
 # opens at its top-left corner with the title bar on the screen.
 QT_SCALE_FACTOR=2 start_chart || exit 1

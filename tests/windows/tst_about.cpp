@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The About window in-process: its texts and places, its fixed border, and
-// Ok by mouse and keyboard.
+// Ok by mouse and keyboard, Escape included.
 
 #include <QLabel>
 
@@ -77,7 +77,9 @@ private slots:
         QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
         QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << true;
         QTest::newRow("Alt+O") << int(Qt::Key_O) << int(Qt::AltModifier) << true;
-        QTest::newRow("Escape does nothing") << int(Qt::Key_Escape) << int(Qt::NoModifier) << false;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << true;
+        QTest::newRow("Shift+Escape does nothing") << int(Qt::Key_Escape) << int(Qt::ShiftModifier) << false;
+        QTest::newRow("a letter does nothing") << int(Qt::Key_F) << int(Qt::NoModifier) << false;
     }
 
     void keysThatPressOk()

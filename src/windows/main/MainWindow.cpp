@@ -82,11 +82,15 @@ Chart::Chart(runtime::FormRuntime& forms) : forms_(forms)
     WireAboutWindow(forms_);
 }
 
-// The element found takes the focus and is selected as a click selects it;
-// a text that finds nothing changes nothing.
+// The element found takes the focus and is selected as a click selects it,
+// once per search: "unun" selects Ununnilium at its second letter and not
+// again at the third and fourth. A text that finds nothing changes nothing.
 void Chart::FindAndSelect(std::string_view typed)
 {
-    if (const std::optional<int> element = catalogue::FindElement(typed))
+    const std::optional<int> element = catalogue::FindElement(typed);
+    const bool foundBefore = typed.size() > 1 && element == lastFound_;
+    lastFound_ = element;
+    if (element && !foundBefore)
         runtime::FocusAndClick(forms_.Control(MainWindowName, "Command" + Decimal(*element)));
 }
 

@@ -54,6 +54,8 @@ private:
     // The labels that show the panel's slots, by slot, looked up once when
     // the main window is built.
     std::array<QWidget*, display::PanelSlotCount> slotLabels_{};
+    // What the search text found at its previous key.
+    std::optional<int> lastFound_;
 };
 
 } // namespace karvelo::windows

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: MIT
+// The panel as text to copy: nothing before a selection, the HTML table,
+// a record without values, and mark-up in a text.
+
+#include <QTest>
+
+#include <string>
+
+#include "PanelText.h"
+#include "PropertyPanel.h"
+#include "Selection.h"
+#include "TestText.h"
+
+using karvelo::display::PanelHtml;
+using karvelo::display::PanelPlainText;
+using karvelo::display::PanelSlot;
+using karvelo::display::PropertyPanel;
+using karvelo::display::SelectElement;
+using karvelo::tests::Utf8;
+
+class PanelTextTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void nothingBeforeASelectionOrAfterClearing()
+    {
+        PropertyPanel panel;
+        QCOMPARE(PanelPlainText(panel), std::string());
+        QCOMPARE(PanelHtml(panel), std::string());
+        SelectElement(panel, 26);
+        QVERIFY(!PanelPlainText(panel).empty());
+        panel.ClearPanel();
+        QCOMPARE(PanelPlainText(panel), std::string());
+        QCOMPARE(PanelHtml(panel), std::string());
+    }
+
+    void htmlTableOfHydrogen()
+    {
+        PropertyPanel panel;
+        SelectElement(panel, 1);
+        QCOMPARE(Utf8(PanelHtml(panel)),
+                 QString("<meta charset=\"utf-8\">\n<table>\n"
+                         "<tr><td>Element Name:</td><td>Hydrogen</td></tr>\n"
+                         "<tr><td>Element Symbol:</td><td>H</td></tr>\n"
+                         "<tr><td>Atomic Number:</td><td>1</td></tr>\n"
+                         "<tr><td>Atomic Weight (1):</td><td>1.00794</td></tr>\n"
+                         "<tr><td>Valence :</td><td>1</td></tr>\n"
+                         "<tr><td>Density at 300K (g/cc):</td><td>0.0899\u2020</td></tr>\n"
+                         "<tr><td>Melting Point, K:</td><td>14.025</td></tr>\n"
+                         "<tr><td>Boiling Point, K:</td><td>20.268</td></tr>\n"
+                         "<tr><td>Melting Point, \u00b0C :</td><td>-259.135</td></tr>\n"
+                         "<tr><td>Boiling Point, \u00b0C :</td><td>-252.892</td></tr>\n"
+                         "<tr><td>Electron Configuration :</td><td>1s<sup>1</sup></td></tr>\n"
+                         "</table>\n"));
+    }
+
+    // Element 113: every value "-", no configuration, and no blank after
+    // the caption of the empty configuration row.
+    void plainTextOfAnUnknownElement()
+    {
+        PropertyPanel panel;
+        SelectElement(panel, 113);
+        QCOMPARE(Utf8(PanelPlainText(panel)),
+                 QString("Element Name: -\n"
+                         "Element Symbol: -\n"
+                         "Atomic Number: -\n"
+                         "Atomic Weight (1): -\n"
+                         "Valence : -\n"
+                         "Density at 300K (g/cc): -\n"
+                         "Melting Point, K: -\n"
+                         "Boiling Point, K: -\n"
+                         "Melting Point, \u00b0C : -\n"
+                         "Boiling Point, \u00b0C : -\n"
+                         "Electron Configuration :\n"));
+        QVERIFY(PanelHtml(panel).find("<td>Electron Configuration :</td><td></td>") != std::string::npos);
+    }
+
+    // Texts go into the HTML escaped and into the plain text as written.
+    void markUpInATextIsEscapedInHtmlOnly()
+    {
+        PropertyPanel panel;
+        panel.SetSlot(PanelSlot::Label10, "<b>A & \"B\"</b>");
+        panel.SetSlot(PanelSlot::Label55, "1s");
+        panel.SetSlot(PanelSlot::Label56, "<2>");
+        const std::string html = PanelHtml(panel);
+        QVERIFY(html.find("<td>&lt;b&gt;A &amp; &quot;B&quot;&lt;/b&gt;</td>") != std::string::npos);
+        QVERIFY(html.find("1s<sup>&lt;2&gt;</sup>") != std::string::npos);
+        const std::string text = PanelPlainText(panel);
+        QVERIFY(text.starts_with("Element Name: <b>A & \"B\"</b>\nElement Symbol:\n"));
+        QVERIFY(text.ends_with("Electron Configuration : 1s<2>\n"));
+    }
+};
+
+QTEST_APPLESS_MAIN(PanelTextTest)
+#include "tst_paneltext.moc"

@@ -1,0 +1,321 @@
+// SPDX-License-Identifier: MIT
+// The main window's keyboard beyond focus and buttons: typing to find an
+// element, copying the Properties frame, and the tooltips of the buttons
+// and swatches.
+
+#include <QClipboard>
+#include <QHelpEvent>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QToolTip>
+
+#include "ChartFixture.h"
+
+using karvelo::tests::StartedChart;
+using karvelo::tests::WaitActive;
+
+namespace {
+
+// Shorter than the platform's usual 400 ms, to keep the pauses short.
+constexpr int TypingInterval = 150;
+
+// Types the text into whatever has the focus, key by key: "|" stands for a
+// pause longer than the typing interval, "^" for Escape.
+void Type(const QString& keys)
+{
+    for (QChar key : keys) {
+        if (key == '|')
+            QTest::qWait(2 * TypingInterval);
+        else if (key == '^')
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        else
+            QTest::keyClicks(QApplication::focusWidget(), QString(key));
+    }
+}
+
+QString FocusName() { return QApplication::focusWidget()->objectName(); }
+
+// Every value and configuration text the frame shows.
+QStringList PanelTexts(StartedChart& chart)
+{
+    QStringList texts;
+    for (int label : {8, 9, 10, 20, 25, 26, 39, 42, 49, 50})
+        texts << chart.LabelText(QString("Label%1").arg(label));
+    for (int label = 55; label <= 90; ++label)
+        texts << chart.LabelText(QString("Label%1").arg(label));
+    return texts;
+}
+
+QString CopyWithKeys(QKeySequence::StandardKey copy = QKeySequence::Copy)
+{
+    const QKeyCombination keys = QKeySequence(copy)[0];
+    QTest::keyClick(QApplication::focusWidget(), keys.key(), keys.keyboardModifiers());
+    return QApplication::clipboard()->text();
+}
+
+} // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setKeyboardInputInterval(TypingInterval); }
+    void cleanup() { QToolTip::hideText(); }
+
+    void typedTextSelects_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("element");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("clicks"); // on the element's button
+        QTest::newRow("symbol fe") << "fe" << 26 << "Iron" << 1;
+        QTest::newRow("symbol in capitals") << "FE" << 26 << "Iron" << 1;
+        QTest::newRow("symbol i") << "i" << 53 << "Iodine" << 1;
+        QTest::newRow("symbol ir") << "ir" << 77 << "Iridium" << 1;
+        QTest::newRow("number 7") << "7" << 7 << "Nitrogen" << 1;
+        QTest::newRow("number 79") << "79" << 79 << "Gold" << 1;
+        QTest::newRow("number 118") << "118" << 118 << "Ununoctium" << 1;
+        QTest::newRow("number 113, shown as -") << "113" << 113 << "-" << 1;
+        QTest::newRow("name iro") << "iro" << 26 << "Iron" << 1;
+        QTest::newRow("name unun, first by number") << "unun" << 110 << "Ununnilium" << 1;
+        QTest::newRow("a pause restarts: f, then e") << "f|e" << 63 << "Europium" << 1;
+        QTest::newRow("a pause restarts: 7, then 9") << "7|9" << 9 << "Fluorine" << 1;
+        QTest::newRow("Escape restarts: f, then e") << "f^e" << 63 << "Europium" << 1;
+        QTest::newRow("after a pause the same text again") << "fe|fe" << 26 << "Iron" << 2;
+    }
+
+    // The button found takes the focus and is clicked, once, so the panel
+    // shows what a click shows, Celsius values included.
+    void typedTextSelects()
+    {
+        QFETCH(QString, keys);
+        QFETCH(int, element);
+        QFETCH(QString, name);
+        QFETCH(int, clicks);
+        StartedChart chart;
+        QVERIFY(WaitActive(chart.Main()));
+        const QString button = QString("Command%1").arg(element);
+        QSignalSpy clicked(&chart.Button(button), &QAbstractButton::clicked);
+        Type(keys);
+        QCOMPARE(FocusName(), button);
+        QCOMPARE(chart.LabelText("Label10"), name);
+        QCOMPARE(clicked.size(), clicks);
+
+        StartedChart byMouse;
+        QTest::mouseClick(&byMouse.Button(button), Qt::LeftButton);
+        QCOMPARE(PanelTexts(chart), PanelTexts(byMouse));
+    }
+
+    void textThatFindsNothingChangesNothing()
+    {
+        StartedChart chart;
+        QVERIFY(WaitActive(chart.Main()));
+        Type("fe");
+        const QStringList iron = PanelTexts(chart);
+        QCOMPARE(iron.at(9), QString("2861.84"));
+        Type("x|q|0|jq");
+        QCOMPARE(PanelTexts(chart), iron);
+        QCOMPARE(FocusName(), QString("Command26"));
+        // Before any selection, too.
+        StartedChart fresh;
+        QVERIFY(WaitActive(fresh.Main()));
+        const QString focus = FocusName();
+        Type("q");
+        QCOMPARE(fresh.LabelText("Label10"), QString());
+        QCOMPARE(FocusName(), focus);
+    }
+
+    void typingWorksFromAnyControl_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::newRow("About") << "Command119";
+        QTest::newRow("Exit") << "Command120";
+        QTest::newRow("a legend swatch") << "Picture1";
+        QTest::newRow("another element") << "Command1";
+    }
+
+    void typingWorksFromAnyControl()
+    {
+        QFETCH(QString, from);
+        StartedChart chart;
+        QVERIFY(WaitActive(chart.Main()));
+        chart.Control(from.toUtf8().constData()).setFocus();
+        Type("79");
+        QCOMPARE(chart.LabelText("Label10"), QString("Gold"));
+        QCOMPARE(FocusName(), QString("Command79"));
+    }
+
+    // Tab, Space and the access keys do what they did; letters typed with
+    // Ctrl or Alt find nothing.
+    void otherKeysKeepTheirMeaning()
+    {
+        StartedChart chart;
+        QVERIFY(WaitActive(chart.Main()));
+        Type("fe");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(FocusName(), QString("Command27"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(chart.LabelText("Label10"), QString("Cobalt"));
+        QTest::qWait(2 * TypingInterval);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+        QCOMPARE(chart.LabelText("Label10"), QString("Cobalt"));
+        QCOMPARE(FocusName(), QString("Command27"));
+        // Alt+A is About's access key, not "a" typed (which would find aluminium).
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+        QTRY_VERIFY(chart.forms->IsVisible("Form2"));
+        QCOMPARE(chart.LabelText("Label10"), QString("Cobalt"));
+    }
+
+    void copyPutsTheFrameOnTheClipboard_data()
+    {
+        QTest::addColumn<int>("element");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("iron") << 26
+            << "Element Name: Iron\n"
+               "Element Symbol: Fe\n"
+               "Atomic Number: 26\n"
+               "Atomic Weight (1): 55.847\n"
+               "Valence : 2, 3\n"
+               "Density at 300K (g/cc): 7.86\n"
+               "Melting Point, K: 1809\n"
+               "Boiling Point, K: 3135\n"
+               "Melting Point, \u00b0C : 1535.84\n"
+               "Boiling Point, \u00b0C : 2861.84\n"
+               "Electron Configuration : 1s2 2s2 2p6 3s2 3p6 3d6 4s2\n";
+        QTest::newRow("berkelium, an estimated density and no melting point") << 97
+            << "Element Name: Berkelium\n"
+               "Element Symbol: Bk\n"
+               "Atomic Number: 97\n"
+               "Atomic Weight (1): (247)\n"
+               "Valence : 3, 4\n"
+               "Density at 300K (g/cc): 14~\n"
+               "Melting Point, K: -\n"
+               "Boiling Point, K: -\n"
+               "Melting Point, \u00b0C : -\n"
+               "Boiling Point, \u00b0C : -\n"
+               "Electron Configuration : 1s2 2s2 2p6 3s2 3p6 3d10 4s2 4p6 4d10 4f14 5s2 5p6 "
+               "5d10 5f9 6s2 6p6 7s2\n";
+        QTest::newRow("nitrogen, a gas density") << 7
+            << "Element Name: Nitrogen\n"
+               "Element Symbol: N\n"
+               "Atomic Number: 7\n"
+               "Atomic Weight (1): 14.00674\n"
+               "Valence : 1, 2, 3, 4, 5\n"
+               "Density at 300K (g/cc): 1.251\u2020\n"
+               "Melting Point, K: 63.14\n"
+               "Boiling Point, K: 77.35\n"
+               "Melting Point, \u00b0C : -210.02\n"
+               "Boiling Point, \u00b0C : -195.81\n"
+               "Electron Configuration : 1s2 2s2 2p3\n";
+        QTest::newRow("technetium, isotope brackets") << 43
+            << "Element Name: Technetium\n"
+               "Element Symbol: Tc\n"
+               "Atomic Number: 43\n"
+               "Atomic Weight (1): (98.91)\n"
+               "Valence : 4, 6, 7\n"
+               "Density at 300K (g/cc): 11.5\n"
+               "Melting Point, K: 2473\n"
+               "Boiling Point, K: 4538\n"
+               "Melting Point, \u00b0C : 2199.84\n"
+               "Boiling Point, \u00b0C : 4264.84\n"
+               "Electron Configuration : 1s2 2s2 2p6 3s2 3p6 3d10 4s2 4p6 4d5 5s2\n";
+        // The kelvin texts as shown: selection drops carbon's estimate marks.
+        QTest::newRow("carbon, kelvin estimates as shown") << 6
+            << "Element Name: Carbon\n"
+               "Element Symbol: C\n"
+               "Atomic Number: 6\n"
+               "Atomic Weight (1): 12.011\n"
+               "Valence : 2, 4\n"
+               "Density at 300K (g/cc): 2.62\n"
+               "Melting Point, K: 4100\n"
+               "Boiling Point, K: 4470\n"
+               "Melting Point, \u00b0C : 3826.84\n"
+               "Boiling Point, \u00b0C : 4196.84\n"
+               "Electron Configuration : 1s2 2s2 2p2\n";
+    }
+
+    void copyPutsTheFrameOnTheClipboard()
+    {
+        QFETCH(int, element);
+        QFETCH(QString, text);
+        StartedChart chart;
+        QVERIFY(WaitActive(chart.Main()));
+        QTest::mouseClick(&chart.Button(QString("Command%1").arg(element)), Qt::LeftButton);
+        QCOMPARE(CopyWithKeys(), text);
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        QVERIFY(data->hasHtml());
+        const QString name = text.section('\n', 0, 0).section(": ", 1);
+        QVERIFY(data->html().contains("<tr><td>Element Name:</td><td>" + name + "</td></tr>"));
+        QCOMPARE(data->html().count("<tr>"), 11);
+    }
+
+    void copyWorksFromAnyControlWithEitherKey()
+    {
+        StartedChart chart;
+        QVERIFY(WaitActive(chart.Main()));
+        Type("au");
+        for (const char* control : {"Picture5", "Command120", "Command1"}) {
+            QApplication::clipboard()->setText("before");
+            chart.Control(control).setFocus();
+            QVERIFY2(CopyWithKeys().startsWith("Element Name: Gold\n"), control);
+        }
+        QApplication::clipboard()->setText("before");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ControlModifier);
+        QVERIFY(QApplication::clipboard()->text().startsWith("Element Name: Gold\n"));
+    }
+
+    void copyBeforeAnySelectionLeavesTheClipboard()
+    {
+        StartedChart chart;
+        QVERIFY(WaitActive(chart.Main()));
+        QApplication::clipboard()->setText("left alone");
+        QCOMPARE(CopyWithKeys(), QString("left alone"));
+    }
+
+    void tooltipsNameTheElementAndItsState_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("tip"); // empty: none
+        QTest::newRow("iron") << "Command26" << "Iron \u2014 solid";
+        QTest::newRow("hydrogen") << "Command1" << "Hydrogen \u2014 gas";
+        QTest::newRow("mercury") << "Command80" << "Mercury \u2014 liquid";
+        QTest::newRow("technetium") << "Command43" << "Technetium \u2014 synthetically prepared";
+        QTest::newRow("113") << "Command113" << "Element 113 \u2014 not yet known";
+        QTest::newRow("111, no name") << "Command111" << "Element 111 \u2014 synthetically prepared";
+        QTest::newRow("114, a symbol but no name") << "Command114" << "Element 114 \u2014 synthetically prepared";
+        QTest::newRow("gas swatch") << "Picture1" << "Colour of gas elements";
+        QTest::newRow("not-yet-known swatch") << "Picture5" << "Colour of not yet known elements";
+        QTest::newRow("About") << "Command119" << "";
+        QTest::newRow("a caption") << "Label5" << "";
+    }
+
+    // Qt asks the control under the mouse, which passes the request to its
+    // window.
+    void tooltipsNameTheElementAndItsState()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, tip);
+        StartedChart chart;
+        QVERIFY(WaitActive(chart.Main()));
+        QWidget& widget = chart.Control(control.toUtf8().constData());
+        const QPoint inside(widget.width() / 2, widget.height() / 2);
+        QHelpEvent request(QEvent::ToolTip, inside, widget.mapToGlobal(inside));
+        QApplication::sendEvent(&widget, &request);
+        QCOMPARE(QToolTip::isVisible(), !tip.isEmpty());
+        if (!tip.isEmpty())
+            QCOMPARE(QToolTip::text(), tip);
+    }
+
+    // Worked out when asked: no control carries a tooltip of its own.
+    void noTooltipIsSetAtStartUp()
+    {
+        StartedChart chart;
+        for (const QWidget* widget : chart.Main().findChildren<QWidget*>())
+            QVERIFY2(widget->toolTip().isEmpty(), qPrintable(widget->objectName()));
+    }
+};
+
+KARVELO_TEST_MAIN(KeyboardTest)
+#include "tst_keyboard.moc"

@@ -14,7 +14,7 @@ constexpr int ValueSlotCount = static_cast<int>(PanelSlot::Label55);
 constexpr bool EachValueSlotCaptionedOnce()
 {
     std::array<int, ValueSlotCount> seen{};
-    for (const CaptionedSlot& row : CaptionedSlots) {
+    for (const CaptionedSlot& row : ReadingOrder) {
         const int index = static_cast<int>(row.Value);
         if (index < 0 || index >= ValueSlotCount)
             return false;
@@ -22,7 +22,7 @@ constexpr bool EachValueSlotCaptionedOnce()
     }
     return std::all_of(seen.begin(), seen.end(), [](int n) { return n == 1; });
 }
-static_assert(CaptionedSlots.size() == ValueSlotCount && EachValueSlotCaptionedOnce());
+static_assert(ReadingOrder.size() == ValueSlotCount && EachValueSlotCaptionedOnce());
 
 // Nothing selected yet: every slot is empty, as the window's Load left it.
 bool ShowsNothing(const PropertyPanel& panel)
@@ -84,34 +84,24 @@ std::string Configuration(const PropertyPanel& panel, bool html)
 
 } // namespace
 
-std::string_view CaptionOf(std::string_view captionLabel) noexcept
-{
-    if (captionLabel == ConfigurationCaptionLabel)
-        return ConfigurationCaption;
-    for (const CaptionedSlot& row : CaptionedSlots)
-        if (row.CaptionLabel == captionLabel)
-            return row.Caption;
-    return {};
-}
-
-std::string PanelPlainText(const PropertyPanel& panel)
+std::string PanelPlainText(const PropertyPanel& panel, const CaptionOf& caption)
 {
     if (ShowsNothing(panel))
         return {};
     std::string text;
-    for (const CaptionedSlot& row : CaptionedSlots)
-        text += Line(row.Caption, panel.SlotText(row.Value));
-    return text + Line(ConfigurationCaption, Configuration(panel, false));
+    for (const CaptionedSlot& row : ReadingOrder)
+        text += Line(caption(row.CaptionLabel), panel.SlotText(row.Value));
+    return text + Line(caption(ConfigurationCaptionLabel), Configuration(panel, false));
 }
 
-std::string PanelHtml(const PropertyPanel& panel)
+std::string PanelHtml(const PropertyPanel& panel, const CaptionOf& caption)
 {
     if (ShowsNothing(panel))
         return {};
     std::string html = "<meta charset=\"utf-8\">\n<table>\n";
-    for (const CaptionedSlot& row : CaptionedSlots)
-        html += HtmlRow(row.Caption, EscapedHtml(panel.SlotText(row.Value)));
-    html += HtmlRow(ConfigurationCaption, Configuration(panel, true));
+    for (const CaptionedSlot& row : ReadingOrder)
+        html += HtmlRow(caption(row.CaptionLabel), EscapedHtml(panel.SlotText(row.Value)));
+    html += HtmlRow(caption(ConfigurationCaptionLabel), Configuration(panel, true));
     return html + "</table>\n";
 }
 

@@ -7,11 +7,13 @@
 // then the configuration row), and the same rows as an HTML table for word
 // processors.
 //
-// Everything comes from the panel's texts, exactly as written, markers
+// The values come from the panel's texts, exactly as written, markers
 // included: what is copied is what is shown. The captions are the frame's
-// own; the frame's layout takes them from here.
+// own, asked of the caller by caption label, so that they are read where
+// they are shown rather than written a second time here.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,41 +24,38 @@ namespace karvelo::display {
 // A caption label of the frame and the value slot beside it.
 struct CaptionedSlot {
     std::string_view CaptionLabel;
-    std::string_view Caption;
     PanelSlot Value;
 };
 
 // The ten captioned values in the frame's reading order.
-inline constexpr std::array<CaptionedSlot, 10> CaptionedSlots{{
-    {"Label5", "Element Name:", PanelSlot::Label10},
-    {"Label6", "Element Symbol:", PanelSlot::Label9},
-    {"Label4", "Atomic Number:", PanelSlot::Label8},
-    {"Label15", "Atomic Weight (1):", PanelSlot::Label25},
-    {"Label41", "Valence :", PanelSlot::Label42},
-    {"Label19", "Density at 300K (g/cc):", PanelSlot::Label20},
-    {"Label18", "Melting Point, K:", PanelSlot::Label39},
-    {"Label17", "Boiling Point, K:", PanelSlot::Label26},
-    {"Label16", "Melting Point, \u00B0C :", PanelSlot::Label49},
-    {"Label46", "Boiling Point, \u00B0C :", PanelSlot::Label50},
+inline constexpr std::array<CaptionedSlot, 10> ReadingOrder{{
+    {"Label5", PanelSlot::Label10},  // Element Name
+    {"Label6", PanelSlot::Label9},   // Element Symbol
+    {"Label4", PanelSlot::Label8},   // Atomic Number
+    {"Label15", PanelSlot::Label25}, // Atomic Weight
+    {"Label41", PanelSlot::Label42}, // Valence
+    {"Label19", PanelSlot::Label20}, // Density
+    {"Label18", PanelSlot::Label39}, // Melting Point, K
+    {"Label17", PanelSlot::Label26}, // Boiling Point, K
+    {"Label16", PanelSlot::Label49}, // Melting Point, °C
+    {"Label46", PanelSlot::Label50}, // Boiling Point, °C
 }};
 
-// The caption before the configuration row.
+// The caption label before the configuration row.
 inline constexpr std::string_view ConfigurationCaptionLabel = "Label92";
-inline constexpr std::string_view ConfigurationCaption = "Electron Configuration :";
 
-// The caption of a caption label named above; the empty text for any other
-// name.
-std::string_view CaptionOf(std::string_view captionLabel) noexcept;
+// The caption a caption label shows.
+using CaptionOf = std::function<std::string(std::string_view captionLabel)>;
 
 // Lines "caption value", each ending in "\n"; the configuration as its
 // filled pairs, subshell and count run together and the pairs separated by
 // blanks ("1s2 2s2 2p6"). A row whose value is empty is its caption alone.
 // The empty text while the panel shows nothing (before any selection).
-std::string PanelPlainText(const PropertyPanel& panel);
+std::string PanelPlainText(const PropertyPanel& panel, const CaptionOf& caption);
 
 // The same rows as an HTML table of caption and value cells, the counts of
 // the configuration raised (<sup>); the empty text while the panel shows
 // nothing.
-std::string PanelHtml(const PropertyPanel& panel);
+std::string PanelHtml(const PropertyPanel& panel, const CaptionOf& caption);
 
 } // namespace karvelo::display

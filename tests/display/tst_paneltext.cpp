@@ -4,19 +4,45 @@
 
 #include <QTest>
 
+#include <map>
 #include <string>
+#include <string_view>
 
 #include "PanelText.h"
 #include "PropertyPanel.h"
 #include "Selection.h"
 #include "TestText.h"
 
+using karvelo::display::CaptionOf;
 using karvelo::display::PanelHtml;
 using karvelo::display::PanelPlainText;
 using karvelo::display::PanelSlot;
 using karvelo::display::PropertyPanel;
 using karvelo::display::SelectElement;
 using karvelo::tests::Utf8;
+
+namespace {
+
+// The frame's captions, by caption label.
+const CaptionOf Captions = [](std::string_view label) -> std::string {
+    static const std::map<std::string_view, std::string> captions{
+        {"Label5", "Element Name:"},
+        {"Label6", "Element Symbol:"},
+        {"Label4", "Atomic Number:"},
+        {"Label15", "Atomic Weight (1):"},
+        {"Label41", "Valence :"},
+        {"Label19", "Density at 300K (g/cc):"},
+        {"Label18", "Melting Point, K:"},
+        {"Label17", "Boiling Point, K:"},
+        {"Label16", "Melting Point, \u00b0C :"},
+        {"Label46", "Boiling Point, \u00b0C :"},
+        {"Label92", "Electron Configuration :"},
+    };
+    const auto found = captions.find(label);
+    return found == captions.end() ? "no caption label " + std::string(label) : found->second;
+};
+
+} // namespace
 
 class PanelTextTest : public QObject {
     Q_OBJECT
@@ -25,20 +51,20 @@ private slots:
     void nothingBeforeASelectionOrAfterClearing()
     {
         PropertyPanel panel;
-        QCOMPARE(PanelPlainText(panel), std::string());
-        QCOMPARE(PanelHtml(panel), std::string());
+        QCOMPARE(PanelPlainText(panel, Captions), std::string());
+        QCOMPARE(PanelHtml(panel, Captions), std::string());
         SelectElement(panel, 26);
-        QVERIFY(!PanelPlainText(panel).empty());
+        QVERIFY(!PanelPlainText(panel, Captions).empty());
         panel.ClearPanel();
-        QCOMPARE(PanelPlainText(panel), std::string());
-        QCOMPARE(PanelHtml(panel), std::string());
+        QCOMPARE(PanelPlainText(panel, Captions), std::string());
+        QCOMPARE(PanelHtml(panel, Captions), std::string());
     }
 
     void htmlTableOfHydrogen()
     {
         PropertyPanel panel;
         SelectElement(panel, 1);
-        QCOMPARE(Utf8(PanelHtml(panel)),
+        QCOMPARE(Utf8(PanelHtml(panel, Captions)),
                  QString("<meta charset=\"utf-8\">\n<table>\n"
                          "<tr><td>Element Name:</td><td>Hydrogen</td></tr>\n"
                          "<tr><td>Element Symbol:</td><td>H</td></tr>\n"
@@ -60,7 +86,7 @@ private slots:
     {
         PropertyPanel panel;
         SelectElement(panel, 113);
-        QCOMPARE(Utf8(PanelPlainText(panel)),
+        QCOMPARE(Utf8(PanelPlainText(panel, Captions)),
                  QString("Element Name: -\n"
                          "Element Symbol: -\n"
                          "Atomic Number: -\n"
@@ -72,7 +98,7 @@ private slots:
                          "Melting Point, \u00b0C : -\n"
                          "Boiling Point, \u00b0C : -\n"
                          "Electron Configuration :\n"));
-        QVERIFY(PanelHtml(panel).find("<td>Electron Configuration :</td><td></td>") != std::string::npos);
+        QVERIFY(PanelHtml(panel, Captions).find("<td>Electron Configuration :</td><td></td>") != std::string::npos);
     }
 
     // Texts go into the HTML escaped and into the plain text as written.
@@ -82,10 +108,10 @@ private slots:
         panel.SetSlot(PanelSlot::Label10, "<b>A & \"B\"</b>");
         panel.SetSlot(PanelSlot::Label55, "1s");
         panel.SetSlot(PanelSlot::Label56, "<2>");
-        const std::string html = PanelHtml(panel);
+        const std::string html = PanelHtml(panel, Captions);
         QVERIFY(html.find("<td>&lt;b&gt;A &amp; &quot;B&quot;&lt;/b&gt;</td>") != std::string::npos);
         QVERIFY(html.find("1s<sup>&lt;2&gt;</sup>") != std::string::npos);
-        const std::string text = PanelPlainText(panel);
+        const std::string text = PanelPlainText(panel, Captions);
         QVERIFY(text.starts_with("Element Name: <b>A & \"B\"</b>\nElement Symbol:\n"));
         QVERIFY(text.ends_with("Electron Configuration : 1s<2>\n"));
     }

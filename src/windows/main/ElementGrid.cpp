@@ -3,6 +3,7 @@
 // blank-run, category and tab-order tables.
 
 #include <charconv>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -228,31 +229,6 @@ std::string SpokenName(int element, const catalogue::ElementRecord& record, std:
 
 } // namespace
 
-std::optional<int> ElementOfButton(std::string_view control)
-{
-    constexpr std::string_view prefix = "Command";
-    if (!control.starts_with(prefix))
-        return std::nullopt;
-    const std::string_view digits = control.substr(prefix.size());
-    int element = 0;
-    const char* const end = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data(), end, element);
-    if (error != std::errc{} || stop != end || digits.front() == '0' || element < 1 ||
-        element > catalogue::ElementCount)
-        return std::nullopt;
-    return element;
-}
-
-std::string ElementToolTip(std::string_view control)
-{
-    const std::optional<int> element = ElementOfButton(control);
-    if (!element)
-        return {};
-    const std::string_view name = catalogue::ElementAt(*element).Name;
-    std::string tip = name != catalogue::NoValue ? std::string(name) : "Element " + Decimal(*element);
-    return tip.append(" \u2014 ").append(LookOf(CategoryOf(*element)).StateWords);
-}
-
 std::vector<ControlLayout> ElementGridRows()
 {
     std::vector<ControlLayout> rows;
@@ -275,6 +251,36 @@ std::vector<ControlLayout> ElementGridRows()
         });
     }
     return rows;
+}
+
+namespace {
+
+// The element whose button the control is ("Command26": 26).
+std::optional<int> ElementOfButton(std::string_view control)
+{
+    constexpr std::string_view prefix = "Command";
+    if (!control.starts_with(prefix) || control.size() == prefix.size())
+        return std::nullopt;
+    const std::string_view digits = control.substr(prefix.size());
+    int element = 0;
+    const char* const end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, element);
+    if (error != std::errc{} || stop != end || digits.front() == '0' || element < 1 ||
+        element > catalogue::ElementCount)
+        return std::nullopt;
+    return element;
+}
+
+} // namespace
+
+std::string ElementToolTip(std::string_view control)
+{
+    const std::optional<int> element = ElementOfButton(control);
+    if (!element)
+        return {};
+    const std::string_view name = catalogue::ElementAt(*element).Name;
+    std::string tip = name != catalogue::NoValue ? std::string(name) : "Element " + Decimal(*element);
+    return tip.append(" \u2014 ").append(LookOf(CategoryOf(*element)).StateWords);
 }
 
 } // namespace karvelo::windows

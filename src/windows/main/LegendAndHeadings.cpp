@@ -32,31 +32,9 @@ ControlLayout BoxedLabel(std::string name, std::string_view caption, Rect box, F
             .Box = box, .Font = font, .Opaque = true, .Border = LabelBorder::Sunken};
 }
 
-// The swatches and the category each shows.
-struct SwatchOf {
-    std::string_view Name;
-    PhaseCategory Category;
-};
-
-constexpr SwatchOf Swatches[] = {
-    {"Picture3", PhaseCategory::Solid},
-    {"Picture2", PhaseCategory::Liquid},
-    {"Picture1", PhaseCategory::Gas},
-    {"Picture4", PhaseCategory::SyntheticallyPrepared},
-    {"Picture5", PhaseCategory::NotYetKnown},
-};
-
-const CategoryLook* SwatchLook(std::string_view name)
+ControlLayout Swatch(std::string name, PhaseCategory category, Rect box, int tabIndex)
 {
-    for (const SwatchOf& swatch : Swatches)
-        if (swatch.Name == name)
-            return &LookOf(swatch.Category);
-    return nullptr;
-}
-
-ControlLayout Swatch(std::string name, Rect box, int tabIndex)
-{
-    const CategoryLook& look = *SwatchLook(name);
+    const CategoryLook& look = LookOf(category);
     return {.Kind = ControlKind::Swatch, .Name = std::move(name), .Box = box,
             .BackColour = look.Colour, .TabIndex = tabIndex,
             .AccessibleName = "Legend colour: " + std::string(look.StateWords)};
@@ -71,10 +49,17 @@ ControlLayout Bar(std::string name, runtime::Twips x1, runtime::Twips x2, runtim
 
 } // namespace
 
+// A swatch means the state of the elements whose buttons wear its colour.
 std::string SwatchToolTip(std::string_view control)
 {
-    const CategoryLook* look = SwatchLook(control);
-    return look ? "Colour of " + std::string(look->StateWords) + " elements" : std::string();
+    for (const ControlLayout& row : LegendAndHeadingRows()) {
+        if (row.Kind != ControlKind::Swatch || row.Name != control)
+            continue;
+        for (const CategoryLook& look : CategoryLooks)
+            if (row.BackColour == look.Colour)
+                return "Colour of " + std::string(look.StateWords) + " elements";
+    }
+    return {};
 }
 
 std::vector<ControlLayout> LegendAndHeadingRows()
@@ -105,16 +90,16 @@ std::vector<ControlLayout> LegendAndHeadingRows()
         Bar("Line2", 5175, 5655, 2535),
         Bar("Line1", 6525, 7005, 2535),
 
-        Swatch("Picture3", {4815, 960, 255, 255}, 105),
+        Swatch("Picture3", Solid, {4815, 960, 255, 255}, 105),
         BoxedLabel("Label11", LookOf(Solid).LegendCaption, {5175, 960, 660, 330}, LegendFont),
-        Swatch("Picture2", {5970, 960, 255, 255}, 104),
+        Swatch("Picture2", Liquid, {5970, 960, 255, 255}, 104),
         BoxedLabel("Label13", LookOf(Liquid).LegendCaption, {6375, 960, 735, 330}, LegendFont),
-        Swatch("Picture1", {7215, 960, 255, 255}, 103),
+        Swatch("Picture1", Gas, {7215, 960, 255, 255}, 103),
         BoxedLabel("Label12", LookOf(Gas).LegendCaption, {7545, 960, 510, 330}, LegendFont),
-        Swatch("Picture4", {4815, 1320, 255, 255}, 106),
+        Swatch("Picture4", SyntheticallyPrepared, {4815, 1320, 255, 255}, 106),
         BoxedLabel("Label14", LookOf(SyntheticallyPrepared).LegendCaption,
                    {5175, 1320, 2880, 330}, LegendFont),
-        Swatch("Picture5", {4815, 1680, 255, 255}, 132),
+        Swatch("Picture5", NotYetKnown, {4815, 1680, 255, 255}, 132),
         BoxedLabel("Label91", LookOf(NotYetKnown).LegendCaption, {5175, 1680, 2880, 330},
                    LegendFont),
 

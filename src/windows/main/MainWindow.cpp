@@ -94,12 +94,16 @@ void Chart::FindAndSelect(std::string_view typed)
         runtime::FocusAndClick(forms_.Control(MainWindowName, "Command" + Decimal(*element)));
 }
 
-// Before any selection the clipboard keeps what it has.
-void Chart::CopyPanel() const
+// The captions as the frame shows them. Before any selection the clipboard
+// keeps what it has.
+void Chart::CopyPanel()
 {
-    const std::string text = display::PanelPlainText(panel_);
+    const display::CaptionOf caption = [this](std::string_view label) {
+        return forms_.Caption(MainWindowName, label);
+    };
+    const std::string text = display::PanelPlainText(panel_, caption);
     if (!text.empty())
-        runtime::SetClipboard(text, display::PanelHtml(panel_));
+        runtime::SetClipboard(text, display::PanelHtml(panel_, caption));
 }
 
 } // namespace karvelo::windows

@@ -28,10 +28,6 @@ std::vector<runtime::ControlLayout> LegendAndHeadingRows();
 std::vector<runtime::ControlLayout> PropertiesFrameRows();
 runtime::WindowLayout MainWindowLayout();
 
-// The element whose button the control is ("Command26": 26); nothing for
-// any other control.
-std::optional<int> ElementOfButton(std::string_view control);
-
 // What hovering shows, worked out only when asked: an element button's name
 // and state in words ("Iron — solid"), a legend swatch's meaning; the
 // empty text for any other control.
@@ -47,7 +43,7 @@ public:
 
 private:
     void FindAndSelect(std::string_view typed);
-    void CopyPanel() const;
+    void CopyPanel();
 
     runtime::FormRuntime& forms_;
     display::PropertyPanel panel_;

@@ -4,7 +4,6 @@
 // explain the value markers. Positions inside the frame are relative to it.
 
 #include "MainWindow.h"
-#include "PanelText.h"
 #include "PropertyPanel.h"
 
 namespace karvelo::windows {
@@ -31,10 +30,8 @@ ControlLayout InFrame(std::string name, std::string caption, Rect box, FontSpec 
             .Box = box, .Font = font, .Parent = std::string(FrameName)};
 }
 
-// A caption label, with the caption that copying the panel uses as well.
-ControlLayout CaptionLabel(std::string name, Rect box)
+ControlLayout CaptionLabel(std::string name, std::string caption, Rect box)
 {
-    std::string caption(display::CaptionOf(name));
     return InFrame(std::move(name), std::move(caption), box, TextFont);
 }
 
@@ -102,32 +99,32 @@ std::vector<ControlLayout> PropertiesFrameRows()
         {.Kind = ControlKind::Frame, .Name = std::string(FrameName), .Caption = "Properties",
          .Box = {150, 7560, 12720, 2475}, .Font = TextFont, .ForeColour = 0x00000080},
 
-        CaptionLabel("Label5", {240, 375, 1605, 345}),
+        CaptionLabel("Label5", "Element Name:", {240, 375, 1605, 345}),
         ValueSlot("Label10", {3000, 375, 855, 345}),
-        CaptionLabel("Label19", {4260, 375, 2640, 345}),
+        CaptionLabel("Label19", "Density at 300K (g/cc):", {4260, 375, 2640, 345}),
         ValueSlot("Label20", {7440, 375, 900, 345}),
 
-        CaptionLabel("Label6", {240, 690, 1815, 345}),
+        CaptionLabel("Label6", "Element Symbol:", {240, 690, 1815, 345}),
         ValueSlot("Label9", {3105, 690, 750, 345}),
-        CaptionLabel("Label18", {4260, 690, 1815, 345}),
+        CaptionLabel("Label18", "Melting Point, K:", {4260, 690, 1815, 345}),
         ValueSlot("Label39", {7440, 690, 900, 345}),
 
-        CaptionLabel("Label4", {240, 990, 1785, 345}),
+        CaptionLabel("Label4", "Atomic Number:", {240, 990, 1785, 345}),
         ValueSlot("Label8", {3105, 990, 750, 345}),
-        CaptionLabel("Label17", {4260, 990, 1710, 345}),
+        CaptionLabel("Label17", "Boiling Point, K:", {4260, 990, 1710, 345}),
         ValueSlot("Label26", {7440, 990, 900, 345}),
 
-        CaptionLabel("Label15", {240, 1305, 2070, 345}),
+        CaptionLabel("Label15", "Atomic Weight (1):", {240, 1305, 2070, 345}),
         ValueSlot("Label25", {2955, 1305, 900, 345}),
-        CaptionLabel("Label16", {4260, 1305, 1995, 345}),
+        CaptionLabel("Label16", "Melting Point, \u00B0C :", {4260, 1305, 1995, 345}),
         ValueSlot("Label49", {7440, 1305, 900, 345}, Red),
 
-        CaptionLabel("Label41", {240, 1605, 975, 345}),
+        CaptionLabel("Label41", "Valence :", {240, 1605, 975, 345}),
         ValueSlot("Label42", {2955, 1605, 900, 345}),
-        CaptionLabel("Label46", {4260, 1605, 1890, 345}),
+        CaptionLabel("Label46", "Boiling Point, \u00B0C :", {4260, 1605, 1890, 345}),
         ValueSlot("Label50", {7440, 1605, 900, 345}, Red),
 
-        CaptionLabel("Label92", {240, 1920, 2640, 345}),
+        CaptionLabel("Label92", "Electron Configuration :", {240, 1920, 2640, 345}),
 
         Note("Label43", "~  Estimated values.", {8880, 315, 1785, 270}, false),
         Note("Label7", "(1)  Based upon Carbon-12 ( ) indicates most stable or best known isotope.",

@@ -12,6 +12,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+
+namespace karvelo::runtime { struct WindowLayout; struct WindowAccessibility; }
 
 namespace karvelo::runtime::detail {
 
@@ -89,6 +92,9 @@ public:
     std::function<void()> Activated;
     std::function<void()> CloseRequested;
     std::function<bool()> MayClose;
+    // Its layout, and what assistive technology is told beyond it.
+    const WindowLayout* Layout = nullptr;
+    std::shared_ptr<const WindowAccessibility> Accessible;
 
 protected:
     bool event(QEvent* event) override;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "FormRuntime.h"
 
+#include "Accessibility.h"
 #include "Controls.h"
 #include "LightScheme.h"
 
@@ -239,6 +240,7 @@ void FormRuntime::Impl::Build(WindowState& window)
                          ? BuildOrder.front()->Widget.get() : nullptr;
 
     auto widget = std::make_unique<detail::FormWindow>(owner, flags);
+    widget->Layout = &layout;
     widget->setObjectName(ToQString(layout.Name));
     widget->setWindowTitle(ToQString(layout.Caption));
     if (layout.Icon)
@@ -310,7 +312,6 @@ QWidget* FormRuntime::Impl::MakeControl(WindowState& window, std::size_t index, 
     }
     case ControlKind::Frame:
         control = new detail::Frame(caption, parent);
-        control->setAccessibleName(caption);
         // The caption's own role, which none of the labels standing in the
         // frame paints with, so that a caption colour does not reach them.
         Apply(*control, PaintOr(layout.ForeColour, QPalette::WindowText), back);
@@ -349,10 +350,6 @@ QWidget* FormRuntime::Impl::MakeControl(WindowState& window, std::size_t index, 
     control->setGeometry(box);
     if (layout.Kind == ControlKind::Label)
         static_cast<detail::Label*>(control)->GrowToCaption();
-    if (!layout.AccessibleName.empty())
-        control->setAccessibleName(ToQString(layout.AccessibleName));
-    if (!layout.AccessibleDescription.empty())
-        control->setAccessibleDescription(ToQString(layout.AccessibleDescription));
     return control;
 }
 
@@ -469,7 +466,7 @@ void FormRuntime::Impl::End()
     QCoreApplication::exit(0);
 }
 
-FormRuntime::FormRuntime() : impl_(std::make_unique<Impl>()) {}
+FormRuntime::FormRuntime() : impl_(std::make_unique<Impl>()) { InstallAccessibility(); }
 FormRuntime::~FormRuntime() = default;
 
 void FormRuntime::AddWindow(WindowLayout layout)

@@ -87,10 +87,6 @@ struct ControlLayout {
     std::string Parent{};
     int LineWidth = 1;                     // Line only, in pixels
     const char* const* Picture = nullptr;  // Image only: XPM data
-    // What assistive technology announces, when the caption alone would not
-    // say it (empty: the caption).
-    std::string AccessibleName{};
-    std::string AccessibleDescription{};
 };
 
 enum class WindowBorder { Sizable, FixedDialog };

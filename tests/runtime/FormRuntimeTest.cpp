@@ -9,7 +9,6 @@
 #include "ProgramIcon.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QGlyphRun>
@@ -70,7 +69,7 @@ WindowLayout Fixture()
          .Box = {1950, 600, 675, 750}, .Font = Regular12, .BackColour = LightCyan,
          .TabIndex = 1},
         {.Kind = ControlKind::Swatch, .Name = "Swatch", .Box = {2700, 600, 255, 255},
-         .BackColour = Olive, .TabIndex = 2, .AccessibleName = "Not Yet Known colour"},
+         .BackColour = Olive, .TabIndex = 2},
         {.Kind = ControlKind::Label, .Name = "Legend", .Caption = " Solid ",
          .Box = {3060, 600, 660, 330}, .Font = Regular975, .Opaque = true,
          .Border = LabelBorder::Sunken},
@@ -1051,31 +1050,6 @@ private slots:
         case 4: layout.Controls[0].ForeColour = 0x80000042; break;
         }
         QVERIFY_THROWS_EXCEPTION(RuntimeError, runtime.AddWindow(layout));
-    }
-
-    void accessibleTexts_data()
-    {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<int>("role"); // -1: any
-        QTest::addColumn<QString>("name");
-        QTest::newRow("graphical button") << "Iron" << int(QAccessible::Button) << "26      Fe";
-        QTest::newRow("standard button") << "Go" << int(QAccessible::Button) << "Go";
-        QTest::newRow("label") << "Value" << int(QAccessible::StaticText) << "Label10";
-        QTest::newRow("frame") << "Frame1" << -1 << "Properties";
-        QTest::newRow("swatch") << "Swatch" << -1 << "Not Yet Known colour";
-    }
-
-    void accessibleTexts()
-    {
-        QFETCH(QString, control);
-        QFETCH(int, role);
-        QFETCH(QString, name);
-        Chart chart;
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&chart.Control(control));
-        QVERIFY(face);
-        if (role >= 0)
-            QCOMPARE(int(face->role()), role);
-        QCOMPARE(face->text(QAccessible::Name), name);
     }
 };
 

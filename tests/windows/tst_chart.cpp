@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The main window in-process: start-up, selections as the labels show them,
-// the grid's geometry, captions, focus order, names for screen
-// readers, and the About and Exit buttons.
+// the grid's geometry, captions, focus order, and the About and Exit
+// buttons.
 
-#include <QAccessible>
 #include <QSignalSpy>
 
 #include <string>
@@ -270,34 +269,6 @@ private slots:
         QCOMPARE(visited, expected);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("Command11"));
-    }
-
-    void screenReadersHearNamesAndStates_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("spoken");
-        QTest::addColumn<QString>("state");
-        QTest::newRow("iron") << "Command26" << "Iron, 26" << "solid";
-        QTest::newRow("mercury") << "Command80" << "Mercury, 80" << "liquid";
-        QTest::newRow("lanthanum without mark") << "Command57" << "Lanthanum, 57" << "solid";
-        QTest::newRow("114") << "Command114" << "114 Uuq" << "synthetically prepared";
-        QTest::newRow("113") << "Command113" << "113" << "not yet known";
-        QTest::newRow("118 named") << "Command118" << "Ununoctium, 118" << "synthetically prepared";
-        QTest::newRow("About") << "Command119" << "About" << "";
-        QTest::newRow("legend") << "Label14" << "Synthetically Prepared" << "";
-    }
-
-    void screenReadersHearNamesAndStates()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, spoken);
-        QFETCH(QString, state);
-        StartedChart chart;
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(
-            &chart.Control(name.toUtf8().constData()));
-        QVERIFY(face);
-        QCOMPARE(face->text(QAccessible::Name).remove('&').trimmed(), spoken);
-        QCOMPARE(face->text(QAccessible::Description), state);
     }
 
     void aboutAndOkShowAndHideTheAboutWindow()

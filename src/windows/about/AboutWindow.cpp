@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "AboutWindow.h"
 
+#include "Accessibility.h"
 #include "ProgramIcon.h"
 #include "WindowHooks.h"
 
@@ -40,7 +41,7 @@ runtime::WindowLayout AboutWindowLayout()
         .CloseClicks = "Command1",
         .Controls = {
             {.Kind = ControlKind::Image, .Name = "Image1", .Box = {120, 120, 480, 480},
-             .Picture = resources::ProgramIconXpm(), .AccessibleName = "Karvelo icon"},
+             .Picture = resources::ProgramIconXpm()},
             TextLine("Label1", "Karvelo.", {705, 105, 3270, 300}),
             TextLine("Label5", "This is a freeware.", {705, 465, 1920, 300}),
             TextLine("Label2", "Developed by : the Karvelo developers.", {735, 780, 3585, 300}),
@@ -53,6 +54,15 @@ runtime::WindowLayout AboutWindowLayout()
 
 void WireAboutWindow(runtime::FormRuntime& forms)
 {
+    // A dialog, so that a screen reader reads its lines when it opens.
+    forms.On(AboutWindowName, "", runtime::Event::Load, [&forms] {
+        runtime::DescribeWindow(
+            forms.Window(AboutWindowName),
+            {.Role = runtime::WindowRole::Dialog, .Facts = [](std::string_view control) {
+                 return runtime::AccessibleFacts{
+                     .Name = control == "Image1" ? "Karvelo icon" : std::string()};
+             }});
+    });
     forms.On(AboutWindowName, "Command1", runtime::Event::Click,
              [&forms] { forms.SetVisible(AboutWindowName, false); });
     // Escape does what Ok does.

@@ -14,7 +14,8 @@ inline constexpr std::string_view AboutWindowName = "Form2";
 
 runtime::WindowLayout AboutWindowLayout();
 
-// Wires the Ok button of the About window, and Escape to it.
+// Wires the Ok button of the About window, and Escape to it, and tells
+// assistive technology that the window is a dialog.
 void WireAboutWindow(runtime::FormRuntime& forms);
 
 } // namespace karvelo::windows

@@ -218,16 +218,19 @@ std::string ShownSymbol(int element, std::string_view symbol)
     return std::string(symbol);
 }
 
-// "Iron, 26"; an element without a name is called by its number and the
-// systematic symbol it shows, "114 Uuq".
-std::string SpokenName(int element, const catalogue::ElementRecord& record, std::string_view shown)
+} // namespace
+
+std::string ElementButtonName(int element)
 {
-    if (record.Name != catalogue::NoValue)
-        return std::string(record.Name) + ", " + Decimal(element);
-    return shown.empty() ? Decimal(element) : Decimal(element) + " " + std::string(shown);
+    const catalogue::ElementRecord& record = catalogue::ElementAt(element);
+    const bool named = record.Name != catalogue::NoValue;
+    std::string name = named ? std::string(record.Name) : "Element " + Decimal(element);
+    if (record.Symbol != catalogue::NoValue)
+        name.append(", ").append(record.Symbol);
+    return named ? name.append(", ").append(Decimal(element)) : name;
 }
 
-} // namespace
+std::string_view ElementButtonState(int element) { return LookOf(CategoryOf(element)).StateWords; }
 
 std::vector<ControlLayout> ElementGridRows()
 {
@@ -246,8 +249,6 @@ std::vector<ControlLayout> ElementGridRows()
             .Font = {.Points = 12},
             .BackColour = look.Colour,
             .TabIndex = TabIndexOf(element),
-            .AccessibleName = SpokenName(element, record, shown),
-            .AccessibleDescription = std::string(look.StateWords),
         });
     }
     return rows;

@@ -32,12 +32,45 @@ ControlLayout BoxedLabel(std::string name, std::string_view caption, Rect box, F
             .Box = box, .Font = font, .Opaque = true, .Border = LabelBorder::Sunken};
 }
 
-ControlLayout Swatch(std::string name, PhaseCategory category, Rect box, int tabIndex)
+// The legend: each swatch with the label beside it.
+struct LegendPair {
+    std::string_view Swatch;
+    std::string_view Label;
+    PhaseCategory Category;
+};
+
+constexpr LegendPair LegendPairs[] = {
+    {"Picture3", "Label11", PhaseCategory::Solid},
+    {"Picture2", "Label13", PhaseCategory::Liquid},
+    {"Picture1", "Label12", PhaseCategory::Gas},
+    {"Picture4", "Label14", PhaseCategory::SyntheticallyPrepared},
+    {"Picture5", "Label91", PhaseCategory::NotYetKnown},
+};
+
+const LegendPair& PairOf(PhaseCategory category)
 {
-    const CategoryLook& look = LookOf(category);
-    return {.Kind = ControlKind::Swatch, .Name = std::move(name), .Box = box,
-            .BackColour = look.Colour, .TabIndex = tabIndex,
-            .AccessibleName = "Legend colour: " + std::string(look.StateWords)};
+    return LegendPairs[static_cast<std::size_t>(category)];
+}
+
+constexpr bool PairsInCategoryOrder()
+{
+    for (std::size_t i = 0; i < std::size(LegendPairs); ++i)
+        if (static_cast<std::size_t>(LegendPairs[i].Category) != i)
+            return false;
+    return true;
+}
+static_assert(PairsInCategoryOrder());
+
+ControlLayout Swatch(PhaseCategory category, Rect box, int tabIndex)
+{
+    return {.Kind = ControlKind::Swatch, .Name = std::string(PairOf(category).Swatch), .Box = box,
+            .BackColour = LookOf(category).Colour, .TabIndex = tabIndex};
+}
+
+ControlLayout LegendLabel(PhaseCategory category, Rect box)
+{
+    return BoxedLabel(std::string(PairOf(category).Label), LookOf(category).LegendCaption, box,
+                      LegendFont);
 }
 
 // A bar from (x1, y) to (x2, y), in the window-text colour.
@@ -90,18 +123,16 @@ std::vector<ControlLayout> LegendAndHeadingRows()
         Bar("Line2", 5175, 5655, 2535),
         Bar("Line1", 6525, 7005, 2535),
 
-        Swatch("Picture3", Solid, {4815, 960, 255, 255}, 105),
-        BoxedLabel("Label11", LookOf(Solid).LegendCaption, {5175, 960, 660, 330}, LegendFont),
-        Swatch("Picture2", Liquid, {5970, 960, 255, 255}, 104),
-        BoxedLabel("Label13", LookOf(Liquid).LegendCaption, {6375, 960, 735, 330}, LegendFont),
-        Swatch("Picture1", Gas, {7215, 960, 255, 255}, 103),
-        BoxedLabel("Label12", LookOf(Gas).LegendCaption, {7545, 960, 510, 330}, LegendFont),
-        Swatch("Picture4", SyntheticallyPrepared, {4815, 1320, 255, 255}, 106),
-        BoxedLabel("Label14", LookOf(SyntheticallyPrepared).LegendCaption,
-                   {5175, 1320, 2880, 330}, LegendFont),
-        Swatch("Picture5", NotYetKnown, {4815, 1680, 255, 255}, 132),
-        BoxedLabel("Label91", LookOf(NotYetKnown).LegendCaption, {5175, 1680, 2880, 330},
-                   LegendFont),
+        Swatch(Solid, {4815, 960, 255, 255}, 105),
+        LegendLabel(Solid, {5175, 960, 660, 330}),
+        Swatch(Liquid, {5970, 960, 255, 255}, 104),
+        LegendLabel(Liquid, {6375, 960, 735, 330}),
+        Swatch(Gas, {7215, 960, 255, 255}, 103),
+        LegendLabel(Gas, {7545, 960, 510, 330}),
+        Swatch(SyntheticallyPrepared, {4815, 1320, 255, 255}, 106),
+        LegendLabel(SyntheticallyPrepared, {5175, 1320, 2880, 330}),
+        Swatch(NotYetKnown, {4815, 1680, 255, 255}, 132),
+        LegendLabel(NotYetKnown, {5175, 1680, 2880, 330}),
 
         BoxedLabel("Label2", "* Lanthanides", {600, 6015, 1545, 405}, {.Points = 12}),
         BoxedLabel("Label3", "**  Actinides", {600, 6720, 1515, 405}, {.Points = 12}),
@@ -112,6 +143,25 @@ std::vector<ControlLayout> LegendAndHeadingRows()
          .Box = {353, 10080, 12315, 300}, .Font = {.Points = 11.25},
          .BackColour = runtime::SystemWindowBackground, .ForeColour = runtime::SystemWindowText},
     };
+}
+
+std::optional<runtime::AccessibleFacts> LegendFacts(std::string_view control)
+{
+    for (const LegendPair& pair : LegendPairs)
+        if (control == pair.Swatch) {
+            const CategoryLook& look = LookOf(pair.Category);
+            return runtime::AccessibleFacts{
+                .Name = std::string(look.ColourWords) + ": " + std::string(look.StateWords)};
+        }
+    return std::nullopt;
+}
+
+std::vector<runtime::LabelRelation> LegendRelations()
+{
+    std::vector<runtime::LabelRelation> relations;
+    for (const LegendPair& pair : LegendPairs)
+        relations.push_back({std::string(pair.Label), std::string(pair.Swatch)});
+    return relations;
 }
 
 } // namespace karvelo::windows

@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "MainWindow.h"
 
+#include <charconv>
+#include <system_error>
+#include <utility>
+
 #include "AboutWindow.h"
+#include "ArrowKeys.h"
 #include "Decimal.h"
 #include "ElementCatalog.h"
 #include "ElementSearch.h"
 #include "PanelText.h"
 #include "ProgramIcon.h"
 #include "Selection.h"
+#include "SpokenSummary.h"
 #include "WindowHooks.h"
 
 namespace karvelo::windows {
@@ -17,6 +23,22 @@ using runtime::ControlLayout;
 using runtime::Event;
 
 namespace {
+
+std::string ElementButton(int element) { return "Command" + Decimal(element); }
+
+// N for the button "CommandN" of element N, 0 for any other control.
+int ElementOfButton(std::string_view control)
+{
+    constexpr std::string_view prefix = "Command";
+    if (!control.starts_with(prefix))
+        return 0;
+    int element = 0;
+    const char* end = control.data() + control.size();
+    const auto [stop, error] = std::from_chars(control.data() + prefix.size(), end, element);
+    if (error != std::errc() || stop != end || element < 1 || element > catalogue::ElementCount)
+        return 0;
+    return element;
+}
 
 ControlLayout CommandButton(std::string name, std::string caption, runtime::Rect box, int tabIndex)
 {
@@ -72,11 +94,21 @@ Chart::Chart(runtime::FormRuntime& forms) : forms_(forms)
                 return tip.empty() ? SwatchToolTip(control) : tip;
             },
         });
+        std::vector<QWidget*> elementButtons;
+        for (int element = 1; element <= catalogue::ElementCount; ++element)
+            elementButtons.push_back(&forms_.Control(MainWindowName, ElementButton(element)));
+        runtime::MoveFocusWithArrowKeys(std::move(elementButtons));
+        std::vector<runtime::LabelRelation> labels = PropertiesFrameRelations();
+        for (runtime::LabelRelation& legend : LegendRelations())
+            labels.push_back(std::move(legend));
+        runtime::DescribeWindow(forms_.Window(MainWindowName),
+                                {.Role = runtime::WindowRole::Frame,
+                                 .Facts = [this](std::string_view control) { return FactsOf(control); },
+                                 .Labels = std::move(labels)});
     });
     forms_.On(main, "", Event::Activate, [this] { forms_.SetVisible(AboutWindowName, false); });
     for (int element = 1; element <= catalogue::ElementCount; ++element)
-        forms_.On(main, "Command" + Decimal(element), Event::Click,
-                  [this, element] { display::SelectElement(panel_, element); });
+        forms_.On(main, ElementButton(element), Event::Click, [this, element] { Select(element); });
     forms_.On(main, "Command119", Event::Click, [this] { forms_.SetVisible(AboutWindowName, true); });
     forms_.On(main, "Command120", Event::Click, [this] { forms_.End(); });
     WireAboutWindow(forms_);
@@ -104,6 +136,31 @@ void Chart::CopyPanel()
     const std::string text = display::PanelPlainText(panel_, caption);
     if (!text.empty())
         runtime::SetClipboard(text, display::PanelHtml(panel_, caption));
+}
+
+void Chart::Select(int element)
+{
+    display::SelectElement(panel_, element);
+    const int before = std::exchange(shown_, element);
+    if (!runtime::AssistiveTechnologyListens())
+        return;
+    if (before != 0 && before != element)
+        runtime::FactsChanged(forms_.Control(MainWindowName, ElementButton(before)));
+    runtime::FactsChanged(forms_.Control(MainWindowName, ElementButton(element)));
+    runtime::Announce(forms_.Window(MainWindowName), display::SpokenSummary(panel_));
+}
+
+runtime::AccessibleFacts Chart::FactsOf(std::string_view control) const
+{
+    if (const int element = ElementOfButton(control); element != 0)
+        return {.Name = ElementButtonName(element),
+                .Description = std::string(ElementButtonState(element)),
+                .Selected = element == shown_};
+    if (auto facts = LegendFacts(control))
+        return *facts;
+    if (auto facts = PropertiesFrameFacts(control, panel_))
+        return *facts;
+    return {};
 }
 
 } // namespace karvelo::windows

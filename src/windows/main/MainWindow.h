@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Accessibility.h"
 #include "FormRuntime.h"
 #include "PropertyPanel.h"
 
@@ -34,6 +35,18 @@ runtime::WindowLayout MainWindowLayout();
 std::string ElementToolTip(std::string_view control);
 std::string SwatchToolTip(std::string_view control);
 
+// What assistive technology is told of each region's controls, beyond their
+// captions: the facts of one control (none for a control the region does
+// not hold) and the caption labels that name other controls.
+// "Iron, Fe, 26", "Element 111", "Element 114, Uuq"; the state in words.
+std::string ElementButtonName(int element);
+std::string_view ElementButtonState(int element);
+std::optional<runtime::AccessibleFacts> LegendFacts(std::string_view control);
+std::vector<runtime::LabelRelation> LegendRelations();
+std::optional<runtime::AccessibleFacts> PropertiesFrameFacts(std::string_view control,
+                                                             const display::PropertyPanel& panel);
+std::vector<runtime::LabelRelation> PropertiesFrameRelations();
+
 class Chart {
 public:
     // Declares both windows to the runtime and wires every handler.
@@ -44,9 +57,15 @@ public:
 private:
     void FindAndSelect(std::string_view typed);
     void CopyPanel();
+    // Fills the panel with the element, and has a listening screen reader
+    // say what it shows.
+    void Select(int element);
+    runtime::AccessibleFacts FactsOf(std::string_view control) const;
 
     runtime::FormRuntime& forms_;
     display::PropertyPanel panel_;
+    // The element the panel shows, 0 before the first selection.
+    int shown_ = 0;
     // The labels that show the panel's slots, by slot, looked up once when
     // the main window is built.
     std::array<QWidget*, display::PanelSlotCount> slotLabels_{};

@@ -19,15 +19,16 @@ struct CategoryLook {
     runtime::Colour Colour;        // 0x00BBGGRR
     std::string_view LegendCaption;
     std::string_view StateWords;   // what a screen reader says of a button
+    std::string_view ColourWords;  // and of the colour of a legend swatch
 };
 
 inline constexpr std::array<CategoryLook, 5> CategoryLooks{{
-    {PhaseCategory::Solid, 0x000080FF, " Solid ", "solid"},
-    {PhaseCategory::Liquid, 0x0080FF80, " Liquid ", "liquid"},
-    {PhaseCategory::Gas, 0x00FFFF80, " Gas ", "gas"},
+    {PhaseCategory::Solid, 0x000080FF, " Solid ", "solid", "orange"},
+    {PhaseCategory::Liquid, 0x0080FF80, " Liquid ", "liquid", "light green"},
+    {PhaseCategory::Gas, 0x00FFFF80, " Gas ", "gas", "light cyan"},
     {PhaseCategory::SyntheticallyPrepared, 0x0080FFFF, " Synthetically Prepared ",
-     "synthetically prepared"},
-    {PhaseCategory::NotYetKnown, 0x0000C0C0, " Not Yet Known ", "not yet known"},
+     "synthetically prepared", "light yellow"},
+    {PhaseCategory::NotYetKnown, 0x0000C0C0, " Not Yet Known ", "not yet known", "olive"},
 }};
 
 constexpr bool LooksInCategoryOrder()

@@ -5,9 +5,11 @@
 
 #include "MainWindow.h"
 #include "PropertyPanel.h"
+#include "SpokenSummary.h"
 
 namespace karvelo::windows {
 
+using display::PanelSlot;
 using runtime::Alignment;
 using runtime::Colour;
 using runtime::ControlKind;
@@ -42,6 +44,47 @@ ControlLayout ValueSlot(std::string name, Rect box, Colour colour = Blue)
     row.ForeColour = colour;
     row.Align = Alignment::Right;
     return row;
+}
+
+// The ten value slots, each with the caption label before it, line by line:
+// left column, then right column.
+struct CaptionedValue {
+    std::string_view Caption;
+    std::string_view CaptionText;
+    Rect CaptionBox;
+    display::PanelSlot Value;
+    Rect ValueBox;
+    Colour ValueColour = Blue;
+};
+
+constexpr CaptionedValue CaptionedValues[] = {
+    {"Label5", "Element Name:", {240, 375, 1605, 345}, PanelSlot::Label10, {3000, 375, 855, 345}},
+    {"Label19", "Density at 300K (g/cc):", {4260, 375, 2640, 345},
+     PanelSlot::Label20, {7440, 375, 900, 345}},
+    {"Label6", "Element Symbol:", {240, 690, 1815, 345}, PanelSlot::Label9, {3105, 690, 750, 345}},
+    {"Label18", "Melting Point, K:", {4260, 690, 1815, 345},
+     PanelSlot::Label39, {7440, 690, 900, 345}},
+    {"Label4", "Atomic Number:", {240, 990, 1785, 345}, PanelSlot::Label8, {3105, 990, 750, 345}},
+    {"Label17", "Boiling Point, K:", {4260, 990, 1710, 345},
+     PanelSlot::Label26, {7440, 990, 900, 345}},
+    {"Label15", "Atomic Weight (1):", {240, 1305, 2070, 345},
+     PanelSlot::Label25, {2955, 1305, 900, 345}},
+    {"Label16", "Melting Point, \u00B0C :", {4260, 1305, 1995, 345},
+     PanelSlot::Label49, {7440, 1305, 900, 345}, Red},
+    {"Label41", "Valence :", {240, 1605, 975, 345}, PanelSlot::Label42, {2955, 1605, 900, 345}},
+    {"Label46", "Boiling Point, \u00B0C :", {4260, 1605, 1890, 345},
+     PanelSlot::Label50, {7440, 1605, 900, 345}, Red},
+};
+
+constexpr std::string_view ConfigurationCaption = "Label92";
+
+// A caption as a listener hears it before its value: without the final
+// colon and the blanks before it.
+std::string CaptionWords(std::string_view caption)
+{
+    while (!caption.empty() && (caption.back() == ':' || caption.back() == ' '))
+        caption.remove_suffix(1);
+    return std::string(caption);
 }
 
 ControlLayout Note(std::string name, std::string caption, Rect box, bool wraps)
@@ -98,43 +141,56 @@ std::vector<ControlLayout> PropertiesFrameRows()
     std::vector<ControlLayout> rows{
         {.Kind = ControlKind::Frame, .Name = std::string(FrameName), .Caption = "Properties",
          .Box = {150, 7560, 12720, 2475}, .Font = TextFont, .ForeColour = 0x00000080},
-
-        CaptionLabel("Label5", "Element Name:", {240, 375, 1605, 345}),
-        ValueSlot("Label10", {3000, 375, 855, 345}),
-        CaptionLabel("Label19", "Density at 300K (g/cc):", {4260, 375, 2640, 345}),
-        ValueSlot("Label20", {7440, 375, 900, 345}),
-
-        CaptionLabel("Label6", "Element Symbol:", {240, 690, 1815, 345}),
-        ValueSlot("Label9", {3105, 690, 750, 345}),
-        CaptionLabel("Label18", "Melting Point, K:", {4260, 690, 1815, 345}),
-        ValueSlot("Label39", {7440, 690, 900, 345}),
-
-        CaptionLabel("Label4", "Atomic Number:", {240, 990, 1785, 345}),
-        ValueSlot("Label8", {3105, 990, 750, 345}),
-        CaptionLabel("Label17", "Boiling Point, K:", {4260, 990, 1710, 345}),
-        ValueSlot("Label26", {7440, 990, 900, 345}),
-
-        CaptionLabel("Label15", "Atomic Weight (1):", {240, 1305, 2070, 345}),
-        ValueSlot("Label25", {2955, 1305, 900, 345}),
-        CaptionLabel("Label16", "Melting Point, \u00B0C :", {4260, 1305, 1995, 345}),
-        ValueSlot("Label49", {7440, 1305, 900, 345}, Red),
-
-        CaptionLabel("Label41", "Valence :", {240, 1605, 975, 345}),
-        ValueSlot("Label42", {2955, 1605, 900, 345}),
-        CaptionLabel("Label46", "Boiling Point, \u00B0C :", {4260, 1605, 1890, 345}),
-        ValueSlot("Label50", {7440, 1605, 900, 345}, Red),
-
-        CaptionLabel("Label92", "Electron Configuration :", {240, 1920, 2640, 345}),
-
+    };
+    for (const CaptionedValue& pair : CaptionedValues) {
+        rows.push_back(CaptionLabel(std::string(pair.Caption), std::string(pair.CaptionText),
+                                    pair.CaptionBox));
+        rows.push_back(ValueSlot(std::string(display::SlotName(pair.Value)), pair.ValueBox,
+                                 pair.ValueColour));
+    }
+    rows.insert(rows.end(), {
+        CaptionLabel(std::string(ConfigurationCaption), "Electron Configuration :",
+                     {240, 1920, 2640, 345}),
         Note("Label43", "~  Estimated values.", {8880, 315, 1785, 270}, false),
         Note("Label7", "(1)  Based upon Carbon-12 ( ) indicates most stable or best known isotope.",
              {8880, 660, 3600, 495}, true),
         Note("Label51",
              "\u2020  Refers to the gaseous state at 273K an 1atm and are given in units of g/l.",
              {8880, 1230, 3675, 615}, true),
-    };
+    });
     AddConfigurationRow(rows);
     return rows;
+}
+
+std::optional<runtime::AccessibleFacts> PropertiesFrameFacts(std::string_view control,
+                                                             const display::PropertyPanel& panel)
+{
+    for (const CaptionedValue& pair : CaptionedValues)
+        if (control == display::SlotName(pair.Value))
+            return runtime::AccessibleFacts{
+                .Name = CaptionWords(pair.CaptionText) + ": " +
+                        display::SpokenValue(panel.SlotText(pair.Value))};
+    // The configuration row is one text, spoken by its first label.
+    for (int pair = 1; pair <= display::ConfigurationPairCount; ++pair) {
+        const bool first = pair == 1;
+        if (control == display::SlotName(display::SubshellSlot(pair)))
+            return runtime::AccessibleFacts{
+                .Name = first ? display::ConfigurationText(panel) : std::string(),
+                .Hidden = !first};
+        if (control == display::SlotName(display::CountSlot(pair)))
+            return runtime::AccessibleFacts{.Hidden = true};
+    }
+    return std::nullopt;
+}
+
+std::vector<runtime::LabelRelation> PropertiesFrameRelations()
+{
+    std::vector<runtime::LabelRelation> relations;
+    for (const CaptionedValue& pair : CaptionedValues)
+        relations.push_back({std::string(pair.Caption), std::string(display::SlotName(pair.Value))});
+    relations.push_back({std::string(ConfigurationCaption),
+                         std::string(display::SlotName(display::SubshellSlot(1)))});
+    return relations;
 }
 
 } // namespace karvelo::windows

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: MIT
+#include "SpokenSummary.h"
+
+#include <string_view>
+
+#include "Notation.h"
+
+namespace karvelo::display {
+namespace {
+
+using catalogue::EstimateMarker;
+using catalogue::GasMarker;
+using catalogue::NoValue;
+
+constexpr std::string_view NoValueWords = "no value";
+constexpr std::string_view EstimateWords = ", estimated";
+constexpr std::string_view IsotopeWords = ", most stable isotope";
+constexpr std::string_view GasWords = ", gas at 273 kelvin and 1 atmosphere, grams per litre";
+
+// A number as it is said: a leading "-" is "minus".
+std::string SpokenNumber(std::string_view text)
+{
+    if (text.size() > 1 && text.front() == '-')
+        return "minus " + std::string(text.substr(1));
+    return std::string(text);
+}
+
+} // namespace
+
+// The gas marker brings its own unit.
+std::string SpokenValue(std::string_view text, std::string_view unit)
+{
+    if (text == NoValue || text.empty())
+        return std::string(NoValueWords);
+    if (catalogue::EndsWith(text, GasMarker)) {
+        text.remove_suffix(GasMarker.size());
+        return SpokenNumber(text) + std::string(GasWords);
+    }
+    std::string_view after;
+    if (text.back() == EstimateMarker) {
+        text.remove_suffix(1);
+        after = EstimateWords;
+    } else if (text.size() > 2 && text.front() == '(' && text.back() == ')') {
+        text = text.substr(1, text.size() - 2);
+        after = IsotopeWords;
+    }
+    std::string spoken = SpokenNumber(text);
+    if (!unit.empty())
+        spoken.append(" ").append(unit);
+    return spoken.append(after);
+}
+
+namespace {
+
+// A kelvin slot and its Celsius slot as one temperature.
+std::string SpokenTemperature(std::string_view kelvin, std::string_view celsius)
+{
+    if (kelvin == NoValue || kelvin.empty())
+        return std::string(NoValueWords);
+    return SpokenValue(kelvin, "kelvin") + ", " + SpokenValue(celsius, "degrees Celsius");
+}
+
+// A name or symbol: the text itself, or what it lacks.
+std::string SpokenText(std::string_view text, std::string_view what)
+{
+    if (text == NoValue || text.empty())
+        return std::string(what) + " " + std::string(NoValueWords);
+    return std::string(text);
+}
+
+} // namespace
+
+std::string ConfigurationText(const PropertyPanel& panel)
+{
+    std::string text;
+    for (int pair = 1; pair <= ConfigurationPairCount; ++pair) {
+        const std::string& subshell = panel.SlotText(SubshellSlot(pair));
+        if (subshell.empty())
+            continue;
+        if (!text.empty())
+            text += ' ';
+        text.append(subshell).append(panel.SlotText(CountSlot(pair)));
+    }
+    return text;
+}
+
+std::string SpokenSummary(const PropertyPanel& panel)
+{
+    auto slot = [&panel](PanelSlot which) -> std::string_view { return panel.SlotText(which); };
+    const std::string configuration = ConfigurationText(panel);
+
+    std::string summary = SpokenText(slot(PanelSlot::Label10), "name");
+    summary.append(", ").append(SpokenText(slot(PanelSlot::Label9), "symbol"));
+    summary.append(", atomic number ").append(SpokenValue(slot(PanelSlot::Label8)));
+    summary.append(", atomic weight ").append(SpokenValue(slot(PanelSlot::Label25)));
+    summary.append(", melting point ")
+        .append(SpokenTemperature(slot(PanelSlot::Label39), slot(PanelSlot::Label49)));
+    summary.append(", boiling point ")
+        .append(SpokenTemperature(slot(PanelSlot::Label26), slot(PanelSlot::Label50)));
+    summary.append(", density ")
+        .append(SpokenValue(slot(PanelSlot::Label20), "grams per cubic centimetre"));
+    summary.append(", valence ").append(SpokenValue(slot(PanelSlot::Label42)));
+    summary.append(", electron configuration ")
+        .append(configuration.empty() ? NoValueWords : std::string_view(configuration));
+    return summary;
+}
+
+} // namespace karvelo::display

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The panel in words, for a listener rather than a reader: what a screen
+// reader says after a selection, and the configuration row as one text.
+//
+// Everything is built from the panel's texts as they stand, so it says what
+// the Properties frame shows. The value markers are spoken: "~" as
+// "estimated", "†" as the gas condition with its unit, the brackets of a
+// weight as "most stable isotope", "-" as "no value". Knows nothing of
+// windows or of the catalogue.
+
+#include <string>
+#include <string_view>
+
+#include "PropertyPanel.h"
+
+namespace karvelo::display {
+
+// "Iron, Fe, atomic number 26, atomic weight 55.847, melting point 1809
+// kelvin, 1535.84 degrees Celsius, …, electron configuration 1s2 2s2 2p6 …".
+std::string SpokenSummary(const PropertyPanel& panel);
+
+// One value in words, markers included, with its unit if one is given:
+// "14~" → "14, estimated", "0.0899†" → "0.0899, gas at 273 kelvin and 1
+// atmosphere, grams per litre", "(247)" → "247, most stable isotope", "-" →
+// "no value", "-259.135" → "minus 259.135".
+std::string SpokenValue(std::string_view text, std::string_view unit = {});
+
+// The filled configuration pairs, subshell and count run together and
+// separated by blanks ("1s2 2s2 2p6"); empty when no pair is filled.
+std::string ConfigurationText(const PropertyPanel& panel);
+
+} // namespace karvelo::display

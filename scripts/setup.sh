@@ -17,6 +17,7 @@ packages=(
   librsvg2-bin hicolor-icon-theme
   weston qt6-wayland
   dpkg-dev debhelper fakeroot lintian desktop-file-utils appstream
+  dbus dbus-bin at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0
 )
 
 missing=()

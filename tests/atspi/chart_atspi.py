@@ -1,0 +1,246 @@
+# SPDX-License-Identifier: MIT
+"""The chart through a real AT-SPI client, as a screen reader sees it.
+
+Run by chart_atspi.sh inside a private session bus on a virtual display:
+turns accessibility on as an assistive technology does, starts the chart,
+and reads roles, names, states and relations over AT-SPI; presses Iron
+through its Press action and records every event that follows; opens and
+closes the About dialog. Each failed check is printed; the exit status is
+the number of failures (0: all passed). The events land in ARTIFACTS.
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
+
+import pyatspi  # noqa: E402
+
+IRON_SUMMARY = (
+    "Iron, Fe, atomic number 26, atomic weight 55.847, melting point 1809 kelvin, "
+    "1535.84 degrees Celsius, boiling point 3135 kelvin, 2861.84 degrees Celsius, "
+    "density 7.86 grams per cubic centimetre, valence 2, 3, electron configuration "
+    "1s2 2s2 2p6 3s2 3p6 3d6 4s2"
+)
+IRON_CONFIGURATION = "1s2 2s2 2p6 3s2 3p6 3d6 4s2"
+FIXED_FRAME_TEXTS = 14  # eleven captions and three notes
+
+failures = []
+checks = 0
+
+
+def check(condition, what):
+    global checks
+    checks += 1
+    if not condition:
+        failures.append(what)
+        print("FAIL: " + what, flush=True)
+    return condition
+
+
+def pump(seconds, until=None):
+    """Runs the client's main loop for up to `seconds`, or until `until()`."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.iteration(False):
+            pass
+        if until and until():
+            return True
+        time.sleep(0.01)
+    return bool(until and until())
+
+
+def enable_accessibility():
+    """What an assistive technology does when it starts: org.a11y.Status.IsEnabled."""
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+    bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+                  GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", True))),
+                  None, Gio.DBusCallFlags.NONE, -1, None)
+
+
+def find_application(name, seconds=20):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.name == name and app.childCount > 0:
+                return app
+        time.sleep(0.05)
+    return None
+
+
+def role(obj):
+    return obj.getRoleName()
+
+
+def states(obj):
+    return obj.getState()
+
+
+def related(obj, relation):
+    names = []
+    for rel in obj.getRelationSet():
+        if rel.getRelationType() == relation:
+            names += [rel.getTarget(i).name for i in range(rel.getNTargets())]
+    return names
+
+
+def child_named(parent, name):
+    for child in parent:
+        if child is not None and child.name == name:
+            return child
+    return None
+
+
+def press(obj):
+    action = obj.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    check("Press" in names, "%r offers Press (it offers %r)" % (obj.name, names))
+    action.doAction(names.index("Press"))
+
+
+def walk(obj, depth=0):
+    yield obj, depth
+    if depth < 3:
+        for child in obj:
+            if child is not None:
+                yield from walk(child, depth + 1)
+
+
+def main():
+    chart, artifacts = sys.argv[1], sys.argv[2]
+    os.makedirs(artifacts, exist_ok=True)
+    enable_accessibility()
+    program = subprocess.Popen([chart])
+    try:
+        run_checks(artifacts)
+    finally:
+        program.terminate()
+        program.wait(timeout=10)
+    print("%d passed, %d failed" % (checks - len(failures), len(failures)), flush=True)
+    return 1 if failures else 0
+
+
+def run_checks(artifacts):
+    app = find_application("Karvelo")
+    if not check(app is not None, "the chart registers with the AT-SPI registry as Karvelo"):
+        return
+    frames = [child for child in app if child is not None and role(child) == "frame"]
+    if not check(len(frames) == 1, "one frame (found roles %r)" % [role(c) for c in app]):
+        return
+    main_window = frames[0]
+    check(main_window.name == "Karvelo V.1.0.1", "the main window is named by its title")
+
+    # What is exposed: no lines, no nameless or padded names.
+    for obj, depth in walk(main_window):
+        check(role(obj) != "separator", "no line is exposed (%r)" % obj.name)
+        check(obj.name != "" and obj.name == obj.name.strip(),
+              "a %s at depth %d is named without padding: %r" % (role(obj), depth, obj.name))
+
+    iron = child_named(main_window, "Iron, Fe, 26")
+    if not check(iron is not None, "the iron button is named 'Iron, Fe, 26'"):
+        return
+    check(role(iron) == "push button", "iron is a push button")
+    check(iron.description == "solid", "iron's state in words is its description")
+    check(not states(iron).contains(pyatspi.STATE_SELECTED), "no element is selected at start")
+    for name in ("Element 111", "Element 114, Uuq", "Element 113", "Ununoctium, Uuo, 118"):
+        check(child_named(main_window, name) is not None, "a button is named %r" % name)
+
+    swatch = child_named(main_window, "orange: solid")
+    if check(swatch is not None, "the solid swatch is named by colour and meaning"):
+        check(related(swatch, pyatspi.RELATION_LABELLED_BY) == ["Solid"],
+              "the swatch is labelled by 'Solid' (%r)" % related(swatch, pyatspi.RELATION_LABELLED_BY))
+        legend = child_named(main_window, "Solid")
+        check(legend is not None and related(legend, pyatspi.RELATION_LABEL_FOR) == ["orange: solid"],
+              "the legend label 'Solid' is the label for its swatch")
+
+    frame = child_named(main_window, "Properties")
+    if not check(frame is not None and role(frame) == "panel", "the Properties frame is a panel"):
+        return
+    check(frame.childCount == FIXED_FRAME_TEXTS,
+          "before a selection the frame exposes only its %d fixed texts (%d)"
+          % (FIXED_FRAME_TEXTS, frame.childCount))
+
+    # A press on iron, and every event it emits.
+    events = []
+
+    def record(event):
+        source = event.source
+        events.append((event.type, role(source), source.name, event.detail1))
+
+    kinds = ["object:state-changed", "object:property-change:accessible-name",
+             "object:property-change:accessible-description", "object:children-changed",
+             "object:text-changed", "object:announcement", "window"]
+    pyatspi.Registry.registerEventListener(record, *kinds)
+
+    def spoken():
+        return [e for e in events if e[0] == "object:state-changed:showing" and e[3] == 1
+                and e[1] == "notification"]
+
+    press(iron)
+    pump(5, until=lambda: spoken())
+    pump(0.3)
+    with open(os.path.join(artifacts, "iron-press-events.txt"), "w", encoding="utf-8") as log:
+        for event in events:
+            log.write("%s | %s | %r | %d\n" % event)
+    pyatspi.Registry.deregisterEventListener(record, *kinds)
+    check(len(spoken()) == 1, "one notification becomes showing after the press (%d)" % len(spoken()))
+    if spoken():
+        check(spoken()[0][2] == IRON_SUMMARY,
+              "the notification carries the summary, got %r" % spoken()[0][2])
+
+    check(states(iron).contains(pyatspi.STATE_SELECTED), "iron is selected after the press")
+    values = {
+        "Element Name: Iron": "Element Name:",
+        "Melting Point, °C: 1535.84": "Melting Point, °C :",
+        "Density at 300K (g/cc): 7.86": "Density at 300K (g/cc):",
+        "Valence: 2, 3": "Valence :",
+        IRON_CONFIGURATION: "Electron Configuration :",
+    }
+    for value, caption in values.items():
+        slot = child_named(frame, value)
+        if check(slot is not None, "the frame shows %r" % value):
+            check(role(slot) == "label", "%r is a label" % value)
+            check(related(slot, pyatspi.RELATION_LABELLED_BY) == [caption],
+                  "%r is labelled by %r" % (value, caption))
+            label = child_named(frame, caption)
+            check(label is not None and related(label, pyatspi.RELATION_LABEL_FOR) == [value],
+                  "%r is the label for %r" % (caption, value))
+    check(frame.childCount == FIXED_FRAME_TEXTS + 10 + 1,
+          "after iron: the fixed texts, ten values and one configuration text (%d)" % frame.childCount)
+    check(all(child.name in values or child.name in values.values() or ":" in child.name
+              or child.name.startswith(("~", "(1)", "\u2020")) for child in frame),
+          "no configuration part is exposed alone")
+
+    # The About dialog: its role and the texts a screen reader reads on opening.
+    press(child_named(main_window, "About"))
+
+    def about():
+        for child in app:
+            if child is not None and role(child) == "dialog" and \
+                    states(child).contains(pyatspi.STATE_SHOWING):
+                return child
+        return None
+
+    pump(5, until=lambda: about() is not None)
+    dialog = about()
+    if check(dialog is not None, "About opens a dialog"):
+        check(dialog.name == "About Karvelo V.1.0.1", "the dialog is named by its title")
+        texts = [child.name for child in dialog if role(child) == "label"]
+        check(texts == ["Karvelo.", "This is a freeware.", "Developed by : the Karvelo developers.",
+                        "e-mail : karvelo@example.org"], "the dialog's texts: %r" % texts)
+        ok = child_named(dialog, "Ok")
+        if check(ok is not None and role(ok) == "push button", "the dialog has its Ok button"):
+            press(ok)
+            pump(5, until=lambda: about() is None)
+            check(about() is None, "Ok closes the dialog")
+
+
+if __name__ == "__main__":
+    sys.exit(main())

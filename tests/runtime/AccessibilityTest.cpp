@@ -202,6 +202,31 @@ private slots:
         QCOMPARE(panel.Clicks, 1);
     }
 
+    // With no assistive technology listening, building, showing and
+    // changing the window ask the program nothing.
+    void startUpAsksNothing()
+    {
+        FormRuntime runtime;
+        runtime.AddWindow(Panel());
+        int asked = 0;
+        runtime.On("Panel", "", Event::Load, [&runtime, &asked] {
+            DescribeWindow(runtime.Window("Panel"),
+                           {.Facts = [&asked](std::string_view) {
+                                ++asked;
+                                return AccessibleFacts{};
+                            },
+                            .Labels = {{"Caption", "Value"}}});
+        });
+        runtime.Launch("Panel");
+        QVERIFY(QTest::qWaitForWindowExposed(&runtime.Window("Panel")));
+        FormRuntime::SetCaption(runtime.Control("Panel", "Value"), "1538");
+        runtime.Control("Panel", "A").setFocus();
+        QCoreApplication::processEvents();
+        QCOMPARE(asked, 0);
+        QCOMPARE(Face(runtime.Control("Panel", "Swatch"))->text(QAccessible::Name), QString());
+        QCOMPARE(asked, 1);
+    }
+
     void announcingWithNobodyListeningDoesNothing()
     {
         Described panel;

@@ -81,31 +81,7 @@ Chart::Chart(runtime::FormRuntime& forms) : forms_(forms)
 
     // The wire-up: window, source (empty: the window itself), event, handler.
     constexpr std::string_view main = MainWindowName;
-    forms_.On(main, "", Event::Load, [this] {
-        for (display::PanelSlot slot : display::AllSlots())
-            slotLabels_[static_cast<std::size_t>(slot)] =
-                &forms_.Control(MainWindowName, display::SlotName(slot));
-        panel_.ClearPanel();
-        runtime::InstallHooks(forms_.Window(MainWindowName), {
-            .Typed = [this](std::string_view typed) { FindAndSelect(typed); },
-            .Copy = [this] { CopyPanel(); },
-            .ToolTip = [](std::string_view control) {
-                std::string tip = ElementToolTip(control);
-                return tip.empty() ? SwatchToolTip(control) : tip;
-            },
-        });
-        std::vector<QWidget*> elementButtons;
-        for (int element = 1; element <= catalogue::ElementCount; ++element)
-            elementButtons.push_back(&forms_.Control(MainWindowName, ElementButton(element)));
-        runtime::MoveFocusWithArrowKeys(std::move(elementButtons));
-        std::vector<runtime::LabelRelation> labels = PropertiesFrameRelations();
-        for (runtime::LabelRelation& legend : LegendRelations())
-            labels.push_back(std::move(legend));
-        runtime::DescribeWindow(forms_.Window(MainWindowName),
-                                {.Role = runtime::WindowRole::Frame,
-                                 .Facts = [this](std::string_view control) { return FactsOf(control); },
-                                 .Labels = std::move(labels)});
-    });
+    forms_.On(main, "", Event::Load, [this] { Loaded(); });
     forms_.On(main, "", Event::Activate, [this] { forms_.SetVisible(AboutWindowName, false); });
     for (int element = 1; element <= catalogue::ElementCount; ++element)
         forms_.On(main, ElementButton(element), Event::Click, [this, element] { Select(element); });
@@ -136,6 +112,37 @@ void Chart::CopyPanel()
     const std::string text = display::PanelPlainText(panel_, caption);
     if (!text.empty())
         runtime::SetClipboard(text, display::PanelHtml(panel_, caption));
+}
+
+void Chart::Loaded()
+{
+    for (display::PanelSlot slot : display::AllSlots())
+        slotLabels_[static_cast<std::size_t>(slot)] =
+            &forms_.Control(MainWindowName, display::SlotName(slot));
+    panel_.ClearPanel();
+    runtime::InstallHooks(forms_.Window(MainWindowName), {
+        .Typed = [this](std::string_view typed) { FindAndSelect(typed); },
+        .Copy = [this] { CopyPanel(); },
+        .ToolTip = [](std::string_view control) {
+            std::string tip = ElementToolTip(control);
+            return tip.empty() ? SwatchToolTip(control) : tip;
+        },
+    });
+
+    std::vector<QWidget*> elementButtons;
+    for (int element = 1; element <= catalogue::ElementCount; ++element)
+        elementButtons.push_back(&forms_.Control(MainWindowName, ElementButton(element)));
+    runtime::MoveFocusWithArrowKeys(std::move(elementButtons));
+
+    // Kept, not asked: the facts are asked for only when an assistive
+    // technology asks.
+    std::vector<runtime::LabelRelation> labels = PropertiesFrameRelations();
+    for (runtime::LabelRelation& legend : LegendRelations())
+        labels.push_back(std::move(legend));
+    runtime::DescribeWindow(forms_.Window(MainWindowName),
+                            {.Role = runtime::WindowRole::Frame,
+                             .Facts = [this](std::string_view control) { return FactsOf(control); },
+                             .Labels = std::move(labels)});
 }
 
 void Chart::Select(int element)

@@ -55,6 +55,9 @@ public:
     const display::PropertyPanel& Panel() const { return panel_; }
 
 private:
+    // The main window's Load: the slot labels looked up, the panel cleared,
+    // the keys, tooltips and what assistive technology is told set up.
+    void Loaded();
     void FindAndSelect(std::string_view typed);
     void CopyPanel();
     // Fills the panel with the element, and has a listening screen reader

@@ -9,6 +9,7 @@
 // update_golden build target does that); review its diff before committing.
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -125,9 +126,10 @@ QString CaptionOf(StartedChart& chart, const QString& window, QWidget& control)
     // A frame, the one control that holds others, paints its caption into
     // its edge and has no text property: read the name it gives assistive
     // technology instead.
-    if (!control.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty() &&
-        !control.accessibleName().isEmpty())
-        return Quoted(control.accessibleName());
+    if (!control.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
+        if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&control);
+            face && !face->text(QAccessible::Name).isEmpty())
+            return Quoted(face->text(QAccessible::Name));
     return QStringLiteral("-");
 }
 

@@ -3,10 +3,11 @@
 
 // What the runtime's windows tell assistive technology (screen readers over
 // AT-SPI), given through Qt's accessibility interfaces. An interface factory
-// answers for every window and control the runtime builds; the interfaces
-// look up their control's layout and ask the program for its words only
-// when an assistive technology asks, so start-up computes none of them and
-// stores no more than what DescribeWindow is given.
+// answers for every window and control the runtime builds, in place of Qt's
+// own interfaces, which Qt creates as widgets are built whether anyone
+// listens or not. The interfaces look up their control's layout and ask the
+// program for its words only when an assistive technology asks, so start-up
+// computes none of them and keeps no more than what DescribeWindow is given.
 //
 // Without a word from the program a control is presented by its kind (a
 // label as static text, a button as a push button with its press action, a

@@ -54,22 +54,20 @@ runtime::WindowLayout AboutWindowLayout()
 
 void WireAboutWindow(runtime::FormRuntime& forms)
 {
-    // A dialog, so that a screen reader reads its lines when it opens.
+    forms.On(AboutWindowName, "Command1", runtime::Event::Click,
+             [&forms] { forms.SetVisible(AboutWindowName, false); });
     forms.On(AboutWindowName, "", runtime::Event::Load, [&forms] {
+        // Escape does what Ok does.
+        runtime::InstallHooks(forms.Window(AboutWindowName), {
+            .Escape = [&forms] { runtime::FocusAndClick(forms.Control(AboutWindowName, "Command1")); },
+        });
+        // A dialog, so that a screen reader reads its lines when it opens.
         runtime::DescribeWindow(
             forms.Window(AboutWindowName),
             {.Role = runtime::WindowRole::Dialog, .Facts = [](std::string_view control) {
                  return runtime::AccessibleFacts{
                      .Name = control == "Image1" ? "Karvelo icon" : std::string()};
              }});
-    });
-    forms.On(AboutWindowName, "Command1", runtime::Event::Click,
-             [&forms] { forms.SetVisible(AboutWindowName, false); });
-    // Escape does what Ok does.
-    forms.On(AboutWindowName, "", runtime::Event::Load, [&forms] {
-        runtime::InstallHooks(forms.Window(AboutWindowName), {
-            .Escape = [&forms] { runtime::FocusAndClick(forms.Control(AboutWindowName, "Command1")); },
-        });
     });
 }
 

@@ -254,9 +254,6 @@ std::vector<ControlLayout> ElementGridRows()
     return rows;
 }
 
-namespace {
-
-// The element whose button the control is ("Command26": 26).
 std::optional<int> ElementOfButton(std::string_view control)
 {
     constexpr std::string_view prefix = "Command";
@@ -271,8 +268,6 @@ std::optional<int> ElementOfButton(std::string_view control)
         return std::nullopt;
     return element;
 }
-
-} // namespace
 
 std::string ElementToolTip(std::string_view control)
 {

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "MainWindow.h"
 
-#include <charconv>
-#include <system_error>
 #include <utility>
 
 #include "AboutWindow.h"
@@ -25,20 +23,6 @@ using runtime::Event;
 namespace {
 
 std::string ElementButton(int element) { return "Command" + Decimal(element); }
-
-// N for the button "CommandN" of element N, 0 for any other control.
-int ElementOfButton(std::string_view control)
-{
-    constexpr std::string_view prefix = "Command";
-    if (!control.starts_with(prefix))
-        return 0;
-    int element = 0;
-    const char* end = control.data() + control.size();
-    const auto [stop, error] = std::from_chars(control.data() + prefix.size(), end, element);
-    if (error != std::errc() || stop != end || element < 1 || element > catalogue::ElementCount)
-        return 0;
-    return element;
-}
 
 ControlLayout CommandButton(std::string name, std::string caption, runtime::Rect box, int tabIndex)
 {
@@ -99,7 +83,7 @@ void Chart::FindAndSelect(std::string_view typed)
     const bool foundBefore = typed.size() > 1 && element == lastFound_;
     lastFound_ = element;
     if (element && !foundBefore)
-        runtime::FocusAndClick(forms_.Control(MainWindowName, "Command" + Decimal(*element)));
+        runtime::FocusAndClick(forms_.Control(MainWindowName, ElementButton(*element)));
 }
 
 // The captions as the frame shows them. Before any selection the clipboard
@@ -159,10 +143,10 @@ void Chart::Select(int element)
 
 runtime::AccessibleFacts Chart::FactsOf(std::string_view control) const
 {
-    if (const int element = ElementOfButton(control); element != 0)
-        return {.Name = ElementButtonName(element),
-                .Description = std::string(ElementButtonState(element)),
-                .Selected = element == shown_};
+    if (const std::optional<int> element = ElementOfButton(control))
+        return {.Name = ElementButtonName(*element),
+                .Description = std::string(ElementButtonState(*element)),
+                .Selected = *element == shown_};
     if (auto facts = LegendFacts(control))
         return *facts;
     if (auto facts = PropertiesFrameFacts(control, panel_))

@@ -29,6 +29,9 @@ std::vector<runtime::ControlLayout> LegendAndHeadingRows();
 std::vector<runtime::ControlLayout> PropertiesFrameRows();
 runtime::WindowLayout MainWindowLayout();
 
+// The element whose button the control is ("Command26": 26).
+std::optional<int> ElementOfButton(std::string_view control);
+
 // What hovering shows, worked out only when asked: an element button's name
 // and state in words ("Iron — solid"), a legend swatch's meaning; the
 // empty text for any other control.

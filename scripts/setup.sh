@@ -9,6 +9,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 packages=(
   g++ cmake ninja-build pkg-config
+  clang clang-format clang-tidy
   qt6-base-dev libgl-dev libxcb1-dev
   fonts-comic-neue fonts-dejavu-core fontconfig
   locales

@@ -7,6 +7,11 @@
 # preset, in build-asan/) and runs the whole suite once more under them,
 # all but the package tests: dpkg-buildpackage builds the package with
 # Debian's own flags, whatever the preset.
+# Last the habits that keep the code clean: every C++ source as
+# .clang-format wants it, and the program built once more with Clang,
+# clang-tidy checking each source as it compiles (the tidy preset, in
+# build-tidy/), with the suite, less the package tests, on that build.
+# With CI set, compiler warnings are errors in the GCC and Clang builds.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$here/scripts/setup.sh"
@@ -16,3 +21,6 @@ ctest --preset default
 cmake --preset asan >/dev/null
 cmake --build --preset asan
 ctest --preset asan
+
+bash scripts/format.sh --check
+cmake --workflow --preset tidy

@@ -15,7 +15,7 @@ tree="$out/karvelo-$version"
 # folder inside it is kept between runs.
 mkdir -p "$tree"
 find "$tree" -mindepth 1 -maxdepth 1 ! -name 'obj-*' -exec rm -rf {} +
-tar -C "$here" --exclude=./build --exclude=./build-asan --exclude=./.git --exclude='./obj-*' -cf - . |
+tar -C "$here" --exclude='./build' --exclude='./build-*' --exclude=./.git --exclude='./obj-*' -cf - . |
   tar -C "$tree" -xf -
 rm -rf "$tree/packaging"
 cp -a "$here/packaging/debian" "$tree/debian"

@@ -12,5 +12,5 @@ int main(int argc, char* argv[])
     window.setWindowTitle("Empty reference");
     window.setFixedSize(868, 700);
     window.show();
-    return app.exec();
+    return QApplication::exec();
 }

@@ -17,7 +17,7 @@ namespace {
 QString Numbered(const char* prefix, int n)
 {
     char digits[8];
-    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    auto* const end = std::to_chars(digits, digits + sizeof digits, n).ptr;
     return QString::fromLatin1(prefix) + QString::fromLatin1(digits, end - digits);
 }
 
@@ -42,5 +42,5 @@ int main(int argc, char* argv[])
     }
 
     window.show();
-    return app.exec();
+    return QApplication::exec();
 }

@@ -109,7 +109,7 @@ std::string ReadFile(const std::string& path)
     if (fd < 0)
         return text;
     char buffer[4096];
-    ssize_t n;
+    ssize_t n = 0;
     while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
         text.append(buffer, static_cast<std::size_t>(n));
     ::close(fd);
@@ -235,15 +235,15 @@ Options ParseOptions(int argc, char* argv[])
 
 class ScreenWatch {
 public:
-    explicit ScreenWatch(bool verbose) : verbose_(verbose)
+    explicit ScreenWatch(bool verbose) : display_(XOpenDisplay(nullptr)), verbose_(verbose)
     {
-        display_ = XOpenDisplay(nullptr);
         if (!display_)
             Fail("cannot open the X display");
-        int error;
+        int error = 0;
         if (!XDamageQueryExtension(display_, &damageEvent_, &error))
             Fail("the X server lacks the DAMAGE extension");
-        int major, minor;
+        int major = 0;
+        int minor = 0;
         if (!XTestQueryExtension(display_, &error, &error, &major, &minor))
             Fail("the X server lacks the XTEST extension");
         root_ = DefaultRootWindow(display_);
@@ -255,6 +255,10 @@ public:
     }
 
     ~ScreenWatch() { XCloseDisplay(display_); }
+    ScreenWatch(const ScreenWatch&) = delete;
+    ScreenWatch& operator=(const ScreenWatch&) = delete;
+    ScreenWatch(ScreenWatch&&) = delete;
+    ScreenWatch& operator=(ScreenWatch&&) = delete;
 
     Display* Dpy() const { return display_; }
     Window Root() const { return root_; }
@@ -276,6 +280,8 @@ public:
                 XNextEvent(display_, &event);
                 Report report{.At = Clock::now(), .Damaged = std::nullopt, .Mapped = 0};
                 if (event.type == damageEvent_ + XDamageNotify) {
+                    // Xlib's event union, read as its type says.
+                    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
                     const auto& d = reinterpret_cast<XDamageNotifyEvent&>(event);
                     report.Damaged = Box{d.area.x, d.area.y, d.area.width, d.area.height};
                     if (!d.more)
@@ -314,21 +320,29 @@ public:
 
     // The window in the tree under `top` (itself included) whose _NET_WM_PID
     // is `pid`, or 0.
+    // The depth is that of the window tree, a handful of levels.
+    // NOLINTNEXTLINE(misc-no-recursion)
     Window FindClient(Window top, pid_t pid)
     {
-        Atom type;
-        int format;
-        unsigned long count, after;
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
         unsigned char* data = nullptr;
         if (XGetWindowProperty(display_, top, pidAtom_, 0, 1, False, XA_CARDINAL, &type, &format,
                                &count, &after, &data) == Success && data) {
+            // Xlib returns 32-bit properties as longs in bytes.
+            // NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast)
             const bool match = count == 1 && format == 32
                                && *reinterpret_cast<unsigned long*>(data) == static_cast<unsigned long>(pid);
+            // NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast)
             XFree(data);
             if (match)
                 return top;
         }
-        Window rootReturn, parent, *children = nullptr;
+        Window rootReturn = 0;
+        Window parent = 0;
+        Window* children = nullptr;
         unsigned int n = 0;
         Window found = 0;
         if (XQueryTree(display_, top, &rootReturn, &parent, &children, &n)) {
@@ -345,8 +359,9 @@ public:
     {
         XWindowAttributes attributes;
         XGetWindowAttributes(display_, window, &attributes);
-        int x = 0, y = 0;
-        Window child;
+        int x = 0;
+        int y = 0;
+        Window child = 0;
         XTranslateCoordinates(display_, window, root_, 0, 0, &x, &y, &child);
         return {x, y, attributes.width, attributes.height};
     }
@@ -405,6 +420,8 @@ void Stop(pid_t pid)
 
 } // namespace
 
+// The options, the rounds and the report read best as the one sequence they are.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 int main(int argc, char* argv[])
 {
     const Options options = ParseOptions(argc, argv);

@@ -26,16 +26,20 @@ inline constexpr std::size_t SubshellCount = 18;
 static_assert(SubshellCount == ShellEntryCount);
 
 // The order in which a configuration lists its subshells.
+// clang-format off
 inline constexpr std::array<std::string_view, SubshellCount> DisplayOrder = {
     "1s", "2s", "2p", "3s", "3p", "3d", "4s", "4p", "4d",
     "4f", "5s", "5p", "5d", "5f", "6s", "6p", "6d", "7s",
 };
+// clang-format on
 
 // The order in which electrons occupy the subshells.
+// clang-format off
 inline constexpr std::array<std::string_view, SubshellCount> FillingOrder = {
     "1s", "2s", "2p", "3s", "3p", "4s", "3d", "4p", "5s",
     "4d", "5p", "6s", "4f", "5d", "6p", "7s", "5f", "6d",
 };
+// clang-format on
 
 inline constexpr int MaxCapacity = 14;
 
@@ -190,6 +194,7 @@ constexpr std::size_t FilledEntries(const ElectronConfiguration& configuration) 
     return n;
 }
 
+// clang-format off
 static_assert(ConfigurationOf(26) == ElectronConfiguration{{
                   {"1s", "2"}, {"2s", "2"}, {"2p", "6"}, {"3s", "2"}, {"3p", "6"}, {"3d", "6"}, {"4s", "2"},
               }});
@@ -199,3 +204,4 @@ static_assert(FilledEntries(ConfigurationOf(110)) == SubshellCount);
 static_assert(ConfigurationOf(110).back() == ShellEntry{"7s", "2"});
 
 } // namespace karvelo::catalogue::configurations
+// clang-format on

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ElementCatalog.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <iterator>
@@ -30,6 +31,7 @@ struct PropertyRow {
     std::string_view Valence;
 };
 
+// clang-format off
 constexpr PropertyRow PropertyTable[] = {
     // Record, AtomicNumber, Name, Symbol, AtomicWeight, BoilingPointK, MeltingPointK, Density, Valence
     {  1, "1",   "Hydrogen",      "H",   "1.00794",    "20.268", "14.025",  "0.0899†", "1"},
@@ -151,6 +153,7 @@ constexpr PropertyRow PropertyTable[] = {
     {117, "-",   "-",             "-",   "-",          "-",      "-",       "-",       "-"},
     {118, "118", "Ununoctium",    "Uuo", "-",          "-",      "-",       "-",       "-"},
 };
+// clang-format on
 
 static_assert(std::size(PropertyTable) == ElementCount);
 
@@ -178,29 +181,26 @@ constexpr bool IsDecimalTextOf(std::string_view text, int n) {
 
 // Every record carries its own number, except the three unknown elements.
 constexpr bool AtomicNumbersMatchRecords() {
-    for (const PropertyRow& row : PropertyTable) {
-        if (IsNotYetKnown(row.Record) ? row.AtomicNumber != NoValue
-                                      : !IsDecimalTextOf(row.AtomicNumber, row.Record))
-            return false;
-    }
-    return true;
+    return std::ranges::all_of(PropertyTable, [](const PropertyRow& row) {
+        return IsNotYetKnown(row.Record) ? row.AtomicNumber == NoValue
+                                         : IsDecimalTextOf(row.AtomicNumber, row.Record);
+    });
 }
 static_assert(AtomicNumbersMatchRecords());
 
 // The kelvin texts and densities of all 118 rows follow the notation.
 constexpr bool MeasuredTextsFollowTheNotation() {
-    for (const PropertyRow& row : PropertyTable)
-        if (!IsKelvinText(row.BoilingPointK) || !IsKelvinText(row.MeltingPointK) || !IsDensityText(row.Density))
-            return false;
-    return true;
+    return std::ranges::all_of(PropertyTable, [](const PropertyRow& row) {
+        return IsKelvinText(row.BoilingPointK) && IsKelvinText(row.MeltingPointK) && IsDensityText(row.Density);
+    });
 }
 static_assert(MeasuredTextsFollowTheNotation());
 
 // Every departure from the filling rule names the element of its record.
 constexpr bool DeparturesNameTheirElements() {
-    for (const configurations::Departure& departure : configurations::Departures)
-        if (PropertyTable[departure.Record - 1].Symbol != departure.Element) return false;
-    return true;
+    return std::ranges::all_of(configurations::Departures, [](const configurations::Departure& departure) {
+        return PropertyTable[departure.Record - 1].Symbol == departure.Element;
+    });
 }
 static_assert(DeparturesNameTheirElements());
 

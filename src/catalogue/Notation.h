@@ -6,6 +6,7 @@
 // table against it at compile time, and by the selection, which reads the
 // kelvin texts back.
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -24,10 +25,7 @@ inline constexpr std::array<int, 3> NotYetKnownElements = {113, 115, 117};
 
 constexpr bool IsNotYetKnown(int atomicNumber)
 {
-    for (int element : NotYetKnownElements)
-        if (element == atomicNumber)
-            return true;
-    return false;
+    return std::ranges::any_of(NotYetKnownElements, [atomicNumber](int element) { return element == atomicNumber; });
 }
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }

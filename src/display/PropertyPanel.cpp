@@ -16,6 +16,7 @@ constexpr auto NoSlot = static_cast<PanelSlot>(PanelSlotCount);
 constexpr bool IsPair(int pair) { return pair >= 1 && pair <= ConfigurationPairCount; }
 
 // Indexed by PanelSlot.
+// clang-format off
 constexpr std::array<std::string_view, PanelSlotCount> SlotNames = {
     "Label10", "Label9",  "Label8",  "Label25", "Label42", "Label39", "Label26", "Label20",
     "Label49", "Label50", "Label55", "Label56", "Label57", "Label58", "Label59", "Label60",
@@ -24,6 +25,7 @@ constexpr std::array<std::string_view, PanelSlotCount> SlotNames = {
     "Label77", "Label78", "Label79", "Label80", "Label81", "Label82", "Label83", "Label84",
     "Label85", "Label86", "Label87", "Label88", "Label89", "Label90",
 };
+// clang-format on
 
 static_assert(static_cast<int>(PanelSlot::Label90) + 1 == PanelSlotCount);
 static_assert(FirstConfigurationSlot + 2 * ConfigurationPairCount == PanelSlotCount);

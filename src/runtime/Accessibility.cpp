@@ -90,7 +90,7 @@ public:
         if (row->Kind == ControlKind::Line)
             return false;
         if (const auto* label = qobject_cast<const QLabel*>(widget());
-            row->Kind == ControlKind::Label && label && label->text().isEmpty())
+            row->Kind == ControlKind::Label && label != nullptr && label->text().isEmpty())
             return false;
         return !Facts().Hidden;
     }
@@ -142,7 +142,7 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         if (const auto* button = qobject_cast<const QAbstractButton*>(widget()))
             state.pressed = button->isDown();
-        if (Row() && Facts().Selected) {
+        if (Row() != nullptr && Facts().Selected) {
             state.selectable = true;
             state.selected = true;
         }
@@ -157,14 +157,14 @@ public:
         if (!description || !row)
             return found;
         auto add = [&](const std::string& name, QAccessible::Relation relation) {
-            QWidget* other = widget()->window()->findChild<QWidget*>(ToQString(name));
+            auto* other = widget()->window()->findChild<QWidget*>(ToQString(name));
             if (ControlFace* face = FaceOf(other); face && face->IsExposed())
                 found.append({face, relation});
         };
         for (const LabelRelation& pair : description->Labels) {
-            if ((match & QAccessible::Label) && pair.Labelled == row->Name)
+            if (match.testFlag(QAccessible::Label) && pair.Labelled == row->Name)
                 add(pair.Label, QAccessible::Label);
-            if ((match & QAccessible::Labelled) && pair.Label == row->Name)
+            if (match.testFlag(QAccessible::Labelled) && pair.Label == row->Name)
                 add(pair.Labelled, QAccessible::Labelled);
         }
         return found;
@@ -252,15 +252,15 @@ public:
     {
         return window_ ? QAccessible::queryAccessibleInterface(window_.data()) : nullptr;
     }
-    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
     int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
+    QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
     QString text(QAccessible::Text which) const override
     {
         return which == QAccessible::Name ? Text : QString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
+    void setText(QAccessible::Text /*which*/, const QString& /*text*/) override {}
     // A point at the window's corner, so that it is never what the mouse
     // points at.
     QRect rect() const override
@@ -295,15 +295,24 @@ public:
     QAccessible::Role role() const override
     {
         const WindowAccessibility* description = DescriptionOf(widget());
+        // A window speaks as Qt describes a plain widget, not as one of our
+        // controls: ControlFace's overrides are skipped on purpose, here and
+        // below.
         if (!description)
-            return QAccessibleWidget::role();
+            return QAccessibleWidget::role(); // NOLINT(bugprone-parent-virtual-call)
         return description->Role == WindowRole::Dialog ? QAccessible::Dialog : QAccessible::Window;
     }
-    QString text(QAccessible::Text which) const override { return QAccessibleWidget::text(which); }
-    QAccessible::State state() const override { return QAccessibleWidget::state(); }
+    QString text(QAccessible::Text which) const override
+    {
+        return QAccessibleWidget::text(which); // NOLINT(bugprone-parent-virtual-call)
+    }
+    QAccessible::State state() const override
+    {
+        return QAccessibleWidget::state(); // NOLINT(bugprone-parent-virtual-call)
+    }
     Relations relations(QAccessible::Relation match) const override
     {
-        return QAccessibleWidget::relations(match);
+        return QAccessibleWidget::relations(match); // NOLINT(bugprone-parent-virtual-call)
     }
 
     int childCount() const override { return ControlFace::childCount() + (announcement_ ? 1 : 0); }
@@ -322,7 +331,7 @@ public:
 
     void Announce(const QString& text)
     {
-        const bool first = !announcement_;
+        const bool first = announcement_ == nullptr;
         if (first) {
             announcement_ = new Announcement(widget());
             QAccessible::registerAccessibleInterface(announcement_);
@@ -346,7 +355,7 @@ private:
 
 // Called by Qt for every object it needs an interface for, also while
 // widgets are being built: it creates the interface and computes nothing.
-QAccessibleInterface* RuntimeInterface(const QString&, QObject* object)
+QAccessibleInterface* RuntimeInterface(const QString& /*className*/, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)

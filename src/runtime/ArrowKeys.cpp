@@ -16,7 +16,7 @@ namespace {
 // A button's box in its window's coordinates.
 QRect Place(const QWidget& button)
 {
-    return QRect(button.mapTo(button.window(), QPoint(0, 0)), button.size());
+    return {button.mapTo(button.window(), QPoint(0, 0)), button.size()};
 }
 
 // In a's row (column): b's centre lies within a's height (width), so that a
@@ -64,7 +64,7 @@ protected:
     }
 
 private:
-    bool Reachable(const QWidget* from, const QWidget* button) const
+    static bool Reachable(const QWidget* from, const QWidget* button)
     {
         return button != from && button->isVisible() && button->isEnabled();
     }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace karvelo::runtime::detail {
 
@@ -24,8 +25,7 @@ QColor Mix(const QColor& from, const QColor& to, double amount)
     auto channel = [amount](int a, int b) {
         return static_cast<int>(std::lround(a + (b - a) * amount));
     };
-    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()),
-                  channel(from.blue(), to.blue()));
+    return {channel(from.red(), to.red()), channel(from.green(), to.green()), channel(from.blue(), to.blue())};
 }
 
 // The shades of a Windows button edge, taken from the face colour itself so
@@ -146,7 +146,7 @@ void Button::keyPressEvent(QKeyEvent* event)
 
 bool GraphicalButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
-void GraphicalButton::paintEvent(QPaintEvent*)
+void GraphicalButton::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     const QRect r = rect();
@@ -175,13 +175,13 @@ void GraphicalButton::paintEvent(QPaintEvent*)
 
 // Frame
 
-Frame::Frame(const QString& caption, QWidget* parent) : QWidget(parent), caption_(caption)
+Frame::Frame(QString caption, QWidget* parent) : QWidget(parent), caption_(std::move(caption))
 {
     setAutoFillBackground(true);
     setFocusPolicy(Qt::NoFocus);
 }
 
-void Frame::paintEvent(QPaintEvent*)
+void Frame::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     const int lineHeight = QFontMetrics(font()).height();

@@ -68,7 +68,7 @@ protected:
 // relative to its top-left corner. Takes no focus and no input.
 class Frame : public QWidget {
 public:
-    Frame(const QString& caption, QWidget* parent);
+    Frame(QString caption, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

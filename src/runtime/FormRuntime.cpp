@@ -29,7 +29,7 @@ int Px(Twips twips) { return static_cast<int>(std::lround(twips / double(TwipsPe
 
 QRect PxRect(const Rect& box)
 {
-    return QRect(Px(box.Left), Px(box.Top), Px(box.Width), Px(box.Height));
+    return {Px(box.Left), Px(box.Top), Px(box.Width), Px(box.Height)};
 }
 
 QString ToQString(std::string_view text)
@@ -51,7 +51,7 @@ QFont MakeFont(const FontSpec& wanted)
 // A layout colour for a widget: the palette role the widget paints with and,
 // for a fixed colour, the colour that role takes in the widget's palette.
 struct Paint {
-    QPalette::ColorRole Role;
+    QPalette::ColorRole Role = QPalette::NoRole;
     QColor Fixed{};
 };
 
@@ -121,6 +121,8 @@ void ApplyLook(QApplication& app)
     QApplication::setStyle("Fusion");
     // Also drops the per-class palettes a platform theme gives, which would
     // otherwise win over the windows' own.
+    // The look is the given application's.
+    // NOLINTNEXTLINE(readability-static-accessed-through-instance)
     app.setPalette(LightScheme());
     QFont::insertSubstitution("Comic Sans MS", "Comic Neue");
 }
@@ -153,10 +155,18 @@ struct FormRuntime::Impl {
     bool Ended = false;
     std::function<void(std::string_view)> Reporter = ReportToStandardError;
 
+    Impl() = default;
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+    Impl(Impl&&) = delete;
+    Impl& operator=(Impl&&) = delete;
     ~Impl()
     {
         Ended = true; // no handler runs while the windows go
         // Later windows may be owned by the first one: release them first.
+        // A range-for over std::views::reverse does not compile with clang 14
+        // and libstdc++ 12.
+        // NOLINTNEXTLINE(modernize-loop-convert)
         for (auto it = BuildOrder.rbegin(); it != BuildOrder.rend(); ++it)
             (*it)->Widget.reset();
     }
@@ -180,19 +190,19 @@ struct FormRuntime::Impl {
     void Validate(const WindowLayout& layout) const;
     void Build(WindowState& window);
     QWidget* MakeControl(WindowState& window, std::size_t index, QWidget* parent);
-    void SetTabOrder(WindowState& window);
-    void Dispatch(const WindowState& window, const Handler& handler, std::string_view control,
+    static void SetTabOrder(WindowState& window);
+    void Dispatch(const WindowState& window, const Handler& wired, std::string_view control,
                   Event event);
     void WindowActivated(const WindowState& window);
     void CloseRequested(WindowState& window);
-    void Show(WindowState& window);
+    static void Show(WindowState& window);
     void Hide(WindowState& window);
     void End();
 };
 
 void FormRuntime::Impl::Validate(const WindowLayout& layout) const
 {
-    if (Windows.count(layout.Name))
+    if (Windows.contains(layout.Name))
         throw RuntimeError("window " + layout.Name + " declared twice");
     if (layout.BackColour)
         MakePaint(*layout.BackColour, QPalette::Window);

@@ -127,6 +127,8 @@ public:
     ~FormRuntime();
     FormRuntime(const FormRuntime&) = delete;
     FormRuntime& operator=(const FormRuntime&) = delete;
+    FormRuntime(FormRuntime&&) = delete;
+    FormRuntime& operator=(FormRuntime&&) = delete;
 
     // Declares a window; it is built on its first use.
     void AddWindow(WindowLayout layout);

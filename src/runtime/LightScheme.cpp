@@ -11,6 +11,7 @@ struct RoleColours {
     QRgb Disabled;
 };
 
+// clang-format off
 constexpr RoleColours Colours[] = {
     {QPalette::WindowText, 0xff000000, 0xffbebebe},
     {QPalette::Button, 0xffefefef, 0xffefefef},
@@ -33,6 +34,7 @@ constexpr RoleColours Colours[] = {
     {QPalette::ToolTipText, 0xff000000, 0xff000000},
     {QPalette::PlaceholderText, 0x80000000, 0x80000000},
 };
+// clang-format on
 
 } // namespace
 

@@ -88,7 +88,7 @@ private:
             return false;
         QWidget* control = window.childAt(help.pos());
         const std::string text = control ? hooks_.ToolTip(control->objectName().toStdString()) : std::string();
-        if (text.empty()) {
+        if (control == nullptr || text.empty()) {
             QToolTip::hideText();
             return false;
         }
@@ -105,7 +105,7 @@ private:
 
 void InstallHooks(QWidget& window, WindowHooks hooks)
 {
-    if (QObject* old = window.findChild<QObject*>(HooksName, Qt::FindDirectChildrenOnly)) {
+    if (auto* old = window.findChild<QObject*>(HooksName, Qt::FindDirectChildrenOnly)) {
         window.removeEventFilter(old);
         old->deleteLater();
     }

@@ -78,7 +78,7 @@ QString compact(const ElectronConfiguration& configuration) {
 QString configurationDifference(const ElectronConfiguration& configuration, const QString& expected) {
     const QStringList entries = expected.split(' ', Qt::SkipEmptyParts);
     for (std::size_t i = 0; i < ShellEntryCount; ++i) {
-        const qsizetype k = static_cast<qsizetype>(i);
+        const auto k = static_cast<qsizetype>(i);
         const QString subshell = k < entries.size() ? entries[k].left(2) : QString();
         const QString count = k < entries.size() ? entries[k].mid(2) : QString();
         const auto& entry = configuration[i];
@@ -218,7 +218,7 @@ void ElementCatalogTest::recordsHoldTheirTexts_data() {
     QTest::addColumn<int>("record");
     QTest::addColumn<QStringList>("texts");
 
-    const auto row = [](const char* name, int record, QStringList texts) {
+    const auto row = [](const char* name, int record, const QStringList& texts) {
         QTest::newRow(name) << record << texts;
     };
     row("1 hydrogen", 1, {"1", "Hydrogen", "H", "1.00794", "20.268", "14.025", "0.0899\u2020", "1"});

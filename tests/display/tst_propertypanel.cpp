@@ -22,7 +22,6 @@ using karvelo::display::AllSlots;
 using karvelo::display::ConfigurationPairCount;
 using karvelo::display::CountSlot;
 using karvelo::display::PanelSlot;
-using karvelo::display::PanelSlotCount;
 using karvelo::display::PropertyPanel;
 using karvelo::display::SlotName;
 using karvelo::display::SubshellSlot;
@@ -84,11 +83,13 @@ void PropertyPanelTest::configurationPairs_data() {
     QTest::addColumn<int>("pair");
     QTest::addColumn<QString>("subshell");
     QTest::addColumn<QString>("count");
+    // clang-format off
     QTest::newRow("first") << 1 << "Label55" << "Label56";
     QTest::newRow("second") << 2 << "Label57" << "Label58";
     QTest::newRow("ninth") << 9 << "Label71" << "Label72";
     QTest::newRow("seventeenth") << 17 << "Label87" << "Label88";
     QTest::newRow("last") << 18 << "Label89" << "Label90";
+    // clang-format on
 }
 
 void PropertyPanelTest::configurationPairs() {

@@ -107,6 +107,8 @@ public:
     }
     GlobalLocale(const GlobalLocale&) = delete;
     GlobalLocale& operator=(const GlobalLocale&) = delete;
+    GlobalLocale(GlobalLocale&&) = delete;
+    GlobalLocale& operator=(GlobalLocale&&) = delete;
 
     bool Active() const { return active_; }
 

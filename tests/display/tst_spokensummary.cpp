@@ -107,6 +107,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("unit");
         QTest::addColumn<QString>("spoken");
+        // clang-format off
         QTest::newRow("plain") << "55.847" << "" << "55.847";
         QTest::newRow("with unit") << "7.86" << "grams per cubic centimetre"
                                    << "7.86 grams per cubic centimetre";
@@ -120,6 +121,7 @@ private slots:
         QTest::newRow("empty") << "" << "kelvin" << "no value";
         QTest::newRow("negative") << "-259.135" << "degrees Celsius" << "minus 259.135 degrees Celsius";
         QTest::newRow("a list") << "1, 2, 3, 4, 5" << "" << "1, 2, 3, 4, 5";
+        // clang-format on
     }
 
     void spokenValues()

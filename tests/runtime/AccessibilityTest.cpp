@@ -42,6 +42,7 @@ WindowLayout Panel()
 {
     WindowLayout window{.Name = "Panel", .Caption = "Panel", .ClientWidth = 9000,
                         .ClientHeight = 6000};
+    // clang-format off
     window.Controls = {
         Button("A", "&A", {0, 0, 600, 600}, 0),
         Button("B", "B  ", {1500, 0, 600, 600}, 1),
@@ -61,6 +62,7 @@ WindowLayout Panel()
         Label("Inner", "Inner", {240, 375, 900, 300}, "Frame1"),
         Label("InnerEmpty", "", {240, 750, 900, 300}, "Frame1"),
     };
+    // clang-format on
     return window;
 }
 
@@ -123,6 +125,7 @@ private slots:
         QTest::addColumn<int>("role");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
+        // clang-format off
         QTest::newRow("button without &") << "A" << int(QAccessible::Button) << "A" << "";
         QTest::newRow("button without blanks") << "B" << int(QAccessible::Button) << "B" << "";
         QTest::newRow("label without padding") << "Legend" << int(QAccessible::StaticText)
@@ -131,6 +134,7 @@ private slots:
                                                      << "orange: solid" << "a colour";
         QTest::newRow("frame by its caption") << "Frame1" << int(QAccessible::Grouping)
                                               << "Properties" << "";
+        // clang-format on
     }
 
     void rolesAndNames()

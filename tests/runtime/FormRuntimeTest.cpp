@@ -58,6 +58,7 @@ WindowLayout Fixture()
         .MaxButton = false,
         .Icon = karvelo::resources::ProgramIconXpm(),
     };
+    // clang-format off
     window.Controls = {
         {.Kind = ControlKind::Label, .Name = "Title", .Caption = "Karvelo",
          .Box = {1500, 0, 1500, 570}, .Font = {.Points = 20.25, .Weight = 700}, .TabIndex = 4},
@@ -97,6 +98,7 @@ WindowLayout Fixture()
         {.Kind = ControlKind::Label, .Name = "TightRight", .Caption = "Rutherfordium",
          .Box = {3000, 4200, 600, 150}, .Font = Regular12, .Align = Alignment::Right},
     };
+    // clang-format on
     return window;
 }
 
@@ -114,12 +116,14 @@ WindowLayout Dialog()
         .Icon = karvelo::resources::ProgramIconXpm(),
         .CloseClicks = "Ok",
     };
+    // clang-format off
     window.Controls = {
         {.Kind = ControlKind::Label, .Name = "Name", .Caption = "Fixture.",
          .Box = {105, 105, 1500, 300}, .Font = {.Points = 11.25}, .TabIndex = 1},
         {.Kind = ControlKind::Button, .Name = "Ok", .Caption = "&Ok", .Box = {1950, 105, 915, 1185},
          .Font = {.Points = 11.25}, .TabIndex = 0},
     };
+    // clang-format on
     return window;
 }
 
@@ -199,7 +203,7 @@ QImage Render(QWidget& window) { return window.grab().toImage(); }
 QPoint Device(const QImage& image, QPoint logical)
 {
     const double ratio = image.devicePixelRatio();
-    return QPoint(int(std::floor(logical.x() * ratio)), int(std::floor(logical.y() * ratio)));
+    return {int(std::floor(logical.x() * ratio)), int(std::floor(logical.y() * ratio))};
 }
 
 QColor Sample(const QImage& image, QPoint logical)
@@ -282,6 +286,7 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QRect>("expected");
         QTest::addColumn<QString>("parent");
+        // clang-format off
         QTest::newRow("main client area") << "Fixture" << "" << QRect(0, 0, 400, 300) << "";
         QTest::newRow("dialog client area") << "Other" << "" << QRect(0, 0, 200, 100) << "";
         QTest::newRow("bold title") << "Fixture" << "Title" << QRect(100, 0, 100, 38) << "Fixture";
@@ -305,6 +310,7 @@ private slots:
         QTest::newRow("image at its natural size")
             << "Fixture" << "Image1" << QRect(300, 220, 32, 32) << "Fixture";
         QTest::newRow("dialog button") << "Other" << "Ok" << QRect(130, 7, 61, 79) << "Other";
+        // clang-format on
     }
 
     void geometry()
@@ -376,7 +382,7 @@ private slots:
         const QList<QGlyphRun> runs = layout.glyphRuns();
         QVERIFY(!runs.isEmpty());
         for (const QGlyphRun& run : runs) {
-            QVERIFY(run.rawFont().supportsCharacter(0x2020u));
+            QVERIFY(run.rawFont().supportsCharacter(0x2020U));
             for (quint32 glyph : run.glyphIndexes())
                 QVERIFY(glyph != 0);
         }
@@ -454,6 +460,7 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QColor>("fixed");
         QTest::addColumn<int>("role");
+        // clang-format off
         QTest::newRow("blue value") << false << "Value" << "1809" << QColor(0, 0, 255) << -1;
         QTest::newRow("red value") << false << "Left" << "Hydrogen" << QColor(255, 0, 0) << -1;
         QTest::newRow("dark-red frame caption") << false << "Frame1" << "" << QColor(128, 0, 0)
@@ -466,6 +473,7 @@ private slots:
                                                        << int(QPalette::ButtonText);
         QTest::newRow("dark application palette: graphical text keeps the light button text")
             << true << "Iron" << "" << QColor() << int(QPalette::ButtonText);
+        // clang-format on
     }
 
     void foreColours()
@@ -751,11 +759,13 @@ private slots:
         QTest::addColumn<bool>("fixedSize");
         QTest::addColumn<QString>("owner");
         QTest::addColumn<QString>("title");
+        // clang-format off
         QTest::newRow("sizable main window without maximise")
             << "Fixture" << int(Qt::Window) << true << false << false << "" << "Fixture window";
         QTest::newRow("fixed dialog without taskbar entry")
             << "Other" << int(Qt::Dialog) << false << false << true << "Fixture"
             << "About the fixture";
+        // clang-format on
     }
 
     void windowFlags()
@@ -853,7 +863,7 @@ private slots:
         QFETCH(QString, expected);
         Chart chart;
         FormRuntime& runtime = chart.Runtime;
-        const Event kind = Event(event);
+        const auto kind = Event(event);
         runtime.On("Fixture", control.toStdString(), kind, [&runtime, kind] {
             switch (kind) {
             case Event::Load: runtime.SetCaption("Nowhere", "Label1", "x"); break;
@@ -901,6 +911,7 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("event");
         QTest::addColumn<bool>("valid");
+        // clang-format off
         QTest::newRow("Load of a window") << "Fixture" << "" << int(Event::Load) << true;
         QTest::newRow("Activate of a window") << "Other" << "" << int(Event::Activate) << true;
         QTest::newRow("Click of a standard button") << "Other" << "Ok" << int(Event::Click)
@@ -918,6 +929,7 @@ private slots:
         QTest::newRow("control of the other window")
             << "Fixture" << "Ok" << int(Event::Click) << false;
         QTest::newRow("unknown window") << "Form9" << "" << int(Event::Load) << false;
+        // clang-format on
     }
 
     void wiring()
@@ -941,6 +953,7 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QByteArray>("text");
+        // clang-format off
         QTest::newRow("empty text") << "Fixture" << "Value" << QByteArray("");
         QTest::newRow("gas marker") << "Fixture" << "Value" << QByteArray("0.0899\xE2\x80\xA0");
         QTest::newRow("valences") << "Fixture" << "Value" << QByteArray("1, 2, 3, 4, 5");
@@ -951,6 +964,7 @@ private slots:
         QTest::newRow("label in a frame") << "Fixture" << "Inner" << QByteArray("3d");
         QTest::newRow("button") << "Other" << "Ok" << QByteArray("&Close");
         QTest::newRow("graphical button") << "Fixture" << "Gas" << QByteArray("2        He");
+        // clang-format on
     }
 
     void captions()
@@ -980,12 +994,14 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("control");
+        // clang-format off
         QTest::newRow("unknown control") << "Fixture" << "Label99";
         QTest::newRow("unknown window") << "Nowhere" << "Value";
         QTest::newRow("swatch") << "Fixture" << "Swatch";
         QTest::newRow("line") << "Fixture" << "Bar";
         QTest::newRow("image") << "Fixture" << "Image1";
         QTest::newRow("frame, whose caption is its layout's") << "Fixture" << "Frame1";
+        // clang-format on
     }
 
     void captionErrors()

@@ -17,7 +17,7 @@ int CountIn(const QImage& image, QRgb colour, const QRect& area)
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            count += image.pixel(x, y) == colour;
+            count += image.pixel(x, y) == colour ? 1 : 0;
     return count;
 }
 
@@ -48,7 +48,8 @@ private slots:
         // Where the part stands: the icon quarter that holds most of it (none
         // for an outline, which runs round its part).
         QTest::addColumn<QRect>("quarter");
-        const QRect upperLeft(0, 0, 16, 16), upperRight(16, 0, 16, 16);
+        const QRect upperLeft(0, 0, 16, 16);
+        const QRect upperRight(16, 0, 16, 16);
         const QRect lowerLeft(0, 16, 16, 16);
         QTest::newRow("crimson ground") << QColor(255, 51, 102) << upperLeft;
         QTest::newRow("amber dome") << QColor(255, 204, 51) << upperRight;
@@ -103,7 +104,7 @@ private slots:
                     if (!icon.rect().contains(next))
                         continue;
                     QVERIFY(icon.pixel(next) != ground);
-                    outlineNeighbours += icon.pixel(next) == outline.rgb();
+                    outlineNeighbours += icon.pixel(next) == outline.rgb() ? 1 : 0;
                 }
             }
         QVERIFY(outlineNeighbours > 0);

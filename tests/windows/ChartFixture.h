@@ -52,6 +52,8 @@ inline bool WaitActive(QWidget& window)
 } // namespace karvelo::tests
 
 // QTEST_MAIN, with the chart's font and look applied as the program applies them.
+// Like QTEST_MAIN, it defines main() for the test class it names.
+// NOLINTNEXTLINE(cppcoreguidelines-macro-usage)
 #define KARVELO_TEST_MAIN(TestClass)                                                         \
     int main(int argc, char** argv)                                                          \
     {                                                                                        \

@@ -59,6 +59,8 @@ struct Look {
 };
 
 // Reads the look of the area `box` (in image coordinates) of `image`.
+// One pass over the pixels, each rule of the look beside the others.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 inline Look LookOf(const QImage& image, QRect box)
 {
     box &= image.rect();
@@ -68,7 +70,7 @@ inline Look LookOf(const QImage& image, QRect box)
     QMap<QRgb, int> counts;
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x)
-            ++counts[image.pixel(x, y) | 0xFF000000u];
+            ++counts[image.pixel(x, y) | 0xFF000000U];
     QRgb back = counts.firstKey();
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         if (it.value() > counts.value(back))
@@ -78,12 +80,12 @@ inline Look LookOf(const QImage& image, QRect box)
     auto ringHasBack = [&](int ring) {
         const QRect r = box.adjusted(ring, ring, -ring, -ring);
         for (int x = r.left(); x <= r.right(); ++x)
-            if ((image.pixel(x, r.top()) | 0xFF000000u) == back ||
-                (image.pixel(x, r.bottom()) | 0xFF000000u) == back)
+            if ((image.pixel(x, r.top()) | 0xFF000000U) == back ||
+                (image.pixel(x, r.bottom()) | 0xFF000000U) == back)
                 return true;
         for (int y = r.top(); y <= r.bottom(); ++y)
-            if ((image.pixel(r.left(), y) | 0xFF000000u) == back ||
-                (image.pixel(r.right(), y) | 0xFF000000u) == back)
+            if ((image.pixel(r.left(), y) | 0xFF000000U) == back ||
+                (image.pixel(r.right(), y) | 0xFF000000U) == back)
                 return true;
         return false;
     };
@@ -97,7 +99,7 @@ inline Look LookOf(const QImage& image, QRect box)
     QMap<QRgb, int> inks;
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         for (int x = inside.left(); x <= inside.right(); ++x)
-            ++inks[image.pixel(x, y) | 0xFF000000u];
+            ++inks[image.pixel(x, y) | 0xFF000000U];
     for (auto it = inks.cbegin(); it != inks.cend(); ++it) {
         const int distance = ColourDistance2(it.key(), back);
         if (distance > farthest || (distance == farthest && distance > 0 && it.value() > farthestCount)) {

@@ -18,10 +18,12 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QPoint>("topLeft"); // twips / 15
+        // clang-format off
         QTest::newRow("name") << "Label1" << "Karvelo." << QPoint(47, 7);
         QTest::newRow("freeware") << "Label5" << "This is a freeware." << QPoint(47, 31);
         QTest::newRow("credits") << "Label2" << "Developed by : the Karvelo developers." << QPoint(49, 52);
         QTest::newRow("contact") << "Label4" << "e-mail : karvelo@example.org" << QPoint(96, 73);
+        // clang-format on
     }
 
     void showsItsTextsInPlace()

@@ -48,6 +48,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
         const int button = QAccessible::Button;
+        // clang-format off
         QTest::newRow("iron") << "Command26" << button << "Iron, Fe, 26" << "solid";
         QTest::newRow("mercury") << "Command80" << button << "Mercury, Hg, 80" << "liquid";
         QTest::newRow("lanthanum without mark") << "Command57" << button << "Lanthanum, La, 57"
@@ -67,6 +68,7 @@ private slots:
         QTest::newRow("olive swatch") << "Picture5" << int(QAccessible::Graphic)
                                       << "olive: not yet known" << "";
         QTest::newRow("frame") << "Frame1" << int(QAccessible::Grouping) << "Properties" << "";
+        // clang-format on
     }
 
     void namesRolesAndStates()
@@ -100,6 +102,7 @@ private slots:
         QTest::addColumn<QString>("slot");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("name");
+        // clang-format off
         QTest::newRow("iron, Celsius") << 26 << "Label49" << "Label16" << "Melting Point, °C: 1535.84";
         QTest::newRow("iron, name") << 26 << "Label10" << "Label5" << "Element Name: Iron";
         QTest::newRow("iron, valence") << 26 << "Label42" << "Label41" << "Valence: 2, 3";
@@ -112,6 +115,7 @@ private slots:
         QTest::newRow("no value") << 113 << "Label8" << "Label4" << "Atomic Number: no value";
         QTest::newRow("configuration as one text") << 26 << "Label55" << "Label92"
                                                    << "1s2 2s2 2p6 3s2 3p6 3d6 4s2";
+        // clang-format on
     }
 
     void valuesSpeakWithTheirCaptions()

@@ -85,6 +85,7 @@ private slots:
         QTest::addColumn<QString>("values"); // the ten value slots, Label8 first
         QTest::addColumn<QString>("configuration");
 
+        // clang-format off
         QTest::newRow("1 hydrogen") << QList<int>{1}
             << "1 | Hydrogen | H | 1.00794 | 20.268 | 14.025 | 0.0899\u2020 | 1 | -259.135 | -252.892"
             << "1s1";
@@ -124,6 +125,7 @@ private slots:
         QTest::newRow("110 then 1 leaves nothing of 110") << QList<int>{110, 1}
             << "1 | Hydrogen | H | 1.00794 | 20.268 | 14.025 | 0.0899\u2020 | 1 | -259.135 | -252.892"
             << "1s1";
+        // clang-format on
     }
 
     void clicksLeaveTheirTexts()
@@ -223,12 +225,14 @@ private slots:
             int Right; // 3855 or 8340 twips
             int Top;
         };
+        // clang-format off
         const Slot valueSlots[] = {
             {"Label10", 257, 25}, {"Label9", 257, 46},  {"Label8", 257, 66},
             {"Label25", 257, 87}, {"Label42", 257, 107}, {"Label20", 556, 25},
             {"Label39", 556, 46}, {"Label26", 556, 66}, {"Label49", 556, 87},
             {"Label50", 556, 107},
         };
+        // clang-format on
         for (int element : {104, 1, 25, 113, 26}) {
             chart.Button(QString("Command%1").arg(element)).click();
             for (const Slot& slot : valueSlots) {

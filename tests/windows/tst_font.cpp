@@ -19,6 +19,7 @@
 #include <QRawFont>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -52,10 +53,11 @@ std::vector<std::pair<QString, QImage>> RenderScenes()
 bool SaveScenes(const QString& directory, const QString& prefix)
 {
     QDir().mkpath(directory);
-    for (const auto& [name, image] : RenderScenes())
-        if (!image.save(directory + "/" + prefix + name + ".png"))
-            return false;
-    return true;
+    const auto scenes = RenderScenes();
+    return std::ranges::all_of(scenes, [&](const auto& scene) {
+        const auto& [name, image] = scene;
+        return image.save(directory + "/" + prefix + name + ".png");
+    });
 }
 
 // The child's part: render, save, and list the families it could use.

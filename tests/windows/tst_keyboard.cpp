@@ -278,6 +278,7 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("tip"); // empty: none
+        // clang-format off
         QTest::newRow("iron") << "Command26" << "Iron \u2014 solid";
         QTest::newRow("hydrogen") << "Command1" << "Hydrogen \u2014 gas";
         QTest::newRow("mercury") << "Command80" << "Mercury \u2014 liquid";
@@ -289,6 +290,7 @@ private slots:
         QTest::newRow("not-yet-known swatch") << "Picture5" << "Colour of not yet known elements";
         QTest::newRow("About") << "Command119" << "";
         QTest::newRow("a caption") << "Label5" << "";
+        // clang-format on
     }
 
     // Qt asks the control under the mouse, which passes the request to its

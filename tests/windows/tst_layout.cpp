@@ -86,6 +86,8 @@ QList<QWidget*> TabStops(QWidget& window)
 
 QString FocusText(const QWidget& control, const QList<QWidget*>& stops)
 {
+    // QList::indexOf takes the element type; the pointer is only compared.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast)
     const qsizetype order = stops.indexOf(const_cast<QWidget*>(&control));
     QString policy = QStringLiteral("none");
     if (control.focusPolicy() == Qt::StrongFocus || control.focusPolicy() == Qt::WheelFocus)
@@ -103,9 +105,9 @@ QString AlignText(const QWidget& control)
     if (!label)
         return QStringLiteral("-");
     const Qt::Alignment h = label->alignment() & Qt::AlignHorizontal_Mask;
-    if (h & Qt::AlignRight)
+    if (h.testFlag(Qt::AlignRight))
         return QStringLiteral("right");
-    if (h & Qt::AlignHCenter)
+    if (h.testFlag(Qt::AlignHCenter))
         return QStringLiteral("centre");
     return QStringLiteral("left");
 }
@@ -128,7 +130,7 @@ QString CaptionOf(StartedChart& chart, const QString& window, QWidget& control)
     // technology instead.
     if (!control.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
         if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&control);
-            face && !face->text(QAccessible::Name).isEmpty())
+            face != nullptr && !face->text(QAccessible::Name).isEmpty())
             return Quoted(face->text(QAccessible::Name));
     return QStringLiteral("-");
 }
@@ -157,6 +159,8 @@ const QStringList Header{"name", "class", "parent", "rect", "font", "size", "wei
                          "back", "border", "paint", "align", "wrap", "tab", "focus", "caption"};
 
 // One row per named control of the window, by name, after the header row.
+// One column after another, as the header lists them.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 std::vector<QStringList> ControlRows(StartedChart& chart, const QString& windowName)
 {
     QWidget& window = chart.forms->Window(windowName.toStdString());
@@ -216,11 +220,11 @@ QString WindowLine(QWidget& window)
     const karvelo::tests::Look look = karvelo::tests::LookOf(background, background.rect());
     const bool fixed = window.minimumSize() == window.maximumSize();
     QStringList hints;
-    if (window.windowFlags() & Qt::WindowMinimizeButtonHint)
+    if (window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint))
         hints << QStringLiteral("min");
-    if (window.windowFlags() & Qt::WindowMaximizeButtonHint)
+    if (window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint))
         hints << QStringLiteral("max");
-    if (window.windowFlags() & Qt::WindowCloseButtonHint)
+    if (window.windowFlags().testFlag(Qt::WindowCloseButtonHint))
         hints << QStringLiteral("close");
     return window.objectName() + QStringLiteral("  window  ") + Num(window.width()) + 'x' +
            Num(window.height()) + (fixed ? QStringLiteral(" fixed") : QStringLiteral(" sizable")) +

@@ -52,7 +52,7 @@ std::string Number(long long value)
 {
     std::array<char, 24> digits{};
     const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    return std::string(digits.data(), result.ptr);
+    return {digits.data(), result.ptr};
 }
 
 void Print(const std::string& line)
@@ -115,6 +115,9 @@ Sample Measure()
 
 // The offscreen platform cannot raise a window and says so on every About;
 // everything else Qt says passes through.
+// Qt's message handler is a plain function, so the one it replaced can only
+// be reached through a global.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 QtMessageHandler qtHandler = nullptr;
 void DropRaiseNotice(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
@@ -171,8 +174,10 @@ std::vector<std::string> Mismatches(FormRuntime& forms, const Expected& expected
         const auto* label = qobject_cast<QLabel*>(&forms.Control("Form1", name));
         const std::string shown = label ? label->text().toStdString() : "<not a label>";
         if (shown != text)
-            found.push_back("element " + Number(element) + ": " + name + " shows \"" + shown
-                            + "\", expected \"" + text + "\"");
+            found.push_back(std::string("element ")
+                                .append(Number(element)).append(": ").append(name)
+                                .append(" shows \"").append(shown)
+                                .append("\", expected \"").append(text).append("\""));
     }
     return found;
 }
@@ -184,6 +189,8 @@ void Click(FormRuntime& forms, std::string_view window, std::string_view button)
 
 } // namespace
 
+// Reads the options, then runs and reports the soak in one visible sequence.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 int main(int argc, char** argv)
 {
     qtHandler = qInstallMessageHandler(DropRaiseNotice);

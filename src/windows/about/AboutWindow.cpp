@@ -28,6 +28,7 @@ ControlLayout TextLine(std::string name, std::string caption, runtime::Rect box)
 
 runtime::WindowLayout AboutWindowLayout()
 {
+    // clang-format off
     return {
         .Name = std::string(AboutWindowName),
         .Caption = "About Karvelo V.1.0.1",
@@ -50,6 +51,7 @@ runtime::WindowLayout AboutWindowLayout()
              .Box = {4650, 105, 915, 1185}, .Font = AboutFont, .TabIndex = 4},
         },
     };
+    // clang-format on
 }
 
 void WireAboutWindow(runtime::FormRuntime& forms)

@@ -12,7 +12,7 @@ inline std::string Decimal(int value)
 {
     std::array<char, 12> digits{};
     const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    return std::string(digits.data(), result.ptr);
+    return {digits.data(), result.ptr};
 }
 
 } // namespace karvelo::windows

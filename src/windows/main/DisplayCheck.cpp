@@ -59,8 +59,11 @@ std::string TryWayland()
         return "no Wayland compositor at " + Quoted(path) + " (path too long)";
     std::memcpy(address.sun_path, path.data(), path.size());
     const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // connect() takes any socket address as a sockaddr.
+    // NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast)
     const bool connected = socket >= 0
         && ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    // NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast)
     if (socket >= 0)
         ::close(socket);
     if (connected)

@@ -52,6 +52,7 @@ struct Cells {
     int FirstColumn;
 };
 
+// clang-format off
 constexpr Cells CellRuns[] = {
     {Period1, 1, 1, 1},      {Period1, 2, 2, 18},
     {Period2, 3, 4, 1},      {Period2, 5, 10, 13},
@@ -63,6 +64,7 @@ constexpr Cells CellRuns[] = {
     {LanthanideRow, 58, 71, 4},
     {ActinideRow, 90, 103, 4},
 };
+// clang-format on
 
 struct Placement {
     Twips Left;
@@ -89,6 +91,7 @@ struct BlankRun {
     int Blanks;
 };
 
+// clang-format off
 constexpr BlankRun BlankRuns[] = {
     {1, 2, 8},     {3, 3, 9},     {4, 6, 8},     {7, 11, 7},    {12, 12, 6},   {13, 14, 8},
     {15, 15, 6},   {16, 16, 7},   {17, 17, 8},   {18, 18, 7},   {19, 22, 6},   {23, 23, 5},
@@ -102,6 +105,7 @@ constexpr BlankRun BlankRuns[] = {
     {96, 99, 6},   {100, 101, 4}, {102, 102, 5}, {103, 103, 6}, {104, 109, 5}, {110, 110, 3},
     {111, 111, 6}, {112, 113, 4}, {114, 114, 3}, {115, 117, 4}, {118, 118, 3},
 };
+// clang-format on
 
 constexpr int BlanksOf(int element)
 {
@@ -117,6 +121,7 @@ struct CategoryRun {
     PhaseCategory Category;
 };
 
+// clang-format off
 constexpr CategoryRun CategoryRuns[] = {
     {1, 2, PhaseCategory::Gas},      {3, 6, PhaseCategory::Solid},
     {7, 10, PhaseCategory::Gas},     {11, 16, PhaseCategory::Solid},
@@ -131,6 +136,7 @@ constexpr CategoryRun CategoryRuns[] = {
     {87, 87, PhaseCategory::Liquid}, {88, 92, PhaseCategory::Solid},
     {93, 118, PhaseCategory::SyntheticallyPrepared},
 };
+// clang-format on
 
 // Focus order: 1-10, 19-118 (gaps left for the legend swatches), About and
 // Exit, then period 3 from 18 back to 11.
@@ -141,6 +147,7 @@ struct TabRun {
     int Step; // +1: ascending with the element number, -1: descending
 };
 
+// clang-format off
 constexpr TabRun TabRuns[] = {
     {1, 10, 0, +1},
     {19, 106, 10, +1},
@@ -149,6 +156,7 @@ constexpr TabRun TabRuns[] = {
     {111, 118, 122, +1},
     {11, 18, 141, -1},
 };
+// clang-format on
 
 constexpr int TabIndexOf(int element)
 {
@@ -175,7 +183,7 @@ constexpr int CountOf(PhaseCategory category)
 {
     int count = 0;
     for (int element = 1; element <= catalogue::ElementCount; ++element)
-        count += CategoryOf(element) == category;
+        count += CategoryOf(element) == category ? 1 : 0;
     return count;
 }
 
@@ -191,7 +199,7 @@ constexpr bool EveryElementPlacedOnce()
     for (int a = 1; a <= catalogue::ElementCount; ++a) {
         int cells = 0;
         for (const Cells& run : CellRuns)
-            cells += a >= run.FirstElement && a <= run.LastElement;
+            cells += a >= run.FirstElement && a <= run.LastElement ? 1 : 0;
         if (cells != 1 || BlanksOf(a) < 3 || TabIndexOf(a) < 0)
             return false;
         for (int b = a + 1; b <= catalogue::ElementCount; ++b)

@@ -98,6 +98,7 @@ std::string SwatchToolTip(std::string_view control)
 std::vector<ControlLayout> LegendAndHeadingRows()
 {
     using enum PhaseCategory;
+    // clang-format off
     return {
         {.Kind = ControlKind::Label, .Name = "Label1", .Caption = "Karvelo",
          .Box = {3300, 120, 6345, 570}, .Font = {.Points = 20.25, .Weight = 700}},
@@ -143,6 +144,7 @@ std::vector<ControlLayout> LegendAndHeadingRows()
          .Box = {353, 10080, 12315, 300}, .Font = {.Points = 11.25},
          .BackColour = runtime::SystemWindowBackground, .ForeColour = runtime::SystemWindowText},
     };
+    // clang-format on
 }
 
 std::optional<runtime::AccessibleFacts> LegendFacts(std::string_view control)

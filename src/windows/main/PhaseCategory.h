@@ -22,6 +22,7 @@ struct CategoryLook {
     std::string_view ColourWords;  // and of the colour of a legend swatch
 };
 
+// clang-format off
 inline constexpr std::array<CategoryLook, 5> CategoryLooks{{
     {PhaseCategory::Solid, 0x000080FF, " Solid ", "solid", "orange"},
     {PhaseCategory::Liquid, 0x0080FF80, " Liquid ", "liquid", "light green"},
@@ -30,6 +31,7 @@ inline constexpr std::array<CategoryLook, 5> CategoryLooks{{
      "synthetically prepared", "light yellow"},
     {PhaseCategory::NotYetKnown, 0x0000C0C0, " Not Yet Known ", "not yet known", "olive"},
 }};
+// clang-format on
 
 constexpr bool LooksInCategoryOrder()
 {

@@ -38,7 +38,7 @@ ControlLayout CaptionLabel(std::string name, std::string caption, Rect box)
 }
 
 // A right-justified value slot; its placeholder caption is its own name.
-ControlLayout ValueSlot(std::string name, Rect box, Colour colour = Blue)
+ControlLayout ValueSlot(const std::string& name, Rect box, Colour colour = Blue)
 {
     ControlLayout row = InFrame(name, name, box, TextFont);
     row.ForeColour = colour;
@@ -57,6 +57,7 @@ struct CaptionedValue {
     Colour ValueColour = Blue;
 };
 
+// clang-format off
 constexpr CaptionedValue CaptionedValues[] = {
     {"Label5", "Element Name:", {240, 375, 1605, 345}, PanelSlot::Label10, {3000, 375, 855, 345}},
     {"Label19", "Density at 300K (g/cc):", {4260, 375, 2640, 345},
@@ -75,6 +76,7 @@ constexpr CaptionedValue CaptionedValues[] = {
     {"Label46", "Boiling Point, \u00B0C :", {4260, 1605, 1890, 345},
      PanelSlot::Label50, {7440, 1605, 900, 345}, Red},
 };
+// clang-format on
 
 constexpr std::string_view ConfigurationCaption = "Label92";
 

@@ -26,6 +26,9 @@ void WriteLine(const QByteArray& line)
 // While the application object is being built: Qt ends the process with
 // abort() when no platform plugin starts after all, in a way the check
 // before could not foresee. That becomes one line and exit status 1.
+// Qt's message handler is a plain function, so the one it replaced can only
+// be reached through a global.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 QtMessageHandler qtHandler = nullptr;
 
 void EndQuietlyOnFatal(QtMsgType type, const QMessageLogContext& context, const QString& message)

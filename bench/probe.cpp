@@ -110,8 +110,7 @@ std::string ReadFile(const std::string& path)
         return text;
     char buffer[4096];
     ssize_t n = 0;
-    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
-        text.append(buffer, static_cast<std::size_t>(n));
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
     ::close(fd);
     return text;
 }
@@ -221,8 +220,7 @@ Options ParseOptions(int argc, char* argv[])
         else
             Fail("unknown option " + std::string(arg));
     }
-    for (; i < argc; ++i)
-        options.Command.push_back(argv[i]);
+    for (; i < argc; ++i) options.Command.push_back(argv[i]);
     options.Command.push_back(nullptr);
     if (options.Command.size() < 2)
         Fail("no program given after --");
@@ -286,8 +284,7 @@ public:
                     report.Damaged = Box{d.area.x, d.area.y, d.area.width, d.area.height};
                     if (!d.more)
                         XDamageSubtract(display_, damage_, None, None);
-                } else if (event.type == MapNotify && event.xmap.event == root_
-                           && !event.xmap.override_redirect) {
+                } else if (event.type == MapNotify && event.xmap.event == root_ && !event.xmap.override_redirect) {
                     report.Mapped = event.xmap.window;
                 } else {
                     continue;
@@ -329,12 +326,13 @@ public:
         unsigned long count = 0;
         unsigned long after = 0;
         unsigned char* data = nullptr;
-        if (XGetWindowProperty(display_, top, pidAtom_, 0, 1, False, XA_CARDINAL, &type, &format,
-                               &count, &after, &data) == Success && data) {
+        if (XGetWindowProperty(display_, top, pidAtom_, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
+                               &data) == Success &&
+            data) {
             // Xlib returns 32-bit properties as longs in bytes.
             // NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast)
-            const bool match = count == 1 && format == 32
-                               && *reinterpret_cast<unsigned long*>(data) == static_cast<unsigned long>(pid);
+            const bool match = count == 1 && format == 32 &&
+                               *reinterpret_cast<unsigned long*>(data) == static_cast<unsigned long>(pid);
             // NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast)
             XFree(data);
             if (match)
@@ -346,8 +344,7 @@ public:
         unsigned int n = 0;
         Window found = 0;
         if (XQueryTree(display_, top, &rootReturn, &parent, &children, &n)) {
-            for (unsigned int i = 0; i < n && !found; ++i)
-                found = FindClient(children[i], pid);
+            for (unsigned int i = 0; i < n && !found; ++i) found = FindClient(children[i], pid);
             if (children)
                 XFree(children);
         }
@@ -379,8 +376,8 @@ private:
             return;
         std::string line = Num(MicrosSince(start_, report.At)) + " us: ";
         if (report.Damaged)
-            line += "damage " + Num(report.Damaged->X) + "," + Num(report.Damaged->Y) + " "
-                    + Num(report.Damaged->W) + "x" + Num(report.Damaged->H);
+            line += "damage " + Num(report.Damaged->X) + "," + Num(report.Damaged->Y) + " " +
+                    Num(report.Damaged->W) + "x" + Num(report.Damaged->H);
         else
             line += "map " + Num(static_cast<std::int64_t>(report.Mapped));
         Write(2, line + "\n");
@@ -458,8 +455,8 @@ int main(int argc, char* argv[])
     bool drawnInside = false;
     const auto paintDeadline = mapped + milliseconds(30000);
     while (true) {
-        const bool changed = screen.Watch(
-            std::min(Clock::now() + quiet, paintDeadline), [&](const ScreenWatch::Report& report) {
+        const bool changed =
+            screen.Watch(std::min(Clock::now() + quiet, paintDeadline), [&](const ScreenWatch::Report& report) {
                 if (!report.Damaged)
                     return false;
                 lastDamage = report.At;
@@ -477,10 +474,9 @@ int main(int argc, char* argv[])
     const std::int64_t cpuStat = StatCpuMillis(pid);
     const std::int64_t cpu = ThreadsCpuMicros(pid);
     const std::string memory = ReadFile("/proc/" + Num(pid) + "/smaps_rollup");
-    Write(1, "map_us=" + Num(MicrosSince(exec, mapped)) + " paint_us=" + Num(MicrosSince(exec, lastDamage))
-                 + " cpu_us=" + Num(cpu) + " cpu_stat_ms=" + Num(cpuStat)
-                 + " pss_kb=" + Num(Field(memory, "Pss"))
-                 + " private_dirty_kb=" + Num(Field(memory, "Private_Dirty")) + "\n");
+    Write(1, "map_us=" + Num(MicrosSince(exec, mapped)) + " paint_us=" + Num(MicrosSince(exec, lastDamage)) +
+                 " cpu_us=" + Num(cpu) + " cpu_stat_ms=" + Num(cpuStat) + " pss_kb=" + Num(Field(memory, "Pss")) +
+                 " private_dirty_kb=" + Num(Field(memory, "Private_Dirty")) + "\n");
 
     if (options.Clicks > 0) {
         // The area to watch and the targets, from client to root coordinates.
@@ -505,15 +501,14 @@ int main(int argc, char* argv[])
             std::optional<Clock::time_point> repainted;
             const auto clickDeadline = click + milliseconds(2000);
             while (Clock::now() < clickDeadline) {
-                const bool changed = screen.Watch(
-                    std::min(Clock::now() + milliseconds(50), clickDeadline),
-                    [&](const ScreenWatch::Report& report) {
-                        if (!report.Damaged)
-                            return false;
-                        if (report.Damaged->Meets(area))
-                            repainted = report.At;
-                        return true;
-                    });
+                const bool changed = screen.Watch(std::min(Clock::now() + milliseconds(50), clickDeadline),
+                                                  [&](const ScreenWatch::Report& report) {
+                                                      if (!report.Damaged)
+                                                          return false;
+                                                      if (report.Damaged->Meets(area))
+                                                          repainted = report.At;
+                                                      return true;
+                                                  });
                 if (!changed && repainted)
                     break;
             }

@@ -44,8 +44,10 @@ inline constexpr std::array<std::string_view, SubshellCount> FillingOrder = {
 inline constexpr int MaxCapacity = 14;
 
 // s 2, p 6, d 10, f 14; 0 for a text that is not a subshell label.
-constexpr int Capacity(std::string_view subshell) {
-    if (subshell.size() != 2) return 0;
+constexpr int Capacity(std::string_view subshell)
+{
+    if (subshell.size() != 2)
+        return 0;
     switch (subshell[1]) {
     case 's': return 2;
     case 'p': return 6;
@@ -97,7 +99,8 @@ inline constexpr std::array<Departure, 18> Departures = {{
 }};
 
 // Position of a subshell label in DisplayOrder; SubshellCount if absent.
-constexpr std::size_t DisplayIndex(std::string_view subshell) {
+constexpr std::size_t DisplayIndex(std::string_view subshell)
+{
     std::size_t i = 0;
     while (i < SubshellCount && DisplayOrder[i] != subshell) ++i;
     return i;
@@ -107,7 +110,8 @@ constexpr std::size_t DisplayIndex(std::string_view subshell) {
 using Occupation = std::array<int, SubshellCount>;
 
 // Step 1: each subshell in filling order takes what its capacity allows.
-constexpr Occupation Fill(int electrons) {
+constexpr Occupation Fill(int electrons)
+{
     Occupation occupation{};
     for (std::string_view subshell : FillingOrder) {
         const int taken = std::min(electrons, Capacity(subshell));
@@ -118,9 +122,11 @@ constexpr Occupation Fill(int electrons) {
 }
 
 // Step 2: the departure of this record, if it has one.
-constexpr Occupation ApplyDepartures(int record, Occupation occupation) {
+constexpr Occupation ApplyDepartures(int record, Occupation occupation)
+{
     for (const Departure& departure : Departures) {
-        if (departure.Record != record) continue;
+        if (departure.Record != record)
+            continue;
         for (const Setting& setting : {departure.First, departure.Second})
             occupation[DisplayIndex(setting.Subshell)] = setting.Electrons;
     }
@@ -128,11 +134,13 @@ constexpr Occupation ApplyDepartures(int record, Occupation occupation) {
 }
 
 // Step 3: the occupied subshells in display order, then empty entries.
-constexpr ElectronConfiguration Write(const Occupation& occupation) {
+constexpr ElectronConfiguration Write(const Occupation& occupation)
+{
     ElectronConfiguration configuration{};
     std::size_t entry = 0;
     for (std::size_t i = 0; i < SubshellCount; ++i) {
-        if (occupation[i] == 0) continue;
+        if (occupation[i] == 0)
+            continue;
         configuration[entry++] = {DisplayOrder[i], ElectronTexts[occupation[i]]};
     }
     return configuration;
@@ -144,25 +152,31 @@ constexpr ElectronConfiguration ConfigurationOf(int record) { return Write(Occup
 
 // Compile-time checks of the rule and its departures.
 
-constexpr bool IsPermutationOfDisplayOrder(const std::array<std::string_view, SubshellCount>& order) {
+constexpr bool IsPermutationOfDisplayOrder(const std::array<std::string_view, SubshellCount>& order)
+{
     std::array<bool, SubshellCount> seen{};
     for (std::string_view subshell : order) {
         const std::size_t i = DisplayIndex(subshell);
-        if (i == SubshellCount || seen[i]) return false;
+        if (i == SubshellCount || seen[i])
+            return false;
         seen[i] = true;
     }
     return true;
 }
 static_assert(IsPermutationOfDisplayOrder(FillingOrder));
 
-constexpr bool DeparturesAreWellFormed() {
+constexpr bool DeparturesAreWellFormed()
+{
     int previous = 0;
     for (const Departure& departure : Departures) {
-        if (departure.Record <= previous || departure.Record > ConfiguredCount) return false;
+        if (departure.Record <= previous || departure.Record > ConfiguredCount)
+            return false;
         previous = departure.Record;
         for (const Setting& setting : {departure.First, departure.Second}) {
-            if (DisplayIndex(setting.Subshell) == SubshellCount) return false;
-            if (setting.Electrons < 0 || setting.Electrons > Capacity(setting.Subshell)) return false;
+            if (DisplayIndex(setting.Subshell) == SubshellCount)
+                return false;
+            if (setting.Electrons < 0 || setting.Electrons > Capacity(setting.Subshell))
+                return false;
         }
     }
     return true;
@@ -171,15 +185,18 @@ static_assert(DeparturesAreWellFormed());
 
 // Every record 1 to 110: the counts add up to the atomic number and none
 // exceeds its subshell's capacity.
-constexpr bool OccupationsAreConsistent() {
+constexpr bool OccupationsAreConsistent()
+{
     for (int record = 1; record <= ConfiguredCount; ++record) {
         const Occupation occupation = OccupationOf(record);
         int total = 0;
         for (std::size_t i = 0; i < SubshellCount; ++i) {
-            if (occupation[i] < 0 || occupation[i] > Capacity(DisplayOrder[i])) return false;
+            if (occupation[i] < 0 || occupation[i] > Capacity(DisplayOrder[i]))
+                return false;
             total += occupation[i];
         }
-        if (total != record) return false;
+        if (total != record)
+            return false;
     }
     return true;
 }
@@ -188,7 +205,8 @@ static_assert(OccupationsAreConsistent());
 // The 18 display-order subshells suffice: the filling never reaches 7p.
 static_assert(Fill(ConfiguredCount)[DisplayIndex("6d")] < Capacity("6d"));
 
-constexpr std::size_t FilledEntries(const ElectronConfiguration& configuration) {
+constexpr std::size_t FilledEntries(const ElectronConfiguration& configuration)
+{
     std::size_t n = 0;
     while (n < configuration.size() && !configuration[n].IsEmpty()) ++n;
     return n;

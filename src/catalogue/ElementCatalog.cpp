@@ -157,30 +157,37 @@ constexpr PropertyRow PropertyTable[] = {
 
 static_assert(std::size(PropertyTable) == ElementCount);
 
-constexpr bool RowsStandInRecordOrder() {
+constexpr bool RowsStandInRecordOrder()
+{
     for (int i = 0; i < ElementCount; ++i)
-        if (PropertyTable[i].Record != i + 1) return false;
+        if (PropertyTable[i].Record != i + 1)
+            return false;
     return true;
 }
 static_assert(RowsStandInRecordOrder());
 
-constexpr bool NoTextIsEmpty() {
+constexpr bool NoTextIsEmpty()
+{
     for (const PropertyRow& row : PropertyTable)
-        for (std::string_view text : {row.AtomicNumber, row.Name, row.Symbol, row.AtomicWeight,
-                                      row.BoilingPointK, row.MeltingPointK, row.Density, row.Valence})
-            if (text.empty()) return false;
+        for (std::string_view text : {row.AtomicNumber, row.Name, row.Symbol, row.AtomicWeight, row.BoilingPointK,
+                                      row.MeltingPointK, row.Density, row.Valence})
+            if (text.empty())
+                return false;
     return true;
 }
 static_assert(NoTextIsEmpty());
 
-constexpr bool IsDecimalTextOf(std::string_view text, int n) {
+constexpr bool IsDecimalTextOf(std::string_view text, int n)
+{
     for (auto digit = text.rbegin(); digit != text.rend(); ++digit, n /= 10)
-        if (n == 0 || *digit != '0' + n % 10) return false;
+        if (n == 0 || *digit != '0' + n % 10)
+            return false;
     return n == 0;
 }
 
 // Every record carries its own number, except the three unknown elements.
-constexpr bool AtomicNumbersMatchRecords() {
+constexpr bool AtomicNumbersMatchRecords()
+{
     return std::ranges::all_of(PropertyTable, [](const PropertyRow& row) {
         return IsNotYetKnown(row.Record) ? row.AtomicNumber == NoValue
                                          : IsDecimalTextOf(row.AtomicNumber, row.Record);
@@ -189,7 +196,8 @@ constexpr bool AtomicNumbersMatchRecords() {
 static_assert(AtomicNumbersMatchRecords());
 
 // The kelvin texts and densities of all 118 rows follow the notation.
-constexpr bool MeasuredTextsFollowTheNotation() {
+constexpr bool MeasuredTextsFollowTheNotation()
+{
     return std::ranges::all_of(PropertyTable, [](const PropertyRow& row) {
         return IsKelvinText(row.BoilingPointK) && IsKelvinText(row.MeltingPointK) && IsDensityText(row.Density);
     });
@@ -197,19 +205,27 @@ constexpr bool MeasuredTextsFollowTheNotation() {
 static_assert(MeasuredTextsFollowTheNotation());
 
 // Every departure from the filling rule names the element of its record.
-constexpr bool DeparturesNameTheirElements() {
+constexpr bool DeparturesNameTheirElements()
+{
     return std::ranges::all_of(configurations::Departures, [](const configurations::Departure& departure) {
         return PropertyTable[departure.Record - 1].Symbol == departure.Element;
     });
 }
 static_assert(DeparturesNameTheirElements());
 
-constexpr std::array<ElementRecord, ElementCount> BuildCatalog() {
+constexpr std::array<ElementRecord, ElementCount> BuildCatalog()
+{
     std::array<ElementRecord, ElementCount> catalog{};
     for (const PropertyRow& row : PropertyTable) {
         catalog[row.Record - 1] = {
-            row.AtomicNumber, row.Name, row.Symbol, row.AtomicWeight,
-            row.BoilingPointK, row.MeltingPointK, row.Density, row.Valence,
+            row.AtomicNumber,
+            row.Name,
+            row.Symbol,
+            row.AtomicWeight,
+            row.BoilingPointK,
+            row.MeltingPointK,
+            row.Density,
+            row.Valence,
             row.Record <= ConfiguredCount ? ConfigurationOf(row.Record) : ElectronConfiguration{},
         };
     }
@@ -218,10 +234,12 @@ constexpr std::array<ElementRecord, ElementCount> BuildCatalog() {
 
 constexpr std::array<ElementRecord, ElementCount> Catalog = BuildCatalog();
 
-constexpr bool OnlyRecordsUpTo110AreConfigured() {
+constexpr bool OnlyRecordsUpTo110AreConfigured()
+{
     for (int record = 1; record <= ElementCount; ++record) {
         const bool configured = !Catalog[record - 1].Configuration.front().IsEmpty();
-        if (configured != (record <= ConfiguredCount)) return false;
+        if (configured != (record <= ConfiguredCount))
+            return false;
     }
     return true;
 }
@@ -233,8 +251,10 @@ constexpr ElementRecord NoElement = {
 
 } // namespace
 
-const ElementRecord& ElementAt(int atomicNumber) noexcept {
-    if (atomicNumber < 1 || atomicNumber > ElementCount) return NoElement;
+const ElementRecord& ElementAt(int atomicNumber) noexcept
+{
+    if (atomicNumber < 1 || atomicNumber > ElementCount)
+        return NoElement;
     return Catalog[static_cast<std::size_t>(atomicNumber - 1)];
 }
 

@@ -25,7 +25,8 @@ inline constexpr std::array<int, 3> NotYetKnownElements = {113, 115, 117};
 
 constexpr bool IsNotYetKnown(int atomicNumber)
 {
-    return std::ranges::any_of(NotYetKnownElements, [atomicNumber](int element) { return element == atomicNumber; });
+    return std::ranges::any_of(NotYetKnownElements,
+                               [atomicNumber](int element) { return element == atomicNumber; });
 }
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -37,8 +38,7 @@ constexpr bool IsNumberText(std::string_view text)
     std::size_t i = 0;
     const auto skipDigits = [&] {
         const std::size_t start = i;
-        while (i < text.size() && IsDigit(text[i]))
-            ++i;
+        while (i < text.size() && IsDigit(text[i])) ++i;
         return i > start;
     };
     if (!skipDigits())

@@ -30,21 +30,25 @@ constexpr std::array<std::string_view, PanelSlotCount> SlotNames = {
 static_assert(static_cast<int>(PanelSlot::Label90) + 1 == PanelSlotCount);
 static_assert(FirstConfigurationSlot + 2 * ConfigurationPairCount == PanelSlotCount);
 
-constexpr int LabelNumber(std::string_view name) {
+constexpr int LabelNumber(std::string_view name)
+{
     int number = 0;
     for (char digit : name.substr(5)) number = number * 10 + (digit - '0');
     return number;
 }
 
 // The configuration names follow their slots: the slot at index i is Label(45 + i).
-constexpr bool ConfigurationNamesAreConsecutive() {
+constexpr bool ConfigurationNamesAreConsecutive()
+{
     for (int i = FirstConfigurationSlot; i < PanelSlotCount; ++i)
-        if (LabelNumber(SlotNames[static_cast<std::size_t>(i)]) != 55 + i - FirstConfigurationSlot) return false;
+        if (LabelNumber(SlotNames[static_cast<std::size_t>(i)]) != 55 + i - FirstConfigurationSlot)
+            return false;
     return true;
 }
 static_assert(ConfigurationNamesAreConsecutive());
 
-constexpr std::array<PanelSlot, PanelSlotCount> MakeAllSlots() {
+constexpr std::array<PanelSlot, PanelSlotCount> MakeAllSlots()
+{
     std::array<PanelSlot, PanelSlotCount> slots{};
     for (int i = 0; i < PanelSlotCount; ++i) slots[static_cast<std::size_t>(i)] = static_cast<PanelSlot>(i);
     return slots;
@@ -54,38 +58,46 @@ constexpr std::array<PanelSlot, PanelSlotCount> AllSlotsInClearOrder = MakeAllSl
 
 // A PanelSlot that names no slot (NoSlot, or any other number cast to the
 // enum) throws std::out_of_range rather than reaching past the texts.
-std::size_t IndexOf(PanelSlot slot) {
+std::size_t IndexOf(PanelSlot slot)
+{
     const auto index = static_cast<std::size_t>(slot);
-    if (index >= static_cast<std::size_t>(PanelSlotCount)) throw std::out_of_range("no such panel slot");
+    if (index >= static_cast<std::size_t>(PanelSlotCount))
+        throw std::out_of_range("no such panel slot");
     return index;
 }
 
 } // namespace
 
-std::string_view SlotName(PanelSlot slot) noexcept {
+std::string_view SlotName(PanelSlot slot) noexcept
+{
     const auto index = static_cast<std::size_t>(slot);
     return index < SlotNames.size() ? SlotNames[index] : std::string_view{};
 }
 
-PanelSlot SubshellSlot(int pair) noexcept {
+PanelSlot SubshellSlot(int pair) noexcept
+{
     return IsPair(pair) ? static_cast<PanelSlot>(FirstConfigurationSlot + 2 * (pair - 1)) : NoSlot;
 }
 
-PanelSlot CountSlot(int pair) noexcept {
+PanelSlot CountSlot(int pair) noexcept
+{
     return IsPair(pair) ? static_cast<PanelSlot>(FirstConfigurationSlot + 2 * (pair - 1) + 1) : NoSlot;
 }
 
 const std::array<PanelSlot, PanelSlotCount>& AllSlots() noexcept { return AllSlotsInClearOrder; }
 
-void PropertyPanel::SetSlot(PanelSlot slot, std::string_view text) {
+void PropertyPanel::SetSlot(PanelSlot slot, std::string_view text)
+{
     std::string& stored = texts_[IndexOf(slot)];
     stored.assign(text);
-    if (observer_) observer_(slot, stored);
+    if (observer_)
+        observer_(slot, stored);
 }
 
 const std::string& PropertyPanel::SlotText(PanelSlot slot) const { return texts_[IndexOf(slot)]; }
 
-void PropertyPanel::ClearPanel() {
+void PropertyPanel::ClearPanel()
+{
     for (PanelSlot slot : AllSlots()) SetSlot(slot, {});
 }
 

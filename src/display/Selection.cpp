@@ -24,16 +24,19 @@ constexpr int SignificantDigits = 15;
 
 // The one subtraction of the conversion, with the floating-point flags
 // checked around it.
-double KelvinToCelsius(double kelvin) {
+double KelvinToCelsius(double kelvin)
+{
     constexpr int failures = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
     std::feclearexcept(failures);
     // volatile keeps the subtraction between the flag clearing and the test.
     const volatile double celsius = kelvin - KelvinOffset;
-    if (std::fetestexcept(failures) != 0) throw std::range_error("kelvin-to-Celsius subtraction failed");
+    if (std::fetestexcept(failures) != 0)
+        throw std::range_error("kelvin-to-Celsius subtraction failed");
     return celsius;
 }
 
-void UpdateCelsius(PropertyPanel& panel, PanelSlot kelvinSlot, PanelSlot celsiusSlot) {
+void UpdateCelsius(PropertyPanel& panel, PanelSlot kelvinSlot, PanelSlot celsiusSlot)
+{
     std::string kelvin = panel.SlotText(kelvinSlot);
     if (!kelvin.empty() && kelvin.back() == NoValue.back()) {
         panel.SetSlot(celsiusSlot, NoValue);
@@ -49,7 +52,8 @@ void UpdateCelsius(PropertyPanel& panel, PanelSlot kelvinSlot, PanelSlot celsius
 
 } // namespace
 
-void SelectElement(PropertyPanel& panel, int atomicNumber) {
+void SelectElement(PropertyPanel& panel, int atomicNumber)
+{
     const catalogue::ElementRecord& record = catalogue::ElementAt(atomicNumber);
     panel.SetSlot(PanelSlot::Label8, record.AtomicNumber);
     panel.SetSlot(PanelSlot::Label10, record.Name);
@@ -67,37 +71,46 @@ void SelectElement(PropertyPanel& panel, int atomicNumber) {
     }
 }
 
-void UpdateCelsiusValues(PropertyPanel& panel) {
+void UpdateCelsiusValues(PropertyPanel& panel)
+{
     UpdateCelsius(panel, PanelSlot::Label39, PanelSlot::Label49);
     UpdateCelsius(panel, PanelSlot::Label26, PanelSlot::Label50);
 }
 
-std::optional<double> TextToDouble(std::string_view text) {
-    if (!IsNumberText(text)) return std::nullopt;
+std::optional<double> TextToDouble(std::string_view text)
+{
+    if (!IsNumberText(text))
+        return std::nullopt;
     double value = 0;
     const char* const end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
-    if (error != std::errc{} || stop != end || !std::isfinite(value)) return std::nullopt;
+    if (error != std::errc{} || stop != end || !std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 
-std::string DoubleToText(double value) {
-    if (!std::isfinite(value)) throw std::domain_error("no display text for an infinite or NaN value");
-    if (value == 0) return "0";
+std::string DoubleToText(double value)
+{
+    if (!std::isfinite(value))
+        throw std::domain_error("no display text for an infinite or NaN value");
+    if (value == 0)
+        return "0";
 
     // "-d.dddddddddddddde-ddd": the correctly rounded significant digits and
     // the decimal exponent, which the positional text below is built from.
     std::array<char, 32> buffer{};
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                             std::chars_format::scientific, SignificantDigits - 1);
-    if (error != std::errc{}) throw std::logic_error("to_chars buffer too small");
+    if (error != std::errc{})
+        throw std::logic_error("to_chars buffer too small");
     const std::string_view scientific(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
 
     const bool negative = scientific.front() == '-';
     const std::size_t e = scientific.find('e');
     std::string digits;
     for (char c : scientific.substr(0, e))
-        if (IsDigit(c)) digits += c;
+        if (IsDigit(c))
+            digits += c;
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
     const std::string_view exponentText = scientific.substr(e + 1);

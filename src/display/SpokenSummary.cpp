@@ -97,8 +97,7 @@ std::string SpokenSummary(const PropertyPanel& panel)
         .append(SpokenTemperature(slot(PanelSlot::Label39), slot(PanelSlot::Label49)));
     summary.append(", boiling point ")
         .append(SpokenTemperature(slot(PanelSlot::Label26), slot(PanelSlot::Label50)));
-    summary.append(", density ")
-        .append(SpokenValue(slot(PanelSlot::Label20), "grams per cubic centimetre"));
+    summary.append(", density ").append(SpokenValue(slot(PanelSlot::Label20), "grams per cubic centimetre"));
     summary.append(", valence ").append(SpokenValue(slot(PanelSlot::Label42)));
     summary.append(", electron configuration ")
         .append(configuration.empty() ? NoValueWords : std::string_view(configuration));

@@ -38,10 +38,7 @@ QString IdText() { return QStringLiteral(KARVELO_APP_ID); }
 
 std::string_view ApplicationId() noexcept { return KARVELO_APP_ID; }
 
-QIcon ProgramIcon()
-{
-    return QIcon::fromTheme(IdText(), QIcon(QPixmap(ProgramIconXpm())));
-}
+QIcon ProgramIcon() { return QIcon::fromTheme(IdText(), QIcon(QPixmap(ProgramIconXpm()))); }
 
 void ApplyDesktopIdentity(QApplication& app)
 {

@@ -231,8 +231,7 @@ private:
 
 ControlFace* FaceOf(QWidget* widget)
 {
-    return widget ? dynamic_cast<ControlFace*>(QAccessible::queryAccessibleInterface(widget))
-                  : nullptr;
+    return widget ? dynamic_cast<ControlFace*>(QAccessible::queryAccessibleInterface(widget)) : nullptr;
 }
 
 // The object through which a window has a screen reader say something: a
@@ -256,10 +255,7 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
     QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
-    QString text(QAccessible::Text which) const override
-    {
-        return which == QAccessible::Name ? Text : QString();
-    }
+    QString text(QAccessible::Text which) const override { return which == QAccessible::Name ? Text : QString(); }
     void setText(QAccessible::Text /*which*/, const QString& /*text*/) override {}
     // A point at the window's corner, so that it is never what the mouse
     // points at.

@@ -14,17 +14,11 @@ namespace karvelo::runtime {
 namespace {
 
 // A button's box in its window's coordinates.
-QRect Place(const QWidget& button)
-{
-    return {button.mapTo(button.window(), QPoint(0, 0)), button.size()};
-}
+QRect Place(const QWidget& button) { return {button.mapTo(button.window(), QPoint(0, 0)), button.size()}; }
 
 // In a's row (column): b's centre lies within a's height (width), so that a
 // button set a little lower is still in line and one a row lower is not.
-bool SameRow(const QRect& a, const QRect& b)
-{
-    return b.center().y() >= a.top() && b.center().y() <= a.bottom();
-}
+bool SameRow(const QRect& a, const QRect& b) { return b.center().y() >= a.top() && b.center().y() <= a.bottom(); }
 bool SameColumn(const QRect& a, const QRect& b)
 {
     return b.center().x() >= a.left() && b.center().x() <= a.right();
@@ -32,11 +26,9 @@ bool SameColumn(const QRect& a, const QRect& b)
 
 class ArrowKeyFocus : public QObject {
 public:
-    ArrowKeyFocus(std::vector<QWidget*> buttons, QObject* owner)
-        : QObject(owner), buttons_(std::move(buttons))
+    ArrowKeyFocus(std::vector<QWidget*> buttons, QObject* owner) : QObject(owner), buttons_(std::move(buttons))
     {
-        for (QWidget* button : buttons_)
-            button->installEventFilter(this);
+        for (QWidget* button : buttons_) button->installEventFilter(this);
     }
 
 protected:

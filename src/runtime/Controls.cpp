@@ -22,9 +22,7 @@ constexpr int FrameCaptionPadding = 2;
 
 QColor Mix(const QColor& from, const QColor& to, double amount)
 {
-    auto channel = [amount](int a, int b) {
-        return static_cast<int>(std::lround(a + (b - a) * amount));
-    };
+    auto channel = [amount](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * amount)); };
     return {channel(from.red(), to.red()), channel(from.green(), to.green()), channel(from.blue(), to.blue())};
 }
 
@@ -68,8 +66,7 @@ Lines SplitCaption(const QString& caption)
     if (blank < 0)
         return {caption, QString(), false};
     qsizetype rest = blank;
-    while (rest < caption.size() && caption[rest] == u' ')
-        ++rest;
+    while (rest < caption.size() && caption[rest] == u' ') ++rest;
     return {caption.left(blank), caption.mid(rest), true};
 }
 
@@ -114,8 +111,7 @@ void Label::FitCaption(bool mayShrink)
     const QRect box = geometry();
     // At start the trailing blanks of a caption are padding the box may cut.
     QString shown = text();
-    while (!mayShrink && shown.endsWith(u' '))
-        shown.chop(1);
+    while (!mayShrink && shown.endsWith(u' ')) shown.chop(1);
     int width = CeilWidth(font(), shown) + border;
     int height = QFontMetrics(font()).height() + border;
     if (!mayShrink) {
@@ -160,17 +156,14 @@ void GraphicalButton::paintEvent(QPaintEvent* /*event*/)
     const int lineHeight = QFontMetrics(font()).height();
     const int shift = down ? 1 : 0;
     const int top = (r.height() - (lines.Two ? 2 : 1) * lineHeight) / 2 + shift;
-    constexpr int flags =
-        Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic;
+    constexpr int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic;
     painter.setPen(text);
     painter.drawText(QRect(shift, top, r.width(), lineHeight), flags, lines.First);
     if (lines.Two)
-        painter.drawText(QRect(shift, top + lineHeight, r.width(), lineHeight), flags,
-                         lines.Second);
+        painter.drawText(QRect(shift, top + lineHeight, r.width(), lineHeight), flags, lines.Second);
 
     if (hasFocus())
-        DrawFocusRect(painter, r.adjusted(FocusInset, FocusInset, -FocusInset, -FocusInset),
-                      text);
+        DrawFocusRect(painter, r.adjusted(FocusInset, FocusInset, -FocusInset, -FocusInset), text);
 }
 
 // Frame
@@ -189,8 +182,7 @@ void Frame::paintEvent(QPaintEvent* /*event*/)
     qDrawShadeRect(&painter, QRect(0, top, width(), height() - top), palette(), true);
     if (caption_.isEmpty())
         return;
-    const QRect captionBox(FrameCaptionLeft, 0,
-                           CeilWidth(font(), caption_) + 2 * FrameCaptionPadding, lineHeight);
+    const QRect captionBox(FrameCaptionLeft, 0, CeilWidth(font(), caption_) + 2 * FrameCaptionPadding, lineHeight);
     painter.fillRect(captionBox, palette().color(backgroundRole()));
     painter.setPen(palette().color(foregroundRole()));
     painter.drawText(captionBox, Qt::AlignCenter | Qt::TextSingleLine, caption_);

@@ -14,7 +14,10 @@
 #include <functional>
 #include <memory>
 
-namespace karvelo::runtime { struct WindowLayout; struct WindowAccessibility; }
+namespace karvelo::runtime {
+struct WindowLayout;
+struct WindowAccessibility;
+} // namespace karvelo::runtime
 
 namespace karvelo::runtime::detail {
 

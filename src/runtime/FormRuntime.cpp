@@ -27,10 +27,7 @@ namespace {
 
 int Px(Twips twips) { return static_cast<int>(std::lround(twips / double(TwipsPerPixel))); }
 
-QRect PxRect(const Rect& box)
-{
-    return {Px(box.Left), Px(box.Top), Px(box.Width), Px(box.Height)};
-}
+QRect PxRect(const Rect& box) { return {Px(box.Left), Px(box.Top), Px(box.Width), Px(box.Height)}; }
 
 QString ToQString(std::string_view text)
 {
@@ -62,10 +59,10 @@ Paint MakePaint(Colour colour, QPalette::ColorRole standard)
     if (colour == SystemWindowText)
         return {QPalette::Text};
     if (colour > 0x00FFFFFF)
-        throw RuntimeError("colour " + std::to_string(colour) + " is neither 0x00BBGGRR nor 5 or 8 "
+        throw RuntimeError("colour " + std::to_string(colour) +
+                           " is neither 0x00BBGGRR nor 5 or 8 "
                            "of the system's scheme");
-    return {standard,
-            QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF))};
+    return {standard, QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF))};
 }
 
 Paint PaintOr(const std::optional<Colour>& colour, QPalette::ColorRole standard)
@@ -94,10 +91,7 @@ std::string_view EventName(Event event)
     return names[static_cast<int>(event)];
 }
 
-bool IsButton(ControlKind kind)
-{
-    return kind == ControlKind::Button || kind == ControlKind::GraphicalButton;
-}
+bool IsButton(ControlKind kind) { return kind == ControlKind::Button || kind == ControlKind::GraphicalButton; }
 
 std::string Join(std::string_view window, std::string_view control)
 {
@@ -167,8 +161,7 @@ struct FormRuntime::Impl {
         // A range-for over std::views::reverse does not compile with clang 14
         // and libstdc++ 12.
         // NOLINTNEXTLINE(modernize-loop-convert)
-        for (auto it = BuildOrder.rbegin(); it != BuildOrder.rend(); ++it)
-            (*it)->Widget.reset();
+        for (auto it = BuildOrder.rbegin(); it != BuildOrder.rend(); ++it) (*it)->Widget.reset();
     }
 
     WindowState& Find(std::string_view name) const
@@ -191,8 +184,7 @@ struct FormRuntime::Impl {
     void Build(WindowState& window);
     QWidget* MakeControl(WindowState& window, std::size_t index, QWidget* parent);
     static void SetTabOrder(WindowState& window);
-    void Dispatch(const WindowState& window, const Handler& wired, std::string_view control,
-                  Event event);
+    void Dispatch(const WindowState& window, const Handler& wired, std::string_view control, Event event);
     void WindowActivated(const WindowState& window);
     void CloseRequested(WindowState& window);
     static void Show(WindowState& window);
@@ -238,16 +230,15 @@ void FormRuntime::Impl::Build(WindowState& window)
     const bool fixed = layout.Border == WindowBorder::FixedDialog;
     const bool dialog = fixed || !layout.ShowInTaskbar;
 
-    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags =
+        Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     flags |= dialog ? Qt::Dialog : Qt::Window;
     if (!fixed && layout.MinButton)
         flags |= Qt::WindowMinimizeButtonHint;
     if (!fixed && layout.MaxButton)
         flags |= Qt::WindowMaximizeButtonHint;
     // Without a taskbar entry of its own: a dialog of the first window.
-    QWidget* owner = !layout.ShowInTaskbar && !BuildOrder.empty()
-                         ? BuildOrder.front()->Widget.get() : nullptr;
+    QWidget* owner = !layout.ShowInTaskbar && !BuildOrder.empty() ? BuildOrder.front()->Widget.get() : nullptr;
 
     auto widget = std::make_unique<detail::FormWindow>(owner, flags);
     widget->Layout = &layout;
@@ -279,8 +270,7 @@ void FormRuntime::Impl::Build(WindowState& window)
         }
         return window.Controls[i];
     };
-    for (std::size_t i = 0; i < layout.Controls.size(); ++i)
-        built(i);
+    for (std::size_t i = 0; i < layout.Controls.size(); ++i) built(i);
 
     window.Widget = std::move(widget);
     SetTabOrder(window);
@@ -307,15 +297,13 @@ QWidget* FormRuntime::Impl::MakeControl(WindowState& window, std::size_t index, 
     }
     case ControlKind::Button:
     case ControlKind::GraphicalButton: {
-        detail::Button* button = layout.Kind == ControlKind::Button
-                                     ? new detail::Button(caption, parent)
-                                     : new detail::GraphicalButton(caption, parent);
+        detail::Button* button = layout.Kind == ControlKind::Button ? new detail::Button(caption, parent)
+                                                                    : new detail::GraphicalButton(caption, parent);
         if (layout.Kind == ControlKind::GraphicalButton) {
             Apply(*button, fore, back);
         }
         QObject::connect(button, &QAbstractButton::clicked, button, [this, &window, index] {
-            Dispatch(window, window.Clicks[index], window.Layout.Controls[index].Name,
-                     Event::Click);
+            Dispatch(window, window.Clicks[index], window.Layout.Controls[index].Name, Event::Click);
         });
         control = button;
         break;
@@ -377,15 +365,13 @@ void FormRuntime::Impl::SetTabOrder(WindowState& window)
         widget->setFocusPolicy(swatch ? Qt::TabFocus : Qt::StrongFocus);
         stops.emplace_back(controls[i].TabIndex, widget);
     }
-    std::stable_sort(stops.begin(), stops.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 1; i < stops.size(); ++i)
-        QWidget::setTabOrder(stops[i - 1].second, stops[i].second);
+    std::stable_sort(stops.begin(), stops.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1].second, stops[i].second);
     window.FirstTabStop = stops.empty() ? nullptr : stops.front().second;
 }
 
-void FormRuntime::Impl::Dispatch(const WindowState& window, const Handler& wired,
-                                 std::string_view control, Event event)
+void FormRuntime::Impl::Dispatch(const WindowState& window, const Handler& wired, std::string_view control,
+                                 Event event)
 {
     if (Ended || !wired)
         return;
@@ -434,15 +420,13 @@ void FormRuntime::Impl::Show(WindowState& window)
         window.ShownOnce = true;
         widget.create(); // the platform window, for its frame margins
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QMargins frame =
-                widget.windowHandle() ? widget.windowHandle()->frameMargins() : QMargins();
+            const QMargins frame = widget.windowHandle() ? widget.windowHandle()->frameMargins() : QMargins();
             const QRect available = screen->availableGeometry();
             QRect outer(QPoint(0, 0), widget.size().grownBy(frame));
             outer.moveCenter(available.center());
             // Larger than the screen: from its top-left corner, title bar on
             // the screen, rather than centred off it.
-            widget.move(std::max(outer.left(), available.left()),
-                        std::max(outer.top(), available.top()));
+            widget.move(std::max(outer.left(), available.left()), std::max(outer.top(), available.top()));
         }
     }
     // Shown again, the window comes back where it was.
@@ -471,8 +455,7 @@ void FormRuntime::Impl::End()
     if (Ended)
         return;
     Ended = true;
-    for (WindowState* window : BuildOrder)
-        Hide(*window);
+    for (WindowState* window : BuildOrder) Hide(*window);
     QCoreApplication::exit(0);
 }
 
@@ -485,15 +468,13 @@ void FormRuntime::AddWindow(WindowLayout layout)
     auto window = std::make_unique<WindowState>();
     window->Layout = std::move(layout);
     const auto& controls = window->Layout.Controls;
-    for (std::size_t i = 0; i < controls.size(); ++i)
-        window->ControlIndex.emplace(controls[i].Name, i);
+    for (std::size_t i = 0; i < controls.size(); ++i) window->ControlIndex.emplace(controls[i].Name, i);
     window->Clicks.resize(controls.size());
     const std::string name = window->Layout.Name;
     impl_->Windows.emplace(name, std::move(window));
 }
 
-void FormRuntime::On(std::string_view window, std::string_view control, Event event,
-                     Handler handler)
+void FormRuntime::On(std::string_view window, std::string_view control, Event event, Handler handler)
 {
     WindowState& state = impl_->Find(window);
     if (control.empty()) {
@@ -504,17 +485,13 @@ void FormRuntime::On(std::string_view window, std::string_view control, Event ev
     }
     const std::size_t index = state.Find(control);
     if (event != Event::Click || !IsButton(state.Layout.Controls[index].Kind))
-        throw RuntimeError(Join(window, control) + " cannot raise " +
-                           std::string(EventName(event)));
+        throw RuntimeError(Join(window, control) + " cannot raise " + std::string(EventName(event)));
     state.Clicks[index] = std::move(handler);
 }
 
 QWidget& FormRuntime::Window(std::string_view window) { return *impl_->Built(window).Widget; }
 
-bool FormRuntime::IsCreated(std::string_view window) const
-{
-    return impl_->Find(window).Widget != nullptr;
-}
+bool FormRuntime::IsCreated(std::string_view window) const { return impl_->Find(window).Widget != nullptr; }
 
 void FormRuntime::SetVisible(std::string_view window, bool visible)
 {
@@ -539,8 +516,7 @@ QWidget& FormRuntime::Control(std::string_view window, std::string_view control)
     return *state.Controls[state.Find(control)];
 }
 
-void FormRuntime::SetCaption(std::string_view window, std::string_view control,
-                             std::string_view text)
+void FormRuntime::SetCaption(std::string_view window, std::string_view control, std::string_view text)
 {
     SetCaption(Control(window, control), text);
 }

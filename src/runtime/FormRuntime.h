@@ -85,8 +85,8 @@ struct ControlLayout {
     int TabIndex = -1;
     // The Frame this control stands in, or empty for the window itself.
     std::string Parent{};
-    int LineWidth = 1;                     // Line only, in pixels
-    const char* const* Picture = nullptr;  // Image only: XPM data
+    int LineWidth = 1;                    // Line only, in pixels
+    const char* const* Picture = nullptr; // Image only: XPM data
 };
 
 enum class WindowBorder { Sizable, FixedDialog };

@@ -7,7 +7,7 @@ namespace {
 
 struct RoleColours {
     QPalette::ColorRole Role;
-    QRgb Normal;   // active and inactive windows
+    QRgb Normal; // active and inactive windows
     QRgb Disabled;
 };
 

@@ -37,12 +37,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         switch (event->type()) {
-        case QEvent::KeyPress:
-            return KeyPressed(*static_cast<QKeyEvent*>(event));
+        case QEvent::KeyPress: return KeyPressed(*static_cast<QKeyEvent*>(event));
         case QEvent::ToolTip:
             return ToolTipAsked(*static_cast<QWidget*>(watched), *static_cast<QHelpEvent*>(event));
-        default:
-            return false;
+        default: return false;
         }
     }
 

@@ -27,7 +27,8 @@ using karvelo::tests::Utf8;
 
 namespace {
 
-int toInt(const QString& text) {
+int toInt(const QString& text)
+{
     const QByteArray bytes = text.toLatin1();
     int value = -1;
     const auto [end, error] = std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), value);
@@ -40,7 +41,8 @@ constexpr int TextFieldCount = 8;
 const char* const FieldNames[TextFieldCount] = {"AtomicNumber",  "Name",          "Symbol",  "AtomicWeight",
                                                 "BoilingPointK", "MeltingPointK", "Density", "Valence"};
 
-std::string_view text(const ElementRecord& record, int field) {
+std::string_view text(const ElementRecord& record, int field)
+{
     switch (field) {
     case AtomicNumber: return record.AtomicNumber;
     case Name: return record.Name;
@@ -53,9 +55,11 @@ std::string_view text(const ElementRecord& record, int field) {
     }
 }
 
-const QStringList DisplayOrder = QStringLiteral("1s 2s 2p 3s 3p 3d 4s 4p 4d 4f 5s 5p 5d 5f 6s 6p 6d 7s").split(' ');
+const QStringList DisplayOrder =
+    QStringLiteral("1s 2s 2p 3s 3p 3d 4s 4p 4d 4f 5s 5p 5d 5f 6s 6p 6d 7s").split(' ');
 
-int capacity(const QString& subshell) {
+int capacity(const QString& subshell)
+{
     switch (subshell.back().toLatin1()) {
     case 's': return 2;
     case 'p': return 6;
@@ -66,16 +70,19 @@ int capacity(const QString& subshell) {
 }
 
 // "1s2 2s2 2p6": the filled entries, subshell then count, blank-separated.
-QString compact(const ElectronConfiguration& configuration) {
+QString compact(const ElectronConfiguration& configuration)
+{
     QStringList entries;
     for (const auto& entry : configuration)
-        if (!entry.IsEmpty()) entries << Utf8(entry.Subshell) + Utf8(entry.Electrons);
+        if (!entry.IsEmpty())
+            entries << Utf8(entry.Subshell) + Utf8(entry.Electrons);
     return entries.join(' ');
 }
 
 // Empty when the configuration is exactly `expected` (compact form) followed
 // by empty entries; otherwise the first difference.
-QString configurationDifference(const ElectronConfiguration& configuration, const QString& expected) {
+QString configurationDifference(const ElectronConfiguration& configuration, const QString& expected)
+{
     const QStringList entries = expected.split(' ', Qt::SkipEmptyParts);
     for (std::size_t i = 0; i < ShellEntryCount; ++i) {
         const auto k = static_cast<qsizetype>(i);
@@ -84,7 +91,8 @@ QString configurationDifference(const ElectronConfiguration& configuration, cons
         const auto& entry = configuration[i];
         if (Utf8(entry.Subshell) != subshell || Utf8(entry.Electrons) != count)
             return QStringLiteral("entry %1 is (\"%2\", \"%3\"), expected (\"%4\", \"%5\"); whole: %6")
-                .arg(DecimalText(k + 1), Utf8(entry.Subshell), Utf8(entry.Electrons), subshell, count, compact(configuration));
+                .arg(DecimalText(k + 1), Utf8(entry.Subshell), Utf8(entry.Electrons), subshell, count,
+                     compact(configuration));
     }
     return {};
 }
@@ -118,12 +126,14 @@ private slots:
 // One pattern per field, walked over all 118 records. The patterns say where
 // each marker may stand: "-" only as the whole text, brackets only around a
 // weight. The kelvin texts and densities are checked by the compiler.
-void ElementCatalogTest::textsFollowTheNotation_data() {
+void ElementCatalogTest::textsFollowTheNotation_data()
+{
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("pattern");
 
     const QString number = QStringLiteral("[0-9]+(\\.[0-9]+)?");
-    QTest::newRow("AtomicNumber: digits without leading zero") << int(AtomicNumber) << QStringLiteral("-|[1-9][0-9]*");
+    QTest::newRow("AtomicNumber: digits without leading zero")
+        << int(AtomicNumber) << QStringLiteral("-|[1-9][0-9]*");
     QTest::newRow("Name: one capitalised word") << int(Name) << QStringLiteral("-|[A-Z][a-z]+");
     QTest::newRow("Symbol: one to three letters") << int(Symbol) << QStringLiteral("-|[A-Z][a-z]{0,2}");
     QTest::newRow("AtomicWeight: number, maybe bracketed")
@@ -132,7 +142,8 @@ void ElementCatalogTest::textsFollowTheNotation_data() {
         << int(Valence) << QStringLiteral("-|[0-9]+(, [0-9]+)*");
 }
 
-void ElementCatalogTest::textsFollowTheNotation() {
+void ElementCatalogTest::textsFollowTheNotation()
+{
     QFETCH(int, field);
     QFETCH(QString, pattern);
     const QRegularExpression form(QRegularExpression::anchoredPattern(pattern));
@@ -143,17 +154,20 @@ void ElementCatalogTest::textsFollowTheNotation() {
     }
 }
 
-void ElementCatalogTest::atomicNumbersAreTheRecordNumbers() {
+void ElementCatalogTest::atomicNumbersAreTheRecordNumbers()
+{
     for (int n = 1; n <= ElementCount; ++n) {
         const bool unknown = n == 113 || n == 115 || n == 117;
         QCOMPARE(Utf8(ElementAt(n).AtomicNumber), unknown ? QStringLiteral("-") : DecimalText(n));
     }
 }
 
-void ElementCatalogTest::valencesAscend() {
+void ElementCatalogTest::valencesAscend()
+{
     for (int n = 1; n <= ElementCount; ++n) {
         const QString valence = Utf8(ElementAt(n).Valence);
-        if (valence == "-") continue;
+        if (valence == "-")
+            continue;
         int previous = -1;
         for (const QString& part : valence.split(QStringLiteral(", "))) {
             const int value = toInt(part);
@@ -163,7 +177,8 @@ void ElementCatalogTest::valencesAscend() {
     }
 }
 
-void ElementCatalogTest::longestTextHasThirteenCharacters() {
+void ElementCatalogTest::longestTextHasThirteenCharacters()
+{
     qsizetype longest = 0;
     QStringList longestTexts;
     for (int n = 1; n <= ElementCount; ++n) {
@@ -174,7 +189,8 @@ void ElementCatalogTest::longestTextHasThirteenCharacters() {
                 longest = value.size();
                 longestTexts.clear();
             }
-            if (value.size() == longest) longestTexts << value;
+            if (value.size() == longest)
+                longestTexts << value;
         }
     }
     QCOMPARE(longest, 13);
@@ -184,7 +200,8 @@ void ElementCatalogTest::longestTextHasThirteenCharacters() {
 
 // Where each marker occurs, walked over every field of every record: a
 // marker missing from a record or added to another shows up here.
-void ElementCatalogTest::markersStandInTheirRecords_data() {
+void ElementCatalogTest::markersStandInTheirRecords_data()
+{
     QTest::addColumn<QString>("marker");
     QTest::addColumn<QStringList>("expected");
 
@@ -204,17 +221,20 @@ void ElementCatalogTest::markersStandInTheirRecords_data() {
     QTest::newRow("isotope brackets") << QStringLiteral("(") << isotope;
 }
 
-void ElementCatalogTest::markersStandInTheirRecords() {
+void ElementCatalogTest::markersStandInTheirRecords()
+{
     QFETCH(QString, marker);
     QFETCH(QStringList, expected);
     QStringList found;
     for (int n = 1; n <= ElementCount; ++n)
         for (int field = 0; field < TextFieldCount; ++field)
-            if (Utf8(text(ElementAt(n), field)).contains(marker)) found << where(n, field);
+            if (Utf8(text(ElementAt(n), field)).contains(marker))
+                found << where(n, field);
     QCOMPARE(found, expected);
 }
 
-void ElementCatalogTest::recordsHoldTheirTexts_data() {
+void ElementCatalogTest::recordsHoldTheirTexts_data()
+{
     QTest::addColumn<int>("record");
     QTest::addColumn<QStringList>("texts");
 
@@ -222,12 +242,17 @@ void ElementCatalogTest::recordsHoldTheirTexts_data() {
         QTest::newRow(name) << record << texts;
     };
     row("1 hydrogen", 1, {"1", "Hydrogen", "H", "1.00794", "20.268", "14.025", "0.0899\u2020", "1"});
-    row("2 helium: melting point below 1 K", 2, {"2", "Helium", "He", "4.002602", "4.215", "0.95", "0.1787\u2020", "0"});
-    row("6 carbon: both kelvin values estimated", 6, {"6", "Carbon", "C", "12.011", "4470~", "4100~", "2.62", "2, 4"});
-    row("9 fluorine: seven decimals", 9, {"9", "Fluorine", "F", "18.9984032", "84.95", "53.48", "1.696\u2020", "1"});
+    row("2 helium: melting point below 1 K", 2,
+        {"2", "Helium", "He", "4.002602", "4.215", "0.95", "0.1787\u2020", "0"});
+    row("6 carbon: both kelvin values estimated", 6,
+        {"6", "Carbon", "C", "12.011", "4470~", "4100~", "2.62", "2, 4"});
+    row("9 fluorine: seven decimals", 9,
+        {"9", "Fluorine", "F", "18.9984032", "84.95", "53.48", "1.696\u2020", "1"});
     row("11 sodium: melting ends in .0", 11, {"11", "Sodium", "Na", "22.989768", "1156", "371.0", "0.97", "1"});
-    row("12 magnesium: weight keeps its zero", 12, {"12", "Magnesium", "Mg", "24.3050", "1363", "922", "1.74", "2"});
-    row("17 chlorine: gas without marker", 17, {"17", "Chlorine", "Cl", "35.4527", "239.1", "172.16", "3.17", "1, 3, 5, 7"});
+    row("12 magnesium: weight keeps its zero", 12,
+        {"12", "Magnesium", "Mg", "24.3050", "1363", "922", "1.74", "2"});
+    row("17 chlorine: gas without marker", 17,
+        {"17", "Chlorine", "Cl", "35.4527", "239.1", "172.16", "3.17", "1, 3, 5, 7"});
     row("21 scandium", 21, {"21", "Scandium", "Sc", "44.955910", "3104", "1812", "3.00", "3"});
     row("45 rhodium", 45, {"45", "Rhodium", "Rh", "102.90550", "3970", "2236", "12.4", "2, 3, 4"});
     row("85 astatine: estimated boiling, no density", 85,
@@ -238,7 +263,8 @@ void ElementCatalogTest::recordsHoldTheirTexts_data() {
     row("90 thorium: plain weight", 90, {"90", "Thorium", "Th", "232.0381", "5061", "2028", "11.7", "4"});
     row("91 protactinium: no kelvin values", 91,
         {"91", "Protactinium", "Pa", "231.03588", "-", "-", "15.4", "4, 5"});
-    row("93 neptunium: melting only", 93, {"93", "Neptunium", "Np", "(237.048)", "-", "910.0", "20.4", "3, 4, 5, 6"});
+    row("93 neptunium: melting only", 93,
+        {"93", "Neptunium", "Np", "(237.048)", "-", "910.0", "20.4", "3, 4, 5, 6"});
     row("97 berkelium: estimated density", 97, {"97", "Berkelium", "Bk", "(247)", "-", "-", "14~", "3, 4"});
     row("98 californium: estimated melting", 98, {"98", "Californium", "Cf", "(251)", "-", "900~", "-", "3"});
     row("104 rutherfordium", 104, {"104", "Rutherfordium", "Rf", "(261)", "-", "-", "-", "-"});
@@ -253,7 +279,8 @@ void ElementCatalogTest::recordsHoldTheirTexts_data() {
     row("118 ununoctium", 118, {"118", "Ununoctium", "Uuo", "-", "-", "-", "-", "-"});
 }
 
-void ElementCatalogTest::recordsHoldTheirTexts() {
+void ElementCatalogTest::recordsHoldTheirTexts()
+{
     QFETCH(int, record);
     QFETCH(QStringList, texts);
     QCOMPARE(texts.size(), TextFieldCount);
@@ -265,7 +292,8 @@ void ElementCatalogTest::recordsHoldTheirTexts() {
 // Over all 118 records: filled entries first, in display order, each
 // subshell once, counts from 1 to the capacity adding up to the atomic
 // number; no entries at all from 111 on.
-void ElementCatalogTest::configurationsKeepTheirInvariants() {
+void ElementCatalogTest::configurationsKeepTheirInvariants()
+{
     const QRegularExpression countForm(QStringLiteral("^[1-9][0-9]?$"));
     for (int n = 1; n <= ElementCount; ++n) {
         const ElectronConfiguration& configuration = ElementAt(n).Configuration;
@@ -293,7 +321,8 @@ void ElementCatalogTest::configurationsKeepTheirInvariants() {
     }
 }
 
-void ElementCatalogTest::configurations_data() {
+void ElementCatalogTest::configurations_data()
+{
     QTest::addColumn<int>("record");
     QTest::addColumn<QString>("expected");
 
@@ -321,7 +350,8 @@ void ElementCatalogTest::configurations_data() {
     QTest::newRow("118: none") << 118 << "";
 }
 
-void ElementCatalogTest::configurations() {
+void ElementCatalogTest::configurations()
+{
     QFETCH(int, record);
     QFETCH(QString, expected);
     const QString difference = configurationDifference(ElementAt(record).Configuration, expected);
@@ -330,7 +360,8 @@ void ElementCatalogTest::configurations() {
 
 // The records whose configuration departs from the filling: the two
 // subshells each one names, with 0 meaning no entry for it.
-void ElementCatalogTest::departures_data() {
+void ElementCatalogTest::departures_data()
+{
     QTest::addColumn<int>("record");
     QTest::addColumn<QString>("firstSubshell");
     QTest::addColumn<int>("firstCount");
@@ -361,7 +392,8 @@ void ElementCatalogTest::departures_data() {
     row("Cm", 96, "5f", 7, "6d", 1);
 }
 
-void ElementCatalogTest::departures() {
+void ElementCatalogTest::departures()
+{
     QFETCH(int, record);
     QFETCH(QString, firstSubshell);
     QFETCH(int, firstCount);
@@ -370,14 +402,16 @@ void ElementCatalogTest::departures() {
 
     const auto countOf = [record](const QString& subshell) {
         for (const auto& entry : ElementAt(record).Configuration)
-            if (Utf8(entry.Subshell) == subshell) return toInt(Utf8(entry.Electrons));
+            if (Utf8(entry.Subshell) == subshell)
+                return toInt(Utf8(entry.Electrons));
         return 0;
     };
     QCOMPARE(countOf(firstSubshell), firstCount);
     QCOMPARE(countOf(secondSubshell), secondCount);
 }
 
-void ElementCatalogTest::numbersOutsideTheTableGiveNoValues_data() {
+void ElementCatalogTest::numbersOutsideTheTableGiveNoValues_data()
+{
     QTest::addColumn<int>("number");
     QTest::newRow("0") << 0;
     QTest::newRow("-1") << -1;
@@ -386,7 +420,8 @@ void ElementCatalogTest::numbersOutsideTheTableGiveNoValues_data() {
     QTest::newRow("INT_MAX") << INT_MAX;
 }
 
-void ElementCatalogTest::numbersOutsideTheTableGiveNoValues() {
+void ElementCatalogTest::numbersOutsideTheTableGiveNoValues()
+{
     QFETCH(int, number);
     const ElementRecord& record = ElementAt(number);
     for (int field = 0; field < TextFieldCount; ++field) QCOMPARE(Utf8(text(record, field)), QStringLiteral("-"));

@@ -86,19 +86,19 @@ private slots:
     {
         PropertyPanel panel;
         SelectElement(panel, 113);
-        QCOMPARE(Utf8(PanelPlainText(panel, Captions)),
-                 QString("Element Name: -\n"
-                         "Element Symbol: -\n"
-                         "Atomic Number: -\n"
-                         "Atomic Weight (1): -\n"
-                         "Valence : -\n"
-                         "Density at 300K (g/cc): -\n"
-                         "Melting Point, K: -\n"
-                         "Boiling Point, K: -\n"
-                         "Melting Point, \u00b0C : -\n"
-                         "Boiling Point, \u00b0C : -\n"
-                         "Electron Configuration :\n"));
-        QVERIFY(PanelHtml(panel, Captions).find("<td>Electron Configuration :</td><td></td>") != std::string::npos);
+        QCOMPARE(Utf8(PanelPlainText(panel, Captions)), QString("Element Name: -\n"
+                                                                "Element Symbol: -\n"
+                                                                "Atomic Number: -\n"
+                                                                "Atomic Weight (1): -\n"
+                                                                "Valence : -\n"
+                                                                "Density at 300K (g/cc): -\n"
+                                                                "Melting Point, K: -\n"
+                                                                "Boiling Point, K: -\n"
+                                                                "Melting Point, \u00b0C : -\n"
+                                                                "Boiling Point, \u00b0C : -\n"
+                                                                "Electron Configuration :\n"));
+        QVERIFY(PanelHtml(panel, Captions).find("<td>Electron Configuration :</td><td></td>") !=
+                std::string::npos);
     }
 
     // Texts go into the HTML escaped and into the plain text as written.

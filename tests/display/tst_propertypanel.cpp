@@ -34,14 +34,16 @@ namespace {
 QString label(int number) { return QStringLiteral("Label") + DecimalText(number); }
 
 // The clearing order: the ten value slots, then Label55 to Label90.
-QStringList clearOrder() {
+QStringList clearOrder()
+{
     QStringList names{"Label10", "Label9",  "Label8",  "Label25", "Label42",
                       "Label39", "Label26", "Label20", "Label49", "Label50"};
     for (int n = 55; n <= 90; ++n) names << label(n);
     return names;
 }
 
-QStringList namesOf(const std::vector<PanelSlot>& order) {
+QStringList namesOf(const std::vector<PanelSlot>& order)
+{
     QStringList names;
     for (PanelSlot slot : order) names << Utf8(SlotName(slot));
     return names;
@@ -50,8 +52,10 @@ QStringList namesOf(const std::vector<PanelSlot>& order) {
 // Every write the observer hears, as "name=text".
 struct WriteLog {
     QStringList writes;
-    PropertyPanel::Observer observer() {
-        return [this](PanelSlot slot, const std::string& text) { writes << Utf8(SlotName(slot)) + '=' + Utf8(text); };
+    PropertyPanel::Observer observer()
+    {
+        return
+            [this](PanelSlot slot, const std::string& text) { writes << Utf8(SlotName(slot)) + '=' + Utf8(text); };
     }
 };
 
@@ -74,12 +78,14 @@ private slots:
     void clearPanelEmptiesEverySlotInOrder();
 };
 
-void PropertyPanelTest::slotsStandInClearOrder() {
+void PropertyPanelTest::slotsStandInClearOrder()
+{
     const auto& all = AllSlots();
     QCOMPARE(namesOf({all.begin(), all.end()}), clearOrder());
 }
 
-void PropertyPanelTest::configurationPairs_data() {
+void PropertyPanelTest::configurationPairs_data()
+{
     QTest::addColumn<int>("pair");
     QTest::addColumn<QString>("subshell");
     QTest::addColumn<QString>("count");
@@ -92,7 +98,8 @@ void PropertyPanelTest::configurationPairs_data() {
     // clang-format on
 }
 
-void PropertyPanelTest::configurationPairs() {
+void PropertyPanelTest::configurationPairs()
+{
     QFETCH(int, pair);
     QFETCH(QString, subshell);
     QFETCH(QString, count);
@@ -102,7 +109,8 @@ void PropertyPanelTest::configurationPairs() {
 
 // Pairs 1 to 18, subshell before count, are the last 36 slots of the
 // clearing order, each exactly once.
-void PropertyPanelTest::pairsCoverTheConfigurationSlotsInOrder() {
+void PropertyPanelTest::pairsCoverTheConfigurationSlotsInOrder()
+{
     std::vector<PanelSlot> pairs;
     for (int pair = 1; pair <= ConfigurationPairCount; ++pair) {
         pairs.push_back(SubshellSlot(pair));
@@ -111,7 +119,8 @@ void PropertyPanelTest::pairsCoverTheConfigurationSlotsInOrder() {
     QCOMPARE(namesOf(pairs), clearOrder().mid(10));
 }
 
-void PropertyPanelTest::numbersOutsideThePairsNameNoSlot_data() {
+void PropertyPanelTest::numbersOutsideThePairsNameNoSlot_data()
+{
     QTest::addColumn<int>("pair");
     QTest::newRow("0") << 0;
     QTest::newRow("19") << 19;
@@ -120,7 +129,8 @@ void PropertyPanelTest::numbersOutsideThePairsNameNoSlot_data() {
     QTest::newRow("INT_MAX") << std::numeric_limits<int>::max();
 }
 
-void PropertyPanelTest::numbersOutsideThePairsNameNoSlot() {
+void PropertyPanelTest::numbersOutsideThePairsNameNoSlot()
+{
     QFETCH(int, pair);
     PropertyPanel panel;
     for (PanelSlot slot : {SubshellSlot(pair), CountSlot(pair)}) {
@@ -131,14 +141,16 @@ void PropertyPanelTest::numbersOutsideThePairsNameNoSlot() {
     for (PanelSlot slot : AllSlots()) QVERIFY(panel.SlotText(slot).empty());
 }
 
-void PropertyPanelTest::startsEmpty() {
+void PropertyPanelTest::startsEmpty()
+{
     const PropertyPanel panel;
     for (PanelSlot slot : AllSlots()) QVERIFY2(panel.SlotText(slot).empty(), qPrintable(Utf8(SlotName(slot))));
 }
 
 // Each text goes into every slot in turn and must come back unchanged from
 // that slot alone.
-void PropertyPanelTest::storesTextsExactly_data() {
+void PropertyPanelTest::storesTextsExactly_data()
+{
     QTest::addColumn<QByteArray>("text");
     QTest::newRow("estimate marker kept") << QByteArray("4100~");
     QTest::newRow("gas marker") << QByteArray("0.0899\u2020");
@@ -150,7 +162,8 @@ void PropertyPanelTest::storesTextsExactly_data() {
     QTest::newRow("empty") << QByteArray();
 }
 
-void PropertyPanelTest::storesTextsExactly() {
+void PropertyPanelTest::storesTextsExactly()
+{
     QFETCH(QByteArray, text);
     const std::string_view written(text.constData(), static_cast<std::size_t>(text.size()));
     for (PanelSlot slot : AllSlots()) {
@@ -165,7 +178,8 @@ void PropertyPanelTest::storesTextsExactly() {
     }
 }
 
-void PropertyPanelTest::observerHearsEveryWrite() {
+void PropertyPanelTest::observerHearsEveryWrite()
+{
     PropertyPanel panel;
     WriteLog first;
     panel.SetObserver(first.observer());
@@ -187,7 +201,8 @@ void PropertyPanelTest::observerHearsEveryWrite() {
     QCOMPARE(Utf8(panel.SlotText(PanelSlot::Label39)), QStringLiteral("4100~"));
 }
 
-void PropertyPanelTest::clearPanelEmptiesEverySlotInOrder() {
+void PropertyPanelTest::clearPanelEmptiesEverySlotInOrder()
+{
     PropertyPanel panel;
     for (PanelSlot slot : AllSlots()) panel.SetSlot(slot, "placeholder");
     WriteLog log;

@@ -45,16 +45,19 @@ using karvelo::tests::Utf8;
 namespace {
 
 // The shortest text that reads back as the same double, for messages.
-QString shortest(double value) {
+QString shortest(double value)
+{
     std::array<char, 32> buffer{};
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    if (error != std::errc{}) qFatal("to_chars failed");
+    if (error != std::errc{})
+        qFatal("to_chars failed");
     return QString::fromLatin1(buffer.data(), end - buffer.data());
 }
 
 using PanelTexts = std::array<QString, PanelSlotCount>;
 
-PanelTexts textsOf(const PropertyPanel& panel) {
+PanelTexts textsOf(const PropertyPanel& panel)
+{
     PanelTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = Utf8(panel.SlotText(AllSlots()[i]));
     return texts;
@@ -63,7 +66,8 @@ PanelTexts textsOf(const PropertyPanel& panel) {
 // The ten value slots in clearing order (Label10, Label9, Label8, Label25,
 // Label42, Label39, Label26, Label20, Label49, Label50) and the
 // configuration as "1s2 2s2 2p6", give all 46 texts.
-PanelTexts expectedPanel(const QStringList& values, const QString& configuration) {
+PanelTexts expectedPanel(const QStringList& values, const QString& configuration)
+{
     PanelTexts texts;
     for (qsizetype i = 0; i < values.size() && i < 10; ++i) texts[static_cast<std::size_t>(i)] = values[i];
     std::size_t next = 10;
@@ -75,7 +79,8 @@ PanelTexts expectedPanel(const QStringList& values, const QString& configuration
 }
 
 // Empty when both panels agree; otherwise every slot that differs.
-QString difference(const PanelTexts& actual, const PanelTexts& expected) {
+QString difference(const PanelTexts& actual, const PanelTexts& expected)
+{
     QStringList differences;
     for (std::size_t i = 0; i < actual.size(); ++i)
         if (actual[i] != expected[i])
@@ -84,7 +89,8 @@ QString difference(const PanelTexts& actual, const PanelTexts& expected) {
     return differences.join(QStringLiteral("; "));
 }
 
-void fill(PropertyPanel& panel, std::string_view text) {
+void fill(PropertyPanel& panel, std::string_view text)
+{
     for (PanelSlot slot : AllSlots()) panel.SetSlot(slot, text);
 }
 
@@ -92,17 +98,21 @@ void fill(PropertyPanel& panel, std::string_view text) {
 // lifetime of the object, then puts the previous ones back.
 class GlobalLocale {
 public:
-    explicit GlobalLocale(const char* name) : previousC_(std::setlocale(LC_ALL, nullptr)) {
+    explicit GlobalLocale(const char* name) : previousC_(std::setlocale(LC_ALL, nullptr))
+    {
         try {
             const std::locale wanted(name);
-            if (std::setlocale(LC_ALL, name) == nullptr) return;
+            if (std::setlocale(LC_ALL, name) == nullptr)
+                return;
             previousCpp_ = std::locale::global(wanted);
             active_ = true;
         } catch (const std::runtime_error&) {
         }
     }
-    ~GlobalLocale() {
-        if (active_) std::locale::global(previousCpp_);
+    ~GlobalLocale()
+    {
+        if (active_)
+            std::locale::global(previousCpp_);
         std::setlocale(LC_ALL, previousC_.c_str());
     }
     GlobalLocale(const GlobalLocale&) = delete;
@@ -120,7 +130,8 @@ private:
 
 constexpr const char* GermanLocale = "de_DE.UTF-8";
 
-QString germanLocaleMissing() {
+QString germanLocaleMissing()
+{
     const char* path = std::getenv("LOCPATH");
     return QStringLiteral("locale %1 not found (LOCPATH=%2)")
         .arg(QLatin1String(GermanLocale), path ? QString::fromLocal8Bit(path) : QStringLiteral("unset"));
@@ -135,8 +146,8 @@ const QString Config97 = QStringLiteral("1s2 2s2 2p6 3s2 3p6 3d10 4s2 4p6 4d10 4
 const QString Config110 =
     QStringLiteral("1s2 2s2 2p6 3s2 3p6 3d10 4s2 4p6 4d10 4f14 5s2 5p6 5d10 5f14 6s2 6p6 6d8 7s2");
 
-const QStringList Hydrogen{"Hydrogen", "H",      "1",       "1.00794",  "1",
-                           "14.025",   "20.268", "0.0899\u2020", "-259.135", "-252.892"};
+const QStringList Hydrogen{"Hydrogen",     "H",        "1",       "1.00794", "1", "14.025", "20.268",
+                           "0.0899\u2020", "-259.135", "-252.892"};
 const QStringList Carbon{"Carbon", "C", "6", "12.011", "2, 4", "4100", "4470", "2.62", "3826.84", "4196.84"};
 const QStringList NoValues{"-", "-", "-", "-", "-", "-", "-", "-", "-", "-"};
 
@@ -168,7 +179,8 @@ private slots:
     void doubleToTextRefusesNonFiniteValues();
 };
 
-void SelectionTest::selectionFillsThePanel_data() {
+void SelectionTest::selectionFillsThePanel_data()
+{
     QTest::addColumn<QList<int>>("selections");
     QTest::addColumn<QStringList>("values");
     QTest::addColumn<QString>("configuration");
@@ -176,13 +188,12 @@ void SelectionTest::selectionFillsThePanel_data() {
     QTest::newRow("1 hydrogen") << QList<int>{1} << Hydrogen << Config1;
     QTest::newRow("6 carbon: kelvin markers removed") << QList<int>{6} << Carbon << Config6;
     QTest::newRow("6 twice in a row") << QList<int>{6, 6} << Carbon << Config6;
-    QTest::newRow("26 iron") << QList<int>{26}
-                             << QStringList{"Iron", "Fe",   "26",   "55.847",  "2, 3",
-                                            "1809", "3135", "7.86", "1535.84", "2861.84"}
+    QTest::newRow("26 iron") << QList<int>{26} << QStringList{"Iron", "Fe",   "26",   "55.847",  "2, 3",
+                                                              "1809", "3135", "7.86", "1535.84", "2861.84"}
                              << Config26;
     QTest::newRow("91 protactinium: no kelvin values")
-        << QList<int>{91} << QStringList{"Protactinium", "Pa", "91", "231.03588", "4, 5", "-", "-", "15.4", "-", "-"}
-        << Config91;
+        << QList<int>{91}
+        << QStringList{"Protactinium", "Pa", "91", "231.03588", "4, 5", "-", "-", "15.4", "-", "-"} << Config91;
     QTest::newRow("97 berkelium: density keeps its marker")
         << QList<int>{97} << QStringList{"Berkelium", "Bk", "97", "(247)", "3, 4", "-", "-", "14~", "-", "-"}
         << Config97;
@@ -194,11 +205,13 @@ void SelectionTest::selectionFillsThePanel_data() {
     QTest::newRow("110 then 1") << QList<int>{110, 1} << Hydrogen << Config1;
     QTest::newRow("113: nothing known") << QList<int>{113} << NoValues << QString();
     QTest::newRow("1 then 113") << QList<int>{1, 113} << NoValues << QString();
-    QTest::newRow("118 ununoctium")
-        << QList<int>{118} << QStringList{"Ununoctium", "Uuo", "118", "-", "-", "-", "-", "-", "-", "-"} << QString();
+    QTest::newRow("118 ununoctium") << QList<int>{118}
+                                    << QStringList{"Ununoctium", "Uuo", "118", "-", "-", "-", "-", "-", "-", "-"}
+                                    << QString();
 }
 
-void SelectionTest::selectionFillsThePanel() {
+void SelectionTest::selectionFillsThePanel()
+{
     QFETCH(QList<int>, selections);
     QFETCH(QStringList, values);
     QFETCH(QString, configuration);
@@ -214,37 +227,35 @@ void SelectionTest::selectionFillsThePanel() {
 // The writes of one selection as the observer hears them: the eight record
 // texts, the conversion (kelvin shortened only where it had a marker), then
 // the 18 pairs, subshell before count.
-void SelectionTest::selectionWritesInOrder_data() {
+void SelectionTest::selectionWritesInOrder_data()
+{
     QTest::addColumn<int>("record");
     QTest::addColumn<QStringList>("valueWrites");
 
     QTest::newRow("1 hydrogen: no markers")
         << 1
-        << QStringList{"Label8=1",       "Label10=Hydrogen",   "Label9=H",          "Label25=1.00794",
-                       "Label26=20.268", "Label39=14.025",     "Label20=0.0899\u2020", "Label42=1",
-                       "Label49=-259.135", "Label50=-252.892"};
+        << QStringList{
+               "Label8=1",       "Label10=Hydrogen",     "Label9=H",  "Label25=1.00794",  "Label26=20.268",
+               "Label39=14.025", "Label20=0.0899\u2020", "Label42=1", "Label49=-259.135", "Label50=-252.892"};
     QTest::newRow("6 carbon: both markers")
-        << 6
-        << QStringList{"Label8=6",         "Label10=Carbon",  "Label9=C",        "Label25=12.011",
-                       "Label26=4470~",    "Label39=4100~",   "Label20=2.62",    "Label42=2, 4",
-                       "Label39=4100",     "Label49=3826.84", "Label26=4470",    "Label50=4196.84"};
+        << 6 << QStringList{"Label8=6",      "Label10=Carbon",  "Label9=C",     "Label25=12.011",
+                            "Label26=4470~", "Label39=4100~",   "Label20=2.62", "Label42=2, 4",
+                            "Label39=4100",  "Label49=3826.84", "Label26=4470", "Label50=4196.84"};
     QTest::newRow("85 astatine: boiling marker")
-        << 85
-        << QStringList{"Label8=85",        "Label10=Astatine", "Label9=At",      "Label25=(210.0)",
-                       "Label26=610.0~",   "Label39=575",      "Label20=-",      "Label42=1, 3, 5, 7",
-                       "Label49=301.84",   "Label26=610.0",    "Label50=336.84"};
+        << 85 << QStringList{"Label8=85",      "Label10=Astatine", "Label9=At",     "Label25=(210.0)",
+                             "Label26=610.0~", "Label39=575",      "Label20=-",     "Label42=1, 3, 5, 7",
+                             "Label49=301.84", "Label26=610.0",    "Label50=336.84"};
     QTest::newRow("98 californium: melting marker")
-        << 98
-        << QStringList{"Label8=98",   "Label10=Californium", "Label9=Cf",      "Label25=(251)",
-                       "Label26=-",   "Label39=900~",        "Label20=-",      "Label42=3",
-                       "Label39=900", "Label49=626.84",      "Label50=-"};
+        << 98 << QStringList{"Label8=98",   "Label10=Californium", "Label9=Cf", "Label25=(251)",
+                             "Label26=-",   "Label39=900~",        "Label20=-", "Label42=3",
+                             "Label39=900", "Label49=626.84",      "Label50=-"};
     QTest::newRow("113: nothing known")
-        << 113
-        << QStringList{"Label8=-",  "Label10=-", "Label9=-",  "Label25=-", "Label26=-",
-                       "Label39=-", "Label20=-", "Label42=-", "Label49=-", "Label50=-"};
+        << 113 << QStringList{"Label8=-",  "Label10=-", "Label9=-",  "Label25=-", "Label26=-",
+                              "Label39=-", "Label20=-", "Label42=-", "Label49=-", "Label50=-"};
 }
 
-void SelectionTest::selectionWritesInOrder() {
+void SelectionTest::selectionWritesInOrder()
+{
     QFETCH(int, record);
     QFETCH(QStringList, valueWrites);
 
@@ -265,7 +276,8 @@ void SelectionTest::selectionWritesInOrder() {
 }
 
 // Whatever the panel held before, selecting N leaves the same 46 texts.
-void SelectionTest::everySelectionDependsOnTheElementAlone() {
+void SelectionTest::everySelectionDependsOnTheElementAlone()
+{
     for (int n = 1; n <= ElementCount; ++n) {
         PropertyPanel fresh;
         SelectElement(fresh, n);
@@ -290,7 +302,8 @@ void SelectionTest::everySelectionDependsOnTheElementAlone() {
 // no estimate marker, and a Celsius slot is "-" exactly for the records the
 // catalogue gives no kelvin value, otherwise a positional number of at most
 // 15 significant digits.
-void SelectionTest::celsiusSlotsAfterEverySelection() {
+void SelectionTest::celsiusSlotsAfterEverySelection()
+{
     const QRegularExpression numberText(QStringLiteral("^-?(0|[1-9][0-9]*)(\\.[0-9]*[1-9])?$"));
     const auto noMelting = [](int n) { return n == 91 || n == 97 || n >= 99; };
     const auto noBoiling = [](int n) { return n == 91 || n == 93 || n >= 96; };
@@ -300,7 +313,8 @@ void SelectionTest::celsiusSlotsAfterEverySelection() {
         SelectElement(panel, n);
         const PanelTexts texts = textsOf(panel);
         for (std::size_t i = 0; i < 10; ++i)
-            QVERIFY2(!texts[i].isEmpty(), qPrintable(QStringLiteral("%1 %2").arg(n).arg(Utf8(SlotName(AllSlots()[i])))));
+            QVERIFY2(!texts[i].isEmpty(),
+                     qPrintable(QStringLiteral("%1 %2").arg(n).arg(Utf8(SlotName(AllSlots()[i])))));
 
         struct Pair {
             PanelSlot Kelvin;
@@ -311,9 +325,10 @@ void SelectionTest::celsiusSlotsAfterEverySelection() {
                                  Pair{PanelSlot::Label26, PanelSlot::Label50, noBoiling(n)}}) {
             const QString kelvin = Utf8(panel.SlotText(pair.Kelvin));
             const QString celsius = Utf8(panel.SlotText(pair.Celsius));
-            const QString context = QStringLiteral("%1 %2=\"%3\" %4=\"%5\"")
-                                        .arg(n)
-                                        .arg(Utf8(SlotName(pair.Kelvin)), kelvin, Utf8(SlotName(pair.Celsius)), celsius);
+            const QString context =
+                QStringLiteral("%1 %2=\"%3\" %4=\"%5\"")
+                    .arg(n)
+                    .arg(Utf8(SlotName(pair.Kelvin)), kelvin, Utf8(SlotName(pair.Celsius)), celsius);
             QVERIFY2(!kelvin.endsWith('~'), qPrintable(context));
             if (pair.NoValue) {
                 QVERIFY2(kelvin == "-" && celsius == "-", qPrintable(context));
@@ -328,7 +343,8 @@ void SelectionTest::celsiusSlotsAfterEverySelection() {
     }
 }
 
-void SelectionTest::secondConversionChangesNothing() {
+void SelectionTest::secondConversionChangesNothing()
+{
     for (int n = 1; n <= ElementCount; ++n) {
         PropertyPanel panel;
         SelectElement(panel, n);
@@ -341,7 +357,8 @@ void SelectionTest::secondConversionChangesNothing() {
 
 // The conversions of telling records: the kelvin text of the record, what
 // the kelvin slot shows after the conversion, and the Celsius slot.
-void SelectionTest::conversions_data() {
+void SelectionTest::conversions_data()
+{
     QTest::addColumn<int>("record");
     QTest::addColumn<bool>("melting");
     QTest::addColumn<QString>("recordText");
@@ -372,7 +389,8 @@ void SelectionTest::conversions_data() {
     row("118 melting: no value", 118, true, "-", "-", "-");
 }
 
-void SelectionTest::conversions() {
+void SelectionTest::conversions()
+{
     QFETCH(int, record);
     QFETCH(bool, melting);
     QFETCH(QString, recordText);
@@ -390,7 +408,8 @@ void SelectionTest::conversions() {
 
 void SelectionTest::conversionsUnderGermanLocale_data() { conversions_data(); }
 
-void SelectionTest::conversionsUnderGermanLocale() {
+void SelectionTest::conversionsUnderGermanLocale()
+{
     const GlobalLocale german(GermanLocale);
     QVERIFY2(german.Active(), qPrintable(germanLocaleMissing()));
     QCOMPARE(QByteArray(std::localeconv()->decimal_point), QByteArray(","));
@@ -401,7 +420,8 @@ void SelectionTest::conversionsUnderGermanLocale() {
 // Kelvin texts the catalogue never holds, written into both kelvin slots of
 // a panel showing iron: the conversion survives each, removes one final "~",
 // and touches no slot but the four of the conversion.
-void SelectionTest::oddKelvinTexts_data() {
+void SelectionTest::oddKelvinTexts_data()
+{
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("kelvin");
     QTest::addColumn<QByteArray>("celsius");
@@ -425,7 +445,8 @@ void SelectionTest::oddKelvinTexts_data() {
     QTest::newRow("zero") << QByteArray("0") << QByteArray("0") << QByteArray("-273.16");
 }
 
-void SelectionTest::oddKelvinTexts() {
+void SelectionTest::oddKelvinTexts()
+{
     QFETCH(QByteArray, text);
     QFETCH(QByteArray, kelvin);
     QFETCH(QByteArray, celsius);
@@ -445,7 +466,8 @@ void SelectionTest::oddKelvinTexts() {
     QVERIFY2(differences.isEmpty(), qPrintable(differences.left(500)));
 }
 
-void SelectionTest::textToDouble_data() {
+void SelectionTest::textToDouble_data()
+{
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<double>("value");
@@ -453,7 +475,9 @@ void SelectionTest::textToDouble_data() {
     const auto accept = [](const char* name, const QByteArray& text, double value) {
         QTest::newRow(name) << text << true << value;
     };
-    const auto reject = [](const char* name, const QByteArray& text) { QTest::newRow(name) << text << false << 0.0; };
+    const auto reject = [](const char* name, const QByteArray& text) {
+        QTest::newRow(name) << text << false << 0.0;
+    };
 
     accept("zero", "0", 0.0);
     accept("whole number", "1809", 1809.0);
@@ -489,7 +513,8 @@ void SelectionTest::textToDouble_data() {
     reject("too small to tell from zero", "0." + QByteArray(400, '0') + "1");
 }
 
-void SelectionTest::textToDouble() {
+void SelectionTest::textToDouble()
+{
     QFETCH(QByteArray, text);
     QFETCH(bool, accepted);
     QFETCH(double, value);
@@ -502,18 +527,22 @@ void SelectionTest::textToDouble() {
 
 void SelectionTest::textToDoubleUnderGermanLocale_data() { textToDouble_data(); }
 
-void SelectionTest::textToDoubleUnderGermanLocale() {
+void SelectionTest::textToDoubleUnderGermanLocale()
+{
     const GlobalLocale german(GermanLocale);
     QVERIFY2(german.Active(), qPrintable(germanLocaleMissing()));
     QCOMPARE(QByteArray(std::localeconv()->decimal_point), QByteArray(","));
     textToDouble();
 }
 
-void SelectionTest::doubleToText_data() {
+void SelectionTest::doubleToText_data()
+{
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("text");
 
-    const auto row = [](const char* name, double value, const QString& text) { QTest::newRow(name) << value << text; };
+    const auto row = [](const char* name, double value, const QString& text) {
+        QTest::newRow(name) << value << text;
+    };
     row("zero", 0.0, "0");
     row("negative zero", -0.0, "0");
     row("one", 1.0, "1");
@@ -537,16 +566,19 @@ void SelectionTest::doubleToText_data() {
     row("1.5e-7", 1.5e-7, "0.00000015");
     row("-1.5e-7", -1.5e-7, "-0.00000015");
     row("largest double", std::numeric_limits<double>::max(), "179769313486232" + QString(294, '0'));
-    row("smallest subnormal", std::numeric_limits<double>::denorm_min(), "0." + QString(323, '0') + "494065645841247");
+    row("smallest subnormal", std::numeric_limits<double>::denorm_min(),
+        "0." + QString(323, '0') + "494065645841247");
 }
 
-void SelectionTest::doubleToText() {
+void SelectionTest::doubleToText()
+{
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(Utf8(DoubleToText(value)), text);
 }
 
-void SelectionTest::doubleToTextRefusesNonFiniteValues() {
+void SelectionTest::doubleToTextRefusesNonFiniteValues()
+{
     QVERIFY_THROWS_EXCEPTION(std::domain_error, DoubleToText(std::numeric_limits<double>::infinity()));
     QVERIFY_THROWS_EXCEPTION(std::domain_error, DoubleToText(-std::numeric_limits<double>::infinity()));
     QVERIFY_THROWS_EXCEPTION(std::domain_error, DoubleToText(std::numeric_limits<double>::quiet_NaN()));

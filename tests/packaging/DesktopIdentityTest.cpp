@@ -49,16 +49,12 @@ class DesktopIdentityTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void idFollowsTheContactAddress()
-    {
-        QCOMPARE(AppId(), QStringLiteral("org.example.karvelo"));
-    }
+    void idFollowsTheContactAddress() { QCOMPARE(AppId(), QStringLiteral("org.example.karvelo")); }
 
     void renderedThemeFile_data()
     {
         QTest::addColumn<int>("size");
-        for (int size : ThemeSizes)
-            QTest::addRow("%dx%d", size, size) << size;
+        for (int size : ThemeSizes) QTest::addRow("%dx%d", size, size) << size;
     }
 
     // Every file has its folder's size and the crimson ground in its corners,
@@ -90,8 +86,7 @@ private slots:
 
     void theThemeGivesEverySize()
     {
-        QIcon::setThemeSearchPaths({QStringLiteral(KARVELO_ICON_ROOT),
-                                    QStringLiteral("/usr/share/icons")});
+        QIcon::setThemeSearchPaths({QStringLiteral(KARVELO_ICON_ROOT), QStringLiteral("/usr/share/icons")});
         QIcon::setThemeName(QStringLiteral("hicolor"));
         const QIcon icon = karvelo::resources::ProgramIcon();
         QCOMPARE(Sides(icon.availableSizes()), ThemeSizes);
@@ -100,8 +95,7 @@ private slots:
 
     void startUpNamesTheDesktopFileAndIconsEveryWindow()
     {
-        QIcon::setThemeSearchPaths({QStringLiteral(KARVELO_ICON_ROOT),
-                                    QStringLiteral("/usr/share/icons")});
+        QIcon::setThemeSearchPaths({QStringLiteral(KARVELO_ICON_ROOT), QStringLiteral("/usr/share/icons")});
         QIcon::setThemeName(QStringLiteral("hicolor"));
         karvelo::resources::ApplyDesktopIdentity(*qApp);
         QCOMPARE(QGuiApplication::desktopFileName(), AppId());

@@ -23,14 +23,22 @@ constexpr FontSpec Font{.Points = 9.75};
 
 ControlLayout Label(std::string name, std::string caption, Rect box, std::string parent = {})
 {
-    return {.Kind = ControlKind::Label, .Name = std::move(name), .Caption = std::move(caption),
-            .Box = box, .Font = Font, .Parent = std::move(parent)};
+    return {.Kind = ControlKind::Label,
+            .Name = std::move(name),
+            .Caption = std::move(caption),
+            .Box = box,
+            .Font = Font,
+            .Parent = std::move(parent)};
 }
 
 ControlLayout Button(std::string name, std::string caption, Rect box, int tabIndex)
 {
-    return {.Kind = ControlKind::GraphicalButton, .Name = std::move(name),
-            .Caption = std::move(caption), .Box = box, .Font = Font, .BackColour = 0x000080FF,
+    return {.Kind = ControlKind::GraphicalButton,
+            .Name = std::move(name),
+            .Caption = std::move(caption),
+            .Box = box,
+            .Font = Font,
+            .BackColour = 0x000080FF,
             .TabIndex = tabIndex};
 }
 
@@ -40,8 +48,7 @@ ControlLayout Button(std::string name, std::string caption, Rect box, int tabInd
 //      E     (E a little lower than a row step, still under D)
 WindowLayout Panel()
 {
-    WindowLayout window{.Name = "Panel", .Caption = "Panel", .ClientWidth = 9000,
-                        .ClientHeight = 6000};
+    WindowLayout window{.Name = "Panel", .Caption = "Panel", .ClientWidth = 9000, .ClientHeight = 6000};
     // clang-format off
     window.Controls = {
         Button("A", "&A", {0, 0, 600, 600}, 0),
@@ -71,8 +78,7 @@ QAccessibleInterface* Face(QWidget& widget) { return QAccessible::queryAccessibl
 QStringList ChildNames(QAccessibleInterface* parent)
 {
     QStringList names;
-    for (int i = 0; i < parent->childCount(); ++i)
-        names << parent->child(i)->object()->objectName();
+    for (int i = 0; i < parent->childCount(); ++i) names << parent->child(i)->object()->objectName();
     return names;
 }
 
@@ -88,16 +94,16 @@ struct Described {
             Runtime.On("Panel", "", Event::Load, [this] {
                 DescribeWindow(Runtime.Window("Panel"),
                                {.Role = WindowRole::Dialog,
-                                .Facts = [](std::string_view control) {
-                                    if (control == "Swatch")
-                                        return AccessibleFacts{.Name = "orange: solid",
-                                                               .Description = "a colour"};
-                                    if (control == "B")
-                                        return AccessibleFacts{.Selected = true};
-                                    return AccessibleFacts{.Hidden = control == "Part"};
-                                },
-                                .Labels = {{"Caption", "Value"}, {"Legend", "Swatch"},
-                                           {"Caption", "Empty"}}});
+                                .Facts =
+                                    [](std::string_view control) {
+                                        if (control == "Swatch")
+                                            return AccessibleFacts{.Name = "orange: solid",
+                                                                   .Description = "a colour"};
+                                        if (control == "B")
+                                            return AccessibleFacts{.Selected = true};
+                                        return AccessibleFacts{.Hidden = control == "Part"};
+                                    },
+                                .Labels = {{"Caption", "Value"}, {"Legend", "Swatch"}, {"Caption", "Empty"}}});
             });
     }
 
@@ -164,8 +170,7 @@ private slots:
     {
         Described panel;
         QAccessibleInterface* window = Face(panel.Runtime.Window("Panel"));
-        const QStringList exposed{"A", "B", "C", "D", "E", "Legend", "Caption", "Value",
-                                  "Swatch", "Frame1"};
+        const QStringList exposed{"A", "B", "C", "D", "E", "Legend", "Caption", "Value", "Swatch", "Frame1"};
         QCOMPARE(ChildNames(window), exposed);
         QAccessibleInterface* frame = Face(panel.Control("Frame1"));
         QCOMPARE(ChildNames(frame), QStringList{"Inner"});
@@ -183,12 +188,10 @@ private slots:
     {
         Described panel;
         QCOMPARE(Related(Face(panel.Control("Value")), QAccessible::Label), QStringList{"Caption"});
-        QCOMPARE(Related(Face(panel.Control("Caption")), QAccessible::Labelled),
-                 QStringList{"Value"});
+        QCOMPARE(Related(Face(panel.Control("Caption")), QAccessible::Labelled), QStringList{"Value"});
         QCOMPARE(Related(Face(panel.Control("Swatch")), QAccessible::Label), QStringList{"Legend"});
         FormRuntime::SetCaption(panel.Control("Empty"), "shown");
-        QCOMPARE(Related(Face(panel.Control("Caption")), QAccessible::Labelled),
-                 (QStringList{"Value", "Empty"}));
+        QCOMPARE(Related(Face(panel.Control("Caption")), QAccessible::Labelled), (QStringList{"Value", "Empty"}));
     }
 
     void statesAndThePressAction()
@@ -200,8 +203,7 @@ private slots:
         QCOMPARE(a->text(QAccessible::Accelerator), QString("Alt+A"));
         QAccessibleActionInterface* actions = a->actionInterface();
         QVERIFY(actions);
-        QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
-                 QStringList{"Alt+A"});
+        QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()), QStringList{"Alt+A"});
         actions->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(panel.Clicks, 1);
     }
@@ -214,12 +216,12 @@ private slots:
         runtime.AddWindow(Panel());
         int asked = 0;
         runtime.On("Panel", "", Event::Load, [&runtime, &asked] {
-            DescribeWindow(runtime.Window("Panel"),
-                           {.Facts = [&asked](std::string_view) {
-                                ++asked;
-                                return AccessibleFacts{};
-                            },
-                            .Labels = {{"Caption", "Value"}}});
+            DescribeWindow(runtime.Window("Panel"), {.Facts =
+                                                         [&asked](std::string_view) {
+                                                             ++asked;
+                                                             return AccessibleFacts{};
+                                                         },
+                                                     .Labels = {{"Caption", "Value"}}});
         });
         runtime.Launch("Panel");
         QVERIFY(QTest::qWaitForWindowExposed(&runtime.Window("Panel")));
@@ -269,14 +271,12 @@ private slots:
         QFETCH(QString, to);
         Described panel;
         std::vector<QWidget*> buttons;
-        for (const char* name : {"A", "B", "C", "D", "E"})
-            buttons.push_back(&panel.Control(name));
+        for (const char* name : {"A", "B", "C", "D", "E"}) buttons.push_back(&panel.Control(name));
         MoveFocusWithArrowKeys(buttons);
         panel.Runtime.Launch("Panel");
         QVERIFY(QTest::qWaitForWindowActive(&panel.Runtime.Window("Panel")));
         panel.Control(from.toUtf8().constData()).setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
-                        Qt::KeyboardModifiers(modifiers));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(QApplication::focusWidget()->objectName(), to);
         QCOMPARE(panel.Clicks, 0);
     }

@@ -149,8 +149,7 @@ struct Chart {
         Count("Fixture", "", Event::Load);
         Count("Fixture", "", Event::Activate);
         Count("Other", "", Event::Activate);
-        for (const char* button : {"Go", "Iron", "Gas"})
-            Count("Fixture", button, Event::Click);
+        for (const char* button : {"Go", "Iron", "Gas"}) Count("Fixture", button, Event::Click);
         Runtime.On("Other", "Ok", Event::Click, [this] {
             ++Events["Other.Ok.Click"];
             Runtime.SetVisible("Other", false);
@@ -160,8 +159,7 @@ struct Chart {
     void Count(const std::string& window, const std::string& control, Event event)
     {
         static const char* const names[] = {"Load", "Activate", "Click"};
-        std::string key = window + (control.empty() ? "" : "." + control) + "." +
-                          names[static_cast<int>(event)];
+        std::string key = window + (control.empty() ? "" : "." + control) + "." + names[static_cast<int>(event)];
         Runtime.On(window, control, event, [this, key] { ++Events[key]; });
     }
 
@@ -188,8 +186,7 @@ double ExpectedRatio()
     const QByteArray value = qgetenv("QT_SCALE_FACTOR");
     double ratio = 1.0;
     if (!value.isEmpty()) {
-        const auto result = std::from_chars(value.constData(), value.constData() + value.size(),
-                                            ratio);
+        const auto result = std::from_chars(value.constData(), value.constData() + value.size(), ratio);
         if (result.ec != std::errc())
             ratio = 1.0;
     }
@@ -206,21 +203,16 @@ QPoint Device(const QImage& image, QPoint logical)
     return {int(std::floor(logical.x() * ratio)), int(std::floor(logical.y() * ratio))};
 }
 
-QColor Sample(const QImage& image, QPoint logical)
-{
-    return image.pixelColor(Device(image, logical));
-}
+QColor Sample(const QImage& image, QPoint logical) { return image.pixelColor(Device(image, logical)); }
 
 int Distance(const QColor& a, const QColor& b)
 {
-    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                     std::abs(a.blue() - b.blue())});
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
 }
 
 // Whether some device pixel of a logical rectangle is within tolerance of a
 // colour.
-bool HasPixelNear(const QImage& image, const QRect& logical, const QColor& colour,
-                  int tolerance = 40)
+bool HasPixelNear(const QImage& image, const QRect& logical, const QColor& colour, int tolerance = 40)
 {
     const double ratio = image.devicePixelRatio();
     const QRect device(QPoint(int(logical.left() * ratio), int(logical.top() * ratio)),
@@ -361,8 +353,7 @@ private slots:
         const QFont font = chart.Control(control).font();
         QCOMPARE(font.pixelSize(), pixelSize);
         const QFontInfo info(font);
-        QVERIFY2(info.family() == "Comic Sans MS" || info.family() == "Comic Neue",
-                 qPrintable(info.family()));
+        QVERIFY2(info.family() == "Comic Sans MS" || info.family() == "Comic Neue", qPrintable(info.family()));
         QCOMPARE(info.pixelSize(), pixelSize);
         QCOMPARE(info.bold(), bold);
         QVERIFY(!info.italic());
@@ -383,8 +374,7 @@ private slots:
         QVERIFY(!runs.isEmpty());
         for (const QGlyphRun& run : runs) {
             QVERIFY(run.rawFont().supportsCharacter(0x2020U));
-            for (quint32 glyph : run.glyphIndexes())
-                QVERIFY(glyph != 0);
+            for (quint32 glyph : run.glyphIndexes()) QVERIFY(glyph != 0);
         }
 
         auto draw = [&font](const QString& text) {
@@ -414,25 +404,19 @@ private slots:
         for (bool dark : {false, true}) {
             const QByteArray palette = dark ? "dark application palette: " : "standard palette: ";
             auto row = [&](const char* name) -> QTestData& { return QTest::newRow(palette + name); };
-            row("graphical face is its colour")
-                << dark << "Iron" << QPoint(6, 25) << QColor(255, 128, 0) << -1;
-            row("second graphical face") << dark << "Gas" << QPoint(6, 25)
-                                         << QColor(128, 255, 255) << -1;
+            row("graphical face is its colour") << dark << "Iron" << QPoint(6, 25) << QColor(255, 128, 0) << -1;
+            row("second graphical face") << dark << "Gas" << QPoint(6, 25) << QColor(128, 255, 255) << -1;
             row("swatch inside") << dark << "Swatch" << QPoint(8, 8) << QColor(192, 192, 0) << -1;
-            row("swatch sunken edge") << dark << "Swatch" << QPoint(0, 0) << QColor()
-                                      << int(QPalette::Dark);
-            row("opaque label in button face") << dark << "Legend" << QPoint(2, 19) << QColor()
-                                               << int(QPalette::Button);
-            row("transparent label shows the window") << dark << "Plain" << QPoint(100, 12)
-                                                      << QColor(255, 255, 192) << -1;
-            row("window background") << dark << "" << QPoint(395, 295) << QColor(255, 255, 192)
-                                      << -1;
-            row("frame face") << dark << "Frame1" << QPoint(180, 70) << QColor()
-                              << int(QPalette::Button);
+            row("swatch sunken edge") << dark << "Swatch" << QPoint(0, 0) << QColor() << int(QPalette::Dark);
+            row("opaque label in button face")
+                << dark << "Legend" << QPoint(2, 19) << QColor() << int(QPalette::Button);
+            row("transparent label shows the window")
+                << dark << "Plain" << QPoint(100, 12) << QColor(255, 255, 192) << -1;
+            row("window background") << dark << "" << QPoint(395, 295) << QColor(255, 255, 192) << -1;
+            row("frame face") << dark << "Frame1" << QPoint(180, 70) << QColor() << int(QPalette::Button);
             row("transparent label in the frame shows the frame")
                 << dark << "Inner" << QPoint(58, 20) << QColor() << int(QPalette::Button);
-            row("line in window text") << dark << "Bar" << QPoint(50, 1) << QColor()
-                                       << int(QPalette::Text);
+            row("line in window text") << dark << "Bar" << QPoint(50, 1) << QColor() << int(QPalette::Text);
         }
     }
 
@@ -491,8 +475,7 @@ private slots:
         QWidget& widget = chart.Control(control);
         const QImage image = Render(chart.Main());
         const QColor expected = fixed.isValid() ? fixed : Role(role);
-        QVERIFY2(HasPixelNear(image, QRect(widget.mapTo(&chart.Main(), QPoint()), widget.size()),
-                              expected),
+        QVERIFY2(HasPixelNear(image, QRect(widget.mapTo(&chart.Main(), QPoint()), widget.size()), expected),
                  qPrintable(expected.name()));
     }
 
@@ -555,8 +538,7 @@ private slots:
         auto& label = static_cast<QLabel&>(chart.Control(control));
         const QRect now = label.geometry();
         QCOMPARE(now.top(), design.top());
-        QCOMPARE(rightJustified ? now.right() : now.left(),
-                 rightJustified ? design.right() : design.left());
+        QCOMPARE(rightJustified ? now.right() : now.left(), rightJustified ? design.right() : design.left());
         QVERIFY(now.width() >= QFontMetricsF(label.font()).horizontalAdvance(label.text()));
         QCOMPARE(now.height(), QFontMetrics(label.font()).height());
     }
@@ -587,8 +569,7 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("event");
-        QTest::newRow("Alt+G on the main window") << "Fixture" << int(Qt::Key_G)
-                                                  << "Fixture.Go.Click";
+        QTest::newRow("Alt+G on the main window") << "Fixture" << int(Qt::Key_G) << "Fixture.Go.Click";
         QTest::newRow("Alt+O on the dialog") << "Other" << int(Qt::Key_O) << "Other.Ok.Click";
     }
 
@@ -939,9 +920,7 @@ private slots:
         QFETCH(int, event);
         QFETCH(bool, valid);
         Chart chart;
-        auto wire = [&] {
-            chart.Runtime.On(window.toStdString(), control.toStdString(), Event(event), [] {});
-        };
+        auto wire = [&] { chart.Runtime.On(window.toStdString(), control.toStdString(), Event(event), [] {}); };
         if (valid)
             wire();
         else

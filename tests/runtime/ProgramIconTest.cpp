@@ -16,8 +16,7 @@ int CountIn(const QImage& image, QRgb colour, const QRect& area)
 {
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += image.pixel(x, y) == colour ? 1 : 0;
+        for (int x = area.left(); x <= area.right(); ++x) count += image.pixel(x, y) == colour ? 1 : 0;
     return count;
 }
 
@@ -72,8 +71,7 @@ private slots:
         QVERIFY2(total > 0, qPrintable(colour.name()));
         if (quarter.isNull())
             return;
-        const QRect quarters[] = {{0, 0, 16, 16}, {16, 0, 16, 16}, {0, 16, 16, 16},
-                                  {16, 16, 16, 16}};
+        const QRect quarters[] = {{0, 0, 16, 16}, {16, 0, 16, 16}, {0, 16, 16, 16}, {16, 16, 16, 16}};
         for (const QRect& other : quarters)
             QVERIFY2(CountIn(icon, colour.rgb(), quarter) >= CountIn(icon, colour.rgb(), other),
                      qPrintable(colour.name()));

@@ -54,13 +54,13 @@ inline bool WaitActive(QWidget& window)
 // QTEST_MAIN, with the chart's font and look applied as the program applies them.
 // Like QTEST_MAIN, it defines main() for the test class it names.
 // NOLINTNEXTLINE(cppcoreguidelines-macro-usage)
-#define KARVELO_TEST_MAIN(TestClass)                                                         \
-    int main(int argc, char** argv)                                                          \
-    {                                                                                        \
-        QApplication app(argc, argv);                                                        \
-        if (!karvelo::resources::RegisterChartFont())                                        \
-            return 1;                                                                        \
-        karvelo::runtime::ApplyLook(app);                                                    \
-        TestClass test;                                                                      \
-        return QTest::qExec(&test, argc, argv);                                              \
+#define KARVELO_TEST_MAIN(TestClass)                                                                              \
+    int main(int argc, char** argv)                                                                               \
+    {                                                                                                             \
+        QApplication app(argc, argv);                                                                             \
+        if (!karvelo::resources::RegisterChartFont())                                                             \
+            return 1;                                                                                             \
+        karvelo::runtime::ApplyLook(app);                                                                         \
+        TestClass test;                                                                                           \
+        return QTest::qExec(&test, argc, argv);                                                                   \
     }

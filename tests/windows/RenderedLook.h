@@ -27,8 +27,7 @@ inline QImage RenderWindow(QWidget& window)
 {
     QImage image(window.size(), QImage::Format_RGB32);
     image.fill(Qt::black);
-    window.render(&image, QPoint(), QRegion(),
-                  QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    window.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     return image;
 }
 
@@ -69,8 +68,7 @@ inline Look LookOf(const QImage& image, QRect box)
         return look;
     QMap<QRgb, int> counts;
     for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x)
-            ++counts[image.pixel(x, y) | 0xFF000000U];
+        for (int x = box.left(); x <= box.right(); ++x) ++counts[image.pixel(x, y) | 0xFF000000U];
     QRgb back = counts.firstKey();
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         if (it.value() > counts.value(back))
@@ -90,16 +88,14 @@ inline Look LookOf(const QImage& image, QRect box)
         return false;
     };
     const int half = (std::min(box.width(), box.height()) + 1) / 2;
-    while (look.Border < half && !ringHasBack(look.Border))
-        ++look.Border;
+    while (look.Border < half && !ringHasBack(look.Border)) ++look.Border;
 
     const QRect inside = box.adjusted(look.Border, look.Border, -look.Border, -look.Border);
     int farthest = 0;
     int farthestCount = 0;
     QMap<QRgb, int> inks;
     for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            ++inks[image.pixel(x, y) | 0xFF000000U];
+        for (int x = inside.left(); x <= inside.right(); ++x) ++inks[image.pixel(x, y) | 0xFF000000U];
     for (auto it = inks.cbegin(); it != inks.cend(); ++it) {
         const int distance = ColourDistance2(it.key(), back);
         if (distance > farthest || (distance == farthest && distance > 0 && it.value() > farthestCount)) {
@@ -130,8 +126,7 @@ inline Look LookInWindow(QWidget& control, const QImage& rendered, QRect area = 
     if (hidden.isEmpty())
         return LookOf(rendered, box);
     const QImage alone = RenderWindow(window);
-    for (QWidget* child : hidden)
-        child->show();
+    for (QWidget* child : hidden) child->show();
     return LookOf(alone, box);
 }
 

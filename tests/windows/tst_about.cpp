@@ -92,8 +92,7 @@ private slots:
         StartedChart chart;
         chart.forms->SetVisible("Form2", true);
         QVERIFY(WaitActive(chart.About()));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
-                        Qt::KeyboardModifiers(modifiers));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         if (hides) // an access key clicks with a short animation
             QTRY_VERIFY(!chart.forms->IsVisible("Form2"));
         else

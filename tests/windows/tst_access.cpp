@@ -20,8 +20,7 @@ QAccessibleInterface* Face(QWidget& widget) { return QAccessible::queryAccessibl
 QStringList ChildNames(QAccessibleInterface* parent)
 {
     QStringList names;
-    for (int i = 0; i < parent->childCount(); ++i)
-        names << parent->child(i)->text(QAccessible::Name);
+    for (int i = 0; i < parent->childCount(); ++i) names << parent->child(i)->text(QAccessible::Name);
     return names;
 }
 
@@ -88,12 +87,9 @@ private slots:
     void legendSwatchesAndLabelsAreTied()
     {
         StartedChart chart;
-        QCOMPARE(Related(Face(chart.Control("Picture3")), QAccessible::Label),
-                 QStringList{"Label11"});
-        QCOMPARE(Related(Face(chart.Control("Label11")), QAccessible::Labelled),
-                 QStringList{"Picture3"});
-        QCOMPARE(Related(Face(chart.Control("Label91")), QAccessible::Labelled),
-                 QStringList{"Picture5"});
+        QCOMPARE(Related(Face(chart.Control("Picture3")), QAccessible::Label), QStringList{"Label11"});
+        QCOMPARE(Related(Face(chart.Control("Label11")), QAccessible::Labelled), QStringList{"Picture3"});
+        QCOMPARE(Related(Face(chart.Control("Label91")), QAccessible::Labelled), QStringList{"Picture5"});
     }
 
     void valuesSpeakWithTheirCaptions_data()
@@ -139,13 +135,21 @@ private slots:
     {
         StartedChart chart;
         QAccessibleInterface* frame = Face(chart.Control("Frame1"));
-        const QStringList fixed{"Element Name:", "Density at 300K (g/cc):", "Element Symbol:",
-                                "Melting Point, K:", "Atomic Number:", "Boiling Point, K:",
-                                "Atomic Weight (1):", "Melting Point, °C :", "Valence :",
-                                "Boiling Point, °C :", "Electron Configuration :",
-                                "~  Estimated values.",
-                                "(1)  Based upon Carbon-12 ( ) indicates most stable or best known isotope.",
-                                "\u2020  Refers to the gaseous state at 273K an 1atm and are given in units of g/l."};
+        const QStringList fixed{
+            "Element Name:",
+            "Density at 300K (g/cc):",
+            "Element Symbol:",
+            "Melting Point, K:",
+            "Atomic Number:",
+            "Boiling Point, K:",
+            "Atomic Weight (1):",
+            "Melting Point, °C :",
+            "Valence :",
+            "Boiling Point, °C :",
+            "Electron Configuration :",
+            "~  Estimated values.",
+            "(1)  Based upon Carbon-12 ( ) indicates most stable or best known isotope.",
+            "\u2020  Refers to the gaseous state at 273K an 1atm and are given in units of g/l."};
         QCOMPARE(ChildNames(frame), fixed);
         QVERIFY(Related(Face(chart.Control("Label92")), QAccessible::Labelled).isEmpty());
 
@@ -153,16 +157,14 @@ private slots:
         const QStringList iron = ChildNames(frame);
         QCOMPARE(iron.size(), fixed.size() + 10 + 1);
         QCOMPARE(iron.count("1s2 2s2 2p6 3s2 3p6 3d6 4s2"), 1);
-        for (const QString& name : iron)
-            QVERIFY2(!name.isEmpty() && name == name.trimmed(), qPrintable(name));
+        for (const QString& name : iron) QVERIFY2(!name.isEmpty() && name == name.trimmed(), qPrintable(name));
 
         chart.Button("Command111").click();
         QCOMPARE(ChildNames(frame).size(), fixed.size() + 10);
         QVERIFY(Related(Face(chart.Control("Label92")), QAccessible::Labelled).isEmpty());
 
         QAccessibleInterface* window = Face(chart.Main());
-        for (int i = 0; i < window->childCount(); ++i)
-            QVERIFY(window->child(i)->role() != QAccessible::Separator);
+        for (int i = 0; i < window->childCount(); ++i) QVERIFY(window->child(i)->role() != QAccessible::Separator);
         QCOMPARE(window->indexOfChild(frame), window->childCount() - 1);
     }
 
@@ -202,8 +204,7 @@ private slots:
         QCOMPARE(about->role(), QAccessible::Dialog);
         QCOMPARE(ChildNames(about),
                  (QStringList{"Karvelo icon", "Karvelo.", "This is a freeware.",
-                              "Developed by : the Karvelo developers.",
-                              "e-mail : karvelo@example.org", "Ok"}));
+                              "Developed by : the Karvelo developers.", "e-mail : karvelo@example.org", "Ok"}));
         QAccessibleInterface* ok = about->child(about->childCount() - 1);
         QCOMPARE(ok->text(QAccessible::Accelerator), QString("Alt+O"));
     }

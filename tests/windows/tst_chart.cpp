@@ -44,8 +44,7 @@ QString ShownConfiguration(StartedChart& chart)
 QString ShownValues(StartedChart& chart)
 {
     QStringList texts;
-    for (const QString& slot : ValueSlots)
-        texts << chart.LabelText(slot);
+    for (const QString& slot : ValueSlots) texts << chart.LabelText(slot);
     return texts.join(" | ");
 }
 
@@ -71,8 +70,7 @@ private slots:
         QCOMPARE(chart.Main().size(), QSize(868, 700));
         QVERIFY(!(chart.Main().windowFlags() & Qt::WindowMaximizeButtonHint));
         for (display::PanelSlot slot : display::AllSlots())
-            QVERIFY2(chart.LabelText(Utf8(display::SlotName(slot))).isEmpty(),
-                     display::SlotName(slot).data());
+            QVERIFY2(chart.LabelText(Utf8(display::SlotName(slot))).isEmpty(), display::SlotName(slot).data());
         QVERIFY(chart.forms->IsCreated("Form2"));
         QVERIFY(!chart.forms->IsVisible("Form2"));
         QCOMPARE(QApplication::focusWidget(), &chart.Control("Command1"));
@@ -147,12 +145,15 @@ private slots:
         for (int element = 1; element <= catalogue::ElementCount; ++element) {
             chart.Button(QString("Command%1").arg(element)).click();
             const catalogue::ElementRecord& r = catalogue::ElementAt(element);
-            const QStringList expected{Utf8(r.AtomicNumber), Utf8(r.Name), Utf8(r.Symbol),
-                                       Utf8(r.AtomicWeight), WithoutEstimate(r.BoilingPointK),
-                                       WithoutEstimate(r.MeltingPointK), Utf8(r.Density),
+            const QStringList expected{Utf8(r.AtomicNumber),
+                                       Utf8(r.Name),
+                                       Utf8(r.Symbol),
+                                       Utf8(r.AtomicWeight),
+                                       WithoutEstimate(r.BoilingPointK),
+                                       WithoutEstimate(r.MeltingPointK),
+                                       Utf8(r.Density),
                                        Utf8(r.Valence)};
-            for (int i = 0; i < expected.size(); ++i)
-                QCOMPARE(chart.LabelText(ValueSlots[i]), expected[i]);
+            for (int i = 0; i < expected.size(); ++i) QCOMPARE(chart.LabelText(ValueSlots[i]), expected[i]);
             for (int pair = 1; pair <= 18; ++pair) {
                 const catalogue::ShellEntry& entry = r.Configuration[std::size_t(pair - 1)];
                 QCOMPARE(chart.LabelText(QString("Label%1").arg(53 + 2 * pair)), Utf8(entry.Subshell));
@@ -239,8 +240,8 @@ private slots:
                 QWidget& label = chart.Control(slot.Name);
                 QCOMPARE(label.x() + label.width(), slot.Right);
                 QCOMPARE(label.y(), slot.Top);
-                QVERIFY(label.width() >= label.fontMetrics().horizontalAdvance(
-                                             qobject_cast<QLabel*>(&label)->text()));
+                QVERIFY(label.width() >=
+                        label.fontMetrics().horizontalAdvance(qobject_cast<QLabel*>(&label)->text()));
             }
         }
         chart.Button("Command104").click();
@@ -252,12 +253,14 @@ private slots:
     {
         QStringList expected;
         auto commands = [&expected](int from, int to, int step = 1) {
-            for (int n = from; step > 0 ? n <= to : n >= to; n += step)
-                expected << QString("Command%1").arg(n);
+            for (int n = from; step > 0 ? n <= to : n >= to; n += step) expected << QString("Command%1").arg(n);
         };
         commands(1, 10);
         commands(19, 109);
-        expected << "Picture1" << "Picture2" << "Picture3" << "Picture4";
+        expected << "Picture1"
+                 << "Picture2"
+                 << "Picture3"
+                 << "Picture4";
         commands(110, 120);
         expected << "Picture5";
         commands(18, 11, -1);

@@ -84,9 +84,7 @@ private slots:
             chart.Button(QStringLiteral("Command%1").arg(selected)).click();
 
         QWidget& window = chart.Main();
-        QWidget& widget = control == QLatin1String("Form1")
-                              ? window
-                              : chart.Control(control.toUtf8().constData());
+        QWidget& widget = control == QLatin1String("Form1") ? window : chart.Control(control.toUtf8().constData());
         const QImage rendered = RenderWindow(window);
         QColor seen;
         if (probe == QLatin1String("ink")) {

@@ -81,8 +81,7 @@ int MissingGlyphs(const QString& text, const QFont& font)
     layout.endLayout();
     int missing = 0;
     for (const QGlyphRun& run : layout.glyphRuns())
-        for (quint32 glyph : run.glyphIndexes())
-            missing += glyph == 0 ? 1 : 0;
+        for (quint32 glyph : run.glyphIndexes()) missing += glyph == 0 ? 1 : 0;
     return missing;
 }
 
@@ -92,8 +91,7 @@ int DifferingPixels(const QImage& a, const QImage& b)
     const QImage right = b.convertToFormat(QImage::Format_RGB32);
     int differing = 0;
     for (int y = 0; y < left.height(); ++y)
-        for (int x = 0; x < left.width(); ++x)
-            differing += left.pixel(x, y) != right.pixel(x, y) ? 1 : 0;
+        for (int x = 0; x < left.width(); ++x) differing += left.pixel(x, y) != right.pixel(x, y) ? 1 : 0;
     return differing;
 }
 
@@ -111,12 +109,11 @@ private slots:
         int controls = 0;
         for (QWidget* window : {&chart.Main(), &chart.About()})
             for (QWidget* control : window->findChildren<QWidget*>()) {
-                if (control->isWindow() || control->objectName().isEmpty()
-                    || control->objectName().startsWith("qt_"))
+                if (control->isWindow() || control->objectName().isEmpty() ||
+                    control->objectName().startsWith("qt_"))
                     continue;
                 QVERIFY2(QFontInfo(control->font()).family() == expected,
-                         qPrintable(control->objectName() + ": "
-                                    + QFontInfo(control->font()).family()));
+                         qPrintable(control->objectName() + ": " + QFontInfo(control->font()).family()));
                 ++controls;
             }
         QVERIFY2(controls > 200, qPrintable(DecimalText(controls)));
@@ -166,8 +163,8 @@ private slots:
         const QStringList families = QString::fromUtf8(familyList.readAll()).split('\n');
         QVERIFY(families.contains("DejaVu Sans"));
         for (const QString& family : families)
-            QVERIFY2(family.startsWith("DejaVu") || family == "Comic Neue"
-                         || generic.contains(family), qPrintable(family));
+            QVERIFY2(family.startsWith("DejaVu") || family == "Comic Neue" || generic.contains(family),
+                     qPrintable(family));
 
         for (const QString scene : {"hydrogen", "bromine", "about"}) {
             const QImage normal(Artifacts + "/normal-" + scene + ".png");
@@ -175,8 +172,7 @@ private slots:
             QVERIFY2(!normal.isNull() && !only.isNull(), qPrintable(scene));
             QCOMPARE(only.size(), normal.size());
             QVERIFY2(DifferingPixels(normal, only) == 0,
-                     qPrintable(scene + ": " + DecimalText(DifferingPixels(normal, only))
-                                + " pixels differ"));
+                     qPrintable(scene + ": " + DecimalText(DifferingPixels(normal, only)) + " pixels differ"));
         }
     }
 };

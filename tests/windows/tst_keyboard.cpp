@@ -41,8 +41,7 @@ QStringList PanelTexts(StartedChart& chart)
     QStringList texts;
     for (int label : {8, 9, 10, 20, 25, 26, 39, 42, 49, 50})
         texts << chart.LabelText(QString("Label%1").arg(label));
-    for (int label = 55; label <= 90; ++label)
-        texts << chart.LabelText(QString("Label%1").arg(label));
+    for (int label = 55; label <= 90; ++label) texts << chart.LabelText(QString("Label%1").arg(label));
     return texts;
 }
 
@@ -173,18 +172,19 @@ private slots:
         QTest::addColumn<int>("element");
         QTest::addColumn<QString>("text");
         QTest::newRow("iron") << 26
-            << "Element Name: Iron\n"
-               "Element Symbol: Fe\n"
-               "Atomic Number: 26\n"
-               "Atomic Weight (1): 55.847\n"
-               "Valence : 2, 3\n"
-               "Density at 300K (g/cc): 7.86\n"
-               "Melting Point, K: 1809\n"
-               "Boiling Point, K: 3135\n"
-               "Melting Point, \u00b0C : 1535.84\n"
-               "Boiling Point, \u00b0C : 2861.84\n"
-               "Electron Configuration : 1s2 2s2 2p6 3s2 3p6 3d6 4s2\n";
-        QTest::newRow("berkelium, an estimated density and no melting point") << 97
+                              << "Element Name: Iron\n"
+                                 "Element Symbol: Fe\n"
+                                 "Atomic Number: 26\n"
+                                 "Atomic Weight (1): 55.847\n"
+                                 "Valence : 2, 3\n"
+                                 "Density at 300K (g/cc): 7.86\n"
+                                 "Melting Point, K: 1809\n"
+                                 "Boiling Point, K: 3135\n"
+                                 "Melting Point, \u00b0C : 1535.84\n"
+                                 "Boiling Point, \u00b0C : 2861.84\n"
+                                 "Electron Configuration : 1s2 2s2 2p6 3s2 3p6 3d6 4s2\n";
+        QTest::newRow("berkelium, an estimated density and no melting point")
+            << 97
             << "Element Name: Berkelium\n"
                "Element Symbol: Bk\n"
                "Atomic Number: 97\n"
@@ -198,18 +198,19 @@ private slots:
                "Electron Configuration : 1s2 2s2 2p6 3s2 3p6 3d10 4s2 4p6 4d10 4f14 5s2 5p6 "
                "5d10 5f9 6s2 6p6 7s2\n";
         QTest::newRow("nitrogen, a gas density") << 7
-            << "Element Name: Nitrogen\n"
-               "Element Symbol: N\n"
-               "Atomic Number: 7\n"
-               "Atomic Weight (1): 14.00674\n"
-               "Valence : 1, 2, 3, 4, 5\n"
-               "Density at 300K (g/cc): 1.251\u2020\n"
-               "Melting Point, K: 63.14\n"
-               "Boiling Point, K: 77.35\n"
-               "Melting Point, \u00b0C : -210.02\n"
-               "Boiling Point, \u00b0C : -195.81\n"
-               "Electron Configuration : 1s2 2s2 2p3\n";
-        QTest::newRow("technetium, isotope brackets") << 43
+                                                 << "Element Name: Nitrogen\n"
+                                                    "Element Symbol: N\n"
+                                                    "Atomic Number: 7\n"
+                                                    "Atomic Weight (1): 14.00674\n"
+                                                    "Valence : 1, 2, 3, 4, 5\n"
+                                                    "Density at 300K (g/cc): 1.251\u2020\n"
+                                                    "Melting Point, K: 63.14\n"
+                                                    "Boiling Point, K: 77.35\n"
+                                                    "Melting Point, \u00b0C : -210.02\n"
+                                                    "Boiling Point, \u00b0C : -195.81\n"
+                                                    "Electron Configuration : 1s2 2s2 2p3\n";
+        QTest::newRow("technetium, isotope brackets")
+            << 43
             << "Element Name: Technetium\n"
                "Element Symbol: Tc\n"
                "Atomic Number: 43\n"
@@ -223,17 +224,17 @@ private slots:
                "Electron Configuration : 1s2 2s2 2p6 3s2 3p6 3d10 4s2 4p6 4d5 5s2\n";
         // The kelvin texts as shown: selection drops carbon's estimate marks.
         QTest::newRow("carbon, kelvin estimates as shown") << 6
-            << "Element Name: Carbon\n"
-               "Element Symbol: C\n"
-               "Atomic Number: 6\n"
-               "Atomic Weight (1): 12.011\n"
-               "Valence : 2, 4\n"
-               "Density at 300K (g/cc): 2.62\n"
-               "Melting Point, K: 4100\n"
-               "Boiling Point, K: 4470\n"
-               "Melting Point, \u00b0C : 3826.84\n"
-               "Boiling Point, \u00b0C : 4196.84\n"
-               "Electron Configuration : 1s2 2s2 2p2\n";
+                                                           << "Element Name: Carbon\n"
+                                                              "Element Symbol: C\n"
+                                                              "Atomic Number: 6\n"
+                                                              "Atomic Weight (1): 12.011\n"
+                                                              "Valence : 2, 4\n"
+                                                              "Density at 300K (g/cc): 2.62\n"
+                                                              "Melting Point, K: 4100\n"
+                                                              "Boiling Point, K: 4470\n"
+                                                              "Melting Point, \u00b0C : 3826.84\n"
+                                                              "Boiling Point, \u00b0C : 4196.84\n"
+                                                              "Electron Configuration : 1s2 2s2 2p2\n";
     }
 
     void copyPutsTheFrameOnTheClipboard()

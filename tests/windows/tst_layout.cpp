@@ -155,8 +155,8 @@ QStringList Aligned(const std::vector<QStringList>& rows)
     return lines;
 }
 
-const QStringList Header{"name", "class", "parent", "rect", "font", "size", "weight", "fore",
-                         "back", "border", "paint", "align", "wrap", "tab", "focus", "caption"};
+const QStringList Header{"name", "class",  "parent", "rect",  "font", "size", "weight", "fore",
+                         "back", "border", "paint",  "align", "wrap", "tab",  "focus",  "caption"};
 
 // One row per named control of the window, by name, after the header row.
 // One column after another, as the header lists them.
@@ -191,8 +191,7 @@ std::vector<QStringList> ControlRows(StartedChart& chart, const QString& windowN
         const QString dash = QStringLiteral("-");
         QStringList row{control->objectName(),
                         cls,
-                        control->parentWidget() == &window ? dash
-                                                           : control->parentWidget()->objectName(),
+                        control->parentWidget() == &window ? dash : control->parentWidget()->objectName(),
                         RectText(placed),
                         hasText ? Quoted(font.family()) : dash,
                         hasText ? Num(font.pixelSize()) + "px" : dash,
@@ -226,11 +225,10 @@ QString WindowLine(QWidget& window)
         hints << QStringLiteral("max");
     if (window.windowFlags().testFlag(Qt::WindowCloseButtonHint))
         hints << QStringLiteral("close");
-    return window.objectName() + QStringLiteral("  window  ") + Num(window.width()) + 'x' +
-           Num(window.height()) + (fixed ? QStringLiteral(" fixed") : QStringLiteral(" sizable")) +
-           QStringLiteral("  buttons ") + hints.join('+') + QStringLiteral("  back ") +
-           (look.Back ? Hex(*look.Back) : QStringLiteral("-")) + QStringLiteral("  title ") +
-           Quoted(window.windowTitle());
+    return window.objectName() + QStringLiteral("  window  ") + Num(window.width()) + 'x' + Num(window.height()) +
+           (fixed ? QStringLiteral(" fixed") : QStringLiteral(" sizable")) + QStringLiteral("  buttons ") +
+           hints.join('+') + QStringLiteral("  back ") + (look.Back ? Hex(*look.Back) : QStringLiteral("-")) +
+           QStringLiteral("  title ") + Quoted(window.windowTitle());
 }
 
 QStringList Dump()
@@ -249,8 +247,7 @@ QStringList Dump()
                        "Tab order from the focused control."),
         QStringLiteral("# Regenerate: KARVELO_UPDATE_GOLDEN=1 (cmake --build --preset default "
                        "--target update_golden)."),
-        "# Font in use for \"Comic Sans MS\": " +
-            QFontInfo(chart.Control("Command1").font()).family(),
+        "# Font in use for \"Comic Sans MS\": " + QFontInfo(chart.Control("Command1").font()).family(),
     };
     for (const QString& name : {QStringLiteral("Form1"), QStringLiteral("Form2")}) {
         lines << QString() << WindowLine(chart.forms->Window(name.toStdString()));
@@ -264,8 +261,7 @@ QStringList Dump()
     for (std::size_t i = 1; i < after.size(); ++i)
         if (i >= before.size() || after[i] != before[i])
             changed.push_back(after[i]);
-    lines << QString()
-          << QStringLiteral("# Form1 after a click on Command26 (iron): the lines that change.");
+    lines << QString() << QStringLiteral("# Form1 after a click on Command26 (iron): the lines that change.");
     lines << Aligned(changed);
     return lines;
 }
@@ -279,10 +275,10 @@ QStringList Difference(const QStringList& from, const QStringList& to)
     std::vector<std::vector<int>> common(std::size_t(n + 1), std::vector<int>(std::size_t(m + 1)));
     for (qsizetype i = n - 1; i >= 0; --i)
         for (qsizetype j = m - 1; j >= 0; --j)
-            common[std::size_t(i)][std::size_t(j)] =
-                from[i] == to[j] ? common[std::size_t(i + 1)][std::size_t(j + 1)] + 1
-                                 : std::max(common[std::size_t(i + 1)][std::size_t(j)],
-                                            common[std::size_t(i)][std::size_t(j + 1)]);
+            common[std::size_t(i)][std::size_t(j)] = from[i] == to[j]
+                                                         ? common[std::size_t(i + 1)][std::size_t(j + 1)] + 1
+                                                         : std::max(common[std::size_t(i + 1)][std::size_t(j)],
+                                                                    common[std::size_t(i)][std::size_t(j + 1)]);
     QStringList script; // every line, tagged ' ', '-' or '+'
     qsizetype i = 0;
     qsizetype j = 0;

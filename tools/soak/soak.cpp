@@ -81,8 +81,7 @@ long long ProcField(const char* file, std::string_view key)
             continue;
         std::string_view rest(line);
         rest.remove_prefix(key.size() + 1);
-        while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t'))
-            rest.remove_prefix(1);
+        while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
         return ParseNumber(rest.substr(0, rest.find(' '))).value_or(-1);
     }
     return -1;
@@ -107,9 +106,8 @@ Sample Measure()
     const QDir descriptors("/proc/self/fd");
     for (const QFileInfo& entry : descriptors.entryInfoList(QDir::Files | QDir::System))
         files << entry.fileName() + " " + entry.symLinkTarget();
-    return {ProcField("/proc/self/status", "VmRSS"), ProcField("/proc/self/smaps_rollup", "Pss"),
-            static_cast<long long>(files.size()),
-            static_cast<long long>(QApplication::allWidgets().size()),
+    return {ProcField("/proc/self/status", "VmRSS"),   ProcField("/proc/self/smaps_rollup", "Pss"),
+            static_cast<long long>(files.size()),      static_cast<long long>(QApplication::allWidgets().size()),
             ProcField("/proc/self/status", "Threads"), files};
 }
 
@@ -175,9 +173,14 @@ std::vector<std::string> Mismatches(FormRuntime& forms, const Expected& expected
         const std::string shown = label ? label->text().toStdString() : "<not a label>";
         if (shown != text)
             found.push_back(std::string("element ")
-                                .append(Number(element)).append(": ").append(name)
-                                .append(" shows \"").append(shown)
-                                .append("\", expected \"").append(text).append("\""));
+                                .append(Number(element))
+                                .append(": ")
+                                .append(name)
+                                .append(" shows \"")
+                                .append(shown)
+                                .append("\", expected \"")
+                                .append(text)
+                                .append("\""));
     }
     return found;
 }
@@ -215,8 +218,7 @@ int main(int argc, char** argv)
     QApplication::processEvents();
 
     std::vector<Expected> expected;
-    for (int element = 0; element <= catalogue::ElementCount; ++element)
-        expected.push_back(ExpectedFor(element));
+    for (int element = 0; element <= catalogue::ElementCount; ++element) expected.push_back(ExpectedFor(element));
 
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> percent(0, 99);
@@ -228,10 +230,9 @@ int main(int argc, char** argv)
 
     const Sample start = Measure();
     Print("  open descriptors: " + start.OpenFiles.join(", ").toStdString());
-    Print("seed " + Number(seed) + ", " + Number(events) + " events; at start: RSS "
-          + Number(start.RssKb) + " kB, PSS " + Number(start.PssKb) + " kB, descriptors "
-          + Number(start.Descriptors) + ", widgets " + Number(start.Widgets) + ", threads "
-          + Number(start.Threads));
+    Print("seed " + Number(seed) + ", " + Number(events) + " events; at start: RSS " + Number(start.RssKb) +
+          " kB, PSS " + Number(start.PssKb) + " kB, descriptors " + Number(start.Descriptors) + ", widgets " +
+          Number(start.Widgets) + ", threads " + Number(start.Threads));
     for (long long event = 1; event <= events; ++event) {
         const int roll = percent(random);
         if (roll < 85) {
@@ -263,17 +264,16 @@ int main(int argc, char** argv)
         if (event % ReportEvery == 0) {
             const Sample now = Measure();
             samples.push_back(now);
-            Print("events " + Number(event) + ": RSS " + Number(now.RssKb) + " kB, PSS "
-                  + Number(now.PssKb) + " kB, descriptors " + Number(now.Descriptors)
-                  + ", widgets " + Number(now.Widgets) + ", threads " + Number(now.Threads)
-                  + ", mismatches " + Number(mismatches));
+            Print("events " + Number(event) + ": RSS " + Number(now.RssKb) + " kB, PSS " + Number(now.PssKb) +
+                  " kB, descriptors " + Number(now.Descriptors) + ", widgets " + Number(now.Widgets) +
+                  ", threads " + Number(now.Threads) + ", mismatches " + Number(mismatches));
             if (now.OpenFiles != start.OpenFiles)
                 Print("  open descriptors: " + now.OpenFiles.join(", ").toStdString());
         }
     }
 
-    Print("events: " + Number(counts[0]) + " element clicks, " + Number(counts[1]) + " Tab, "
-          + Number(counts[2]) + " About, " + Number(counts[3]) + " Ok");
+    Print("events: " + Number(counts[0]) + " element clicks, " + Number(counts[1]) + " Tab, " + Number(counts[2]) +
+          " About, " + Number(counts[3]) + " Ok");
     bool good = mismatches == 0;
     Print("panel mismatches: " + Number(mismatches));
     if (samples.size() >= 2) {
@@ -282,17 +282,16 @@ int main(int argc, char** argv)
         const long long intervals = static_cast<long long>(samples.size()) - 1;
         const long long growth = last.RssKb - warm.RssKb;
         const long long pssGrowth = last.PssKb - warm.PssKb;
-        Print("after warm-up (" + Number(intervals) + " x 10000 events): RSS "
-              + Number(warm.RssKb) + " -> " + Number(last.RssKb) + " kB, "
-              + Number(growth / intervals) + " kB per 10000 events (" + Number(growth)
-              + " kB in all); PSS " + Number(warm.PssKb) + " -> " + Number(last.PssKb)
-              + " kB (" + Number(pssGrowth) + " kB)");
+        Print("after warm-up (" + Number(intervals) + " x 10000 events): RSS " + Number(warm.RssKb) + " -> " +
+              Number(last.RssKb) + " kB, " + Number(growth / intervals) + " kB per 10000 events (" +
+              Number(growth) + " kB in all); PSS " + Number(warm.PssKb) + " -> " + Number(last.PssKb) + " kB (" +
+              Number(pssGrowth) + " kB)");
         bool flat = true;
         for (const Sample& sample : samples)
             flat = flat && sample.Descriptors == warm.Descriptors && sample.Widgets == warm.Widgets;
-        Print(std::string("descriptors and widgets ") + (flat ? "flat" : "NOT flat") + ": "
-              + Number(warm.Descriptors) + " -> " + Number(last.Descriptors) + " descriptors, "
-              + Number(warm.Widgets) + " -> " + Number(last.Widgets) + " widgets");
+        Print(std::string("descriptors and widgets ") + (flat ? "flat" : "NOT flat") + ": " +
+              Number(warm.Descriptors) + " -> " + Number(last.Descriptors) + " descriptors, " +
+              Number(warm.Widgets) + " -> " + Number(last.Widgets) + " widgets");
         good = good && flat && growth <= AllowedGrowthKb * intervals;
     }
     Print(good ? "soak passed" : "soak FAILED");

@@ -60,16 +60,17 @@ void WireAboutWindow(runtime::FormRuntime& forms)
              [&forms] { forms.SetVisible(AboutWindowName, false); });
     forms.On(AboutWindowName, "", runtime::Event::Load, [&forms] {
         // Escape does what Ok does.
-        runtime::InstallHooks(forms.Window(AboutWindowName), {
-            .Escape = [&forms] { runtime::FocusAndClick(forms.Control(AboutWindowName, "Command1")); },
-        });
-        // A dialog, so that a screen reader reads its lines when it opens.
-        runtime::DescribeWindow(
+        runtime::InstallHooks(
             forms.Window(AboutWindowName),
-            {.Role = runtime::WindowRole::Dialog, .Facts = [](std::string_view control) {
-                 return runtime::AccessibleFacts{
-                     .Name = control == "Image1" ? "Karvelo icon" : std::string()};
-             }});
+            {
+                .Escape = [&forms] { runtime::FocusAndClick(forms.Control(AboutWindowName, "Command1")); },
+            });
+        // A dialog, so that a screen reader reads its lines when it opens.
+        runtime::DescribeWindow(forms.Window(AboutWindowName),
+                                {.Role = runtime::WindowRole::Dialog, .Facts = [](std::string_view control) {
+                                     return runtime::AccessibleFacts{.Name = control == "Image1" ? "Karvelo icon"
+                                                                                                 : std::string()};
+                                 }});
     });
 }
 

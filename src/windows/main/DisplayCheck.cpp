@@ -61,15 +61,14 @@ std::string TryWayland()
     const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     // connect() takes any socket address as a sockaddr.
     // NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast)
-    const bool connected = socket >= 0
-        && ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    const bool connected =
+        socket >= 0 && ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     // NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast)
     if (socket >= 0)
         ::close(socket);
     if (connected)
         return {};
-    return "no Wayland compositor at " + Quoted(path)
-           + (named ? "" : " (WAYLAND_DISPLAY is not set)");
+    return "no Wayland compositor at " + Quoted(path) + (named ? "" : " (WAYLAND_DISPLAY is not set)");
 }
 
 // The platform names Qt will try, in its order, without their ":options".

@@ -27,10 +27,7 @@ constexpr Twips ButtonHeight = 750;
 enum Row { Period1, Period2, Period3, Period4, Period5, Period6, Period7, LanthanideRow, ActinideRow };
 
 // Columns 1 to 17 every 706 twips; column 18 stands 13 twips further right.
-constexpr Twips ColumnLeft(int column)
-{
-    return column == 18 ? 12135 : 120 + 706 * (column - 1);
-}
+constexpr Twips ColumnLeft(int column) { return column == 18 ? 12135 : 120 + 706 * (column - 1); }
 
 // Periods 1 to 6 every 762 twips; period 7 and the f-block rows are set apart.
 constexpr Twips RowTop(Row row)
@@ -188,8 +185,7 @@ constexpr int CountOf(PhaseCategory category)
 }
 
 static_assert(CountOf(PhaseCategory::Solid) == 75 && CountOf(PhaseCategory::Liquid) == 4 &&
-              CountOf(PhaseCategory::Gas) == 11 &&
-              CountOf(PhaseCategory::SyntheticallyPrepared) == 25 &&
+              CountOf(PhaseCategory::Gas) == 11 && CountOf(PhaseCategory::SyntheticallyPrepared) == 25 &&
               CountOf(PhaseCategory::NotYetKnown) == 3);
 
 // Every element has exactly one cell, a blank run and a tab index, and no
@@ -198,8 +194,7 @@ constexpr bool EveryElementPlacedOnce()
 {
     for (int a = 1; a <= catalogue::ElementCount; ++a) {
         int cells = 0;
-        for (const Cells& run : CellRuns)
-            cells += a >= run.FirstElement && a <= run.LastElement ? 1 : 0;
+        for (const Cells& run : CellRuns) cells += a >= run.FirstElement && a <= run.LastElement ? 1 : 0;
         if (cells != 1 || BlanksOf(a) < 3 || TabIndexOf(a) < 0)
             return false;
         for (int b = a + 1; b <= catalogue::ElementCount; ++b)
@@ -211,7 +206,6 @@ constexpr bool EveryElementPlacedOnce()
 }
 
 static_assert(EveryElementPlacedOnce());
-
 
 // The symbol a button shows: the record's, with the marks that point to the
 // f-block labels, or nothing for an element without one.

@@ -21,15 +21,23 @@ constexpr FontSpec LegendFont{.Points = 9.75};
 
 ControlLayout Heading(std::string name, std::string caption, Rect box)
 {
-    return {.Kind = ControlKind::Label, .Name = std::move(name), .Caption = std::move(caption),
-            .Box = box, .Font = HeadingFont};
+    return {.Kind = ControlKind::Label,
+            .Name = std::move(name),
+            .Caption = std::move(caption),
+            .Box = box,
+            .Font = HeadingFont};
 }
 
 // A grey box with a sunken edge on the yellow window.
 ControlLayout BoxedLabel(std::string name, std::string_view caption, Rect box, FontSpec font)
 {
-    return {.Kind = ControlKind::Label, .Name = std::move(name), .Caption = std::string(caption),
-            .Box = box, .Font = font, .Opaque = true, .Border = LabelBorder::Sunken};
+    return {.Kind = ControlKind::Label,
+            .Name = std::move(name),
+            .Caption = std::string(caption),
+            .Box = box,
+            .Font = font,
+            .Opaque = true,
+            .Border = LabelBorder::Sunken};
 }
 
 // The legend: each swatch with the label beside it.
@@ -47,10 +55,7 @@ constexpr LegendPair LegendPairs[] = {
     {"Picture5", "Label91", PhaseCategory::NotYetKnown},
 };
 
-const LegendPair& PairOf(PhaseCategory category)
-{
-    return LegendPairs[static_cast<std::size_t>(category)];
-}
+const LegendPair& PairOf(PhaseCategory category) { return LegendPairs[static_cast<std::size_t>(category)]; }
 
 constexpr bool PairsInCategoryOrder()
 {
@@ -63,21 +68,26 @@ static_assert(PairsInCategoryOrder());
 
 ControlLayout Swatch(PhaseCategory category, Rect box, int tabIndex)
 {
-    return {.Kind = ControlKind::Swatch, .Name = std::string(PairOf(category).Swatch), .Box = box,
-            .BackColour = LookOf(category).Colour, .TabIndex = tabIndex};
+    return {.Kind = ControlKind::Swatch,
+            .Name = std::string(PairOf(category).Swatch),
+            .Box = box,
+            .BackColour = LookOf(category).Colour,
+            .TabIndex = tabIndex};
 }
 
 ControlLayout LegendLabel(PhaseCategory category, Rect box)
 {
-    return BoxedLabel(std::string(PairOf(category).Label), LookOf(category).LegendCaption, box,
-                      LegendFont);
+    return BoxedLabel(std::string(PairOf(category).Label), LookOf(category).LegendCaption, box, LegendFont);
 }
 
 // A bar from (x1, y) to (x2, y), in the window-text colour.
 ControlLayout Bar(std::string name, runtime::Twips x1, runtime::Twips x2, runtime::Twips y)
 {
-    return {.Kind = ControlKind::Line, .Name = std::move(name), .Box = {x1, y, x2 - x1, 0},
-            .ForeColour = runtime::SystemWindowText, .LineWidth = 3};
+    return {.Kind = ControlKind::Line,
+            .Name = std::move(name),
+            .Box = {x1, y, x2 - x1, 0},
+            .ForeColour = runtime::SystemWindowText,
+            .LineWidth = 3};
 }
 
 } // namespace
@@ -152,8 +162,8 @@ std::optional<runtime::AccessibleFacts> LegendFacts(std::string_view control)
     for (const LegendPair& pair : LegendPairs)
         if (control == pair.Swatch) {
             const CategoryLook& look = LookOf(pair.Category);
-            return runtime::AccessibleFacts{
-                .Name = std::string(look.ColourWords) + ": " + std::string(look.StateWords)};
+            return runtime::AccessibleFacts{.Name = std::string(look.ColourWords) + ": " +
+                                                    std::string(look.StateWords)};
         }
     return std::nullopt;
 }

@@ -26,8 +26,12 @@ std::string ElementButton(int element) { return "Command" + Decimal(element); }
 
 ControlLayout CommandButton(std::string name, std::string caption, runtime::Rect box, int tabIndex)
 {
-    return {.Kind = ControlKind::Button, .Name = std::move(name), .Caption = std::move(caption),
-            .Box = box, .Font = {.Points = 12}, .TabIndex = tabIndex};
+    return {.Kind = ControlKind::Button,
+            .Name = std::move(name),
+            .Caption = std::move(caption),
+            .Box = box,
+            .Font = {.Points = 12},
+            .TabIndex = tabIndex};
 }
 
 } // namespace
@@ -48,8 +52,7 @@ runtime::WindowLayout MainWindowLayout()
     layout.Controls.push_back(CommandButton("Command119", "&About", {1950, 1320, 975, 495}, 130));
     layout.Controls.push_back(CommandButton("Command120", "&Exit", {3030, 1320, 975, 495}, 131));
     for (auto* region : {&LegendAndHeadingRows, &PropertiesFrameRows})
-        for (ControlLayout& row : region())
-            layout.Controls.push_back(std::move(row));
+        for (ControlLayout& row : region()) layout.Controls.push_back(std::move(row));
     return layout;
 }
 
@@ -101,17 +104,18 @@ void Chart::CopyPanel()
 void Chart::Loaded()
 {
     for (display::PanelSlot slot : display::AllSlots())
-        slotLabels_[static_cast<std::size_t>(slot)] =
-            &forms_.Control(MainWindowName, display::SlotName(slot));
+        slotLabels_[static_cast<std::size_t>(slot)] = &forms_.Control(MainWindowName, display::SlotName(slot));
     panel_.ClearPanel();
-    runtime::InstallHooks(forms_.Window(MainWindowName), {
-        .Typed = [this](std::string_view typed) { FindAndSelect(typed); },
-        .Copy = [this] { CopyPanel(); },
-        .ToolTip = [](std::string_view control) {
-            std::string tip = ElementToolTip(control);
-            return tip.empty() ? SwatchToolTip(control) : tip;
-        },
-    });
+    runtime::InstallHooks(forms_.Window(MainWindowName),
+                          {
+                              .Typed = [this](std::string_view typed) { FindAndSelect(typed); },
+                              .Copy = [this] { CopyPanel(); },
+                              .ToolTip =
+                                  [](std::string_view control) {
+                                      std::string tip = ElementToolTip(control);
+                                      return tip.empty() ? SwatchToolTip(control) : tip;
+                                  },
+                          });
 
     std::vector<QWidget*> elementButtons;
     for (int element = 1; element <= catalogue::ElementCount; ++element)
@@ -121,8 +125,7 @@ void Chart::Loaded()
     // Kept, not asked: the facts are asked for only when an assistive
     // technology asks.
     std::vector<runtime::LabelRelation> labels = PropertiesFrameRelations();
-    for (runtime::LabelRelation& legend : LegendRelations())
-        labels.push_back(std::move(legend));
+    for (runtime::LabelRelation& legend : LegendRelations()) labels.push_back(std::move(legend));
     runtime::DescribeWindow(forms_.Window(MainWindowName),
                             {.Role = runtime::WindowRole::Frame,
                              .Facts = [this](std::string_view control) { return FactsOf(control); },

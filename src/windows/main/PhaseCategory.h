@@ -16,10 +16,10 @@ enum class PhaseCategory { Solid, Liquid, Gas, SyntheticallyPrepared, NotYetKnow
 
 struct CategoryLook {
     PhaseCategory Category;
-    runtime::Colour Colour;        // 0x00BBGGRR
+    runtime::Colour Colour; // 0x00BBGGRR
     std::string_view LegendCaption;
-    std::string_view StateWords;   // what a screen reader says of a button
-    std::string_view ColourWords;  // and of the colour of a legend swatch
+    std::string_view StateWords;  // what a screen reader says of a button
+    std::string_view ColourWords; // and of the colour of a legend swatch
 };
 
 // clang-format off

@@ -28,8 +28,12 @@ constexpr Colour Red = 0x000000FF;
 
 ControlLayout InFrame(std::string name, std::string caption, Rect box, FontSpec font)
 {
-    return {.Kind = ControlKind::Label, .Name = std::move(name), .Caption = std::move(caption),
-            .Box = box, .Font = font, .Parent = std::string(FrameName)};
+    return {.Kind = ControlKind::Label,
+            .Name = std::move(name),
+            .Caption = std::move(caption),
+            .Box = box,
+            .Font = font,
+            .Parent = std::string(FrameName)};
 }
 
 ControlLayout CaptionLabel(std::string name, std::string caption, Rect box)
@@ -84,8 +88,7 @@ constexpr std::string_view ConfigurationCaption = "Label92";
 // colon and the blanks before it.
 std::string CaptionWords(std::string_view caption)
 {
-    while (!caption.empty() && (caption.back() == ':' || caption.back() == ' '))
-        caption.remove_suffix(1);
+    while (!caption.empty() && (caption.back() == ':' || caption.back() == ' ')) caption.remove_suffix(1);
     return std::string(caption);
 }
 
@@ -98,7 +101,6 @@ ControlLayout Note(std::string name, std::string caption, Rect box, bool wraps)
         row.BackColour = runtime::SystemWindowBackground; // never shown: no background
     return row;
 }
-
 
 // Pair k (1 to 18): the subshell label on the text line and the count label
 // raised after it, every 480 twips. Three counts stand a little right of
@@ -124,8 +126,8 @@ void AddConfigurationRow(std::vector<ControlLayout>& rows)
         const std::string placeholder = shellName.substr(std::string_view("Label").size());
         const Twips shellWidth = placeholder.back() == '1' ? 255 : 300;
 
-        ControlLayout shell = InFrame(shellName, placeholder,
-                                      {3000 + PairStep * (pair - 1), 2040, shellWidth, 345}, TextFont);
+        ControlLayout shell =
+            InFrame(shellName, placeholder, {3000 + PairStep * (pair - 1), 2040, shellWidth, 345}, TextFont);
         shell.ForeColour = Blue;
         rows.push_back(std::move(shell));
 
@@ -141,25 +143,27 @@ void AddConfigurationRow(std::vector<ControlLayout>& rows)
 std::vector<ControlLayout> PropertiesFrameRows()
 {
     std::vector<ControlLayout> rows{
-        {.Kind = ControlKind::Frame, .Name = std::string(FrameName), .Caption = "Properties",
-         .Box = {150, 7560, 12720, 2475}, .Font = TextFont, .ForeColour = 0x00000080},
+        {.Kind = ControlKind::Frame,
+         .Name = std::string(FrameName),
+         .Caption = "Properties",
+         .Box = {150, 7560, 12720, 2475},
+         .Font = TextFont,
+         .ForeColour = 0x00000080},
     };
     for (const CaptionedValue& pair : CaptionedValues) {
-        rows.push_back(CaptionLabel(std::string(pair.Caption), std::string(pair.CaptionText),
-                                    pair.CaptionBox));
-        rows.push_back(ValueSlot(std::string(display::SlotName(pair.Value)), pair.ValueBox,
-                                 pair.ValueColour));
+        rows.push_back(CaptionLabel(std::string(pair.Caption), std::string(pair.CaptionText), pair.CaptionBox));
+        rows.push_back(ValueSlot(std::string(display::SlotName(pair.Value)), pair.ValueBox, pair.ValueColour));
     }
-    rows.insert(rows.end(), {
-        CaptionLabel(std::string(ConfigurationCaption), "Electron Configuration :",
-                     {240, 1920, 2640, 345}),
-        Note("Label43", "~  Estimated values.", {8880, 315, 1785, 270}, false),
-        Note("Label7", "(1)  Based upon Carbon-12 ( ) indicates most stable or best known isotope.",
-             {8880, 660, 3600, 495}, true),
-        Note("Label51",
-             "\u2020  Refers to the gaseous state at 273K an 1atm and are given in units of g/l.",
-             {8880, 1230, 3675, 615}, true),
-    });
+    rows.insert(
+        rows.end(),
+        {
+            CaptionLabel(std::string(ConfigurationCaption), "Electron Configuration :", {240, 1920, 2640, 345}),
+            Note("Label43", "~  Estimated values.", {8880, 315, 1785, 270}, false),
+            Note("Label7", "(1)  Based upon Carbon-12 ( ) indicates most stable or best known isotope.",
+                 {8880, 660, 3600, 495}, true),
+            Note("Label51", "\u2020  Refers to the gaseous state at 273K an 1atm and are given in units of g/l.",
+                 {8880, 1230, 3675, 615}, true),
+        });
     AddConfigurationRow(rows);
     return rows;
 }
@@ -169,16 +173,14 @@ std::optional<runtime::AccessibleFacts> PropertiesFrameFacts(std::string_view co
 {
     for (const CaptionedValue& pair : CaptionedValues)
         if (control == display::SlotName(pair.Value))
-            return runtime::AccessibleFacts{
-                .Name = CaptionWords(pair.CaptionText) + ": " +
-                        display::SpokenValue(panel.SlotText(pair.Value))};
+            return runtime::AccessibleFacts{.Name = CaptionWords(pair.CaptionText) + ": " +
+                                                    display::SpokenValue(panel.SlotText(pair.Value))};
     // The configuration row is one text, spoken by its first label.
     for (int pair = 1; pair <= display::ConfigurationPairCount; ++pair) {
         const bool first = pair == 1;
         if (control == display::SlotName(display::SubshellSlot(pair)))
-            return runtime::AccessibleFacts{
-                .Name = first ? display::ConfigurationText(panel) : std::string(),
-                .Hidden = !first};
+            return runtime::AccessibleFacts{.Name = first ? display::ConfigurationText(panel) : std::string(),
+                                            .Hidden = !first};
         if (control == display::SlotName(display::CountSlot(pair)))
             return runtime::AccessibleFacts{.Hidden = true};
     }
@@ -190,8 +192,8 @@ std::vector<runtime::LabelRelation> PropertiesFrameRelations()
     std::vector<runtime::LabelRelation> relations;
     for (const CaptionedValue& pair : CaptionedValues)
         relations.push_back({std::string(pair.Caption), std::string(display::SlotName(pair.Value))});
-    relations.push_back({std::string(ConfigurationCaption),
-                         std::string(display::SlotName(display::SubshellSlot(1)))});
+    relations.push_back(
+        {std::string(ConfigurationCaption), std::string(display::SlotName(display::SubshellSlot(1)))});
     return relations;
 }
 

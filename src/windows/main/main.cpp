@@ -38,8 +38,8 @@ void EndQuietlyOnFatal(QtMsgType type, const QMessageLogContext& context, const 
         return;
     }
     WriteLine(QByteArray::fromStdString("karvelo: cannot show a window: no Qt platform plugin "
-                                        "could be started ("
-                                        + karvelo::windows::WindowSystemSettings() + ")"));
+                                        "could be started (" +
+                                        karvelo::windows::WindowSystemSettings() + ")"));
     std::_Exit(1);
 }
 

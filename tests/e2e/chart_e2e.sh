@@ -36,7 +36,15 @@ check() { # check NAME CONDITION...
 start_chart() {
   "$chart" >"$work/chart.log" 2>&1 &
   chart_pid=$!
-  main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Karvelo V\.1\.0\.1$' | head -n 1)
+  # Retried: a search can fail while another client's windows go away
+  # (BadWindow).
+  local i
+  main=
+  for i in 1 2 3; do
+    main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Karvelo V\.1\.0\.1$' 2>/dev/null | head -n 1)
+    [ -n "$main" ] && break
+    sleep 0.5
+  done
   [ -n "$main" ] || { echo "the main window never appeared"; return 1; }
   timeout 10 xdotool windowactivate --sync "$main" >/dev/null 2>&1
   sleep 0.3

@@ -10,7 +10,13 @@
 // button acts, to the last change inside the area), and kills the program.
 //
 //   bench_probe [--quiet MS] [--clicks N --area X,Y,W,H --at X,Y ...]
-//               [--log FILE] [--verbose] -- PROGRAM [ARGUMENTS...]
+//               [--idle MS] [--log FILE] [--verbose] -- PROGRAM [ARGUMENTS...]
+//
+// With --idle it waits, once the window is painted, until neither the screen
+// nor the process's CPU time has changed for MS milliseconds, and then ends
+// the program with SIGTERM and waits for it, so that a tool it runs under
+// (callgrind) can write what it counted; work done after the first paint
+// counts as long as it comes before that idle spell.
 //
 // Coordinates of --area and --at are in the program's client area. It prints
 // one line "map_us=… paint_us=… cpu_us=… cpu_stat_ms=… pss_kb=…
@@ -181,6 +187,7 @@ struct Box {
 struct Options {
     int QuietMs = 100;
     int Clicks = 0;
+    int IdleMs = 0;
     std::optional<Box> Area;
     std::vector<std::pair<int, int>> Targets;
     std::string Log = "/dev/null";
@@ -213,7 +220,9 @@ Options ParseOptions(int argc, char* argv[])
         } else if (arg == "--at") {
             const auto v = ParseList(value(arg), 2);
             options.Targets.emplace_back(v[0], v[1]);
-        } else if (arg == "--log")
+        } else if (arg == "--idle")
+            options.IdleMs = static_cast<int>(ParseInt(value(arg)).value_or(-1));
+        else if (arg == "--log")
             options.Log = std::string(value(arg));
         else if (arg == "--verbose")
             options.Verbose = true;
@@ -224,8 +233,8 @@ Options ParseOptions(int argc, char* argv[])
     options.Command.push_back(nullptr);
     if (options.Command.size() < 2)
         Fail("no program given after --");
-    if (options.QuietMs <= 0 || options.Clicks < 0)
-        Fail("bad --quiet or --clicks");
+    if (options.QuietMs <= 0 || options.Clicks < 0 || options.IdleMs < 0)
+        Fail("bad --quiet, --clicks or --idle");
     if (options.Clicks > 0 && (!options.Area || options.Targets.empty()))
         Fail("--clicks needs --area and at least one --at");
     return options;
@@ -415,6 +424,31 @@ void Stop(pid_t pid)
     ::waitpid(pid, nullptr, 0);
 }
 
+// Waits until neither the screen nor the process's CPU time (in clock ticks)
+// changed for `idle`, then ends the process with SIGTERM and waits for it.
+void EndWhenIdle(ScreenWatch& screen, pid_t pid, std::chrono::milliseconds idle)
+{
+    const auto deadline = Clock::now() + std::chrono::minutes(5);
+    std::int64_t cpu = StatCpuMillis(pid);
+    while (true) {
+        const bool drawn = screen.Watch(Clock::now() + idle, [](const ScreenWatch::Report& report) {
+            return report.Damaged.has_value();
+        });
+        const std::int64_t now = StatCpuMillis(pid);
+        if (!drawn && now == cpu)
+            break;
+        cpu = now;
+        if (Clock::now() >= deadline) {
+            Stop(pid);
+            Fail("the program never came to rest");
+        }
+    }
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    Write(1, "idle_cpu_ms=" + Num(cpu) + "\n");
+}
+
 } // namespace
 
 // The options, the rounds and the report read best as the one sequence they are.
@@ -477,6 +511,11 @@ int main(int argc, char* argv[])
     Write(1, "map_us=" + Num(MicrosSince(exec, mapped)) + " paint_us=" + Num(MicrosSince(exec, lastDamage)) +
                  " cpu_us=" + Num(cpu) + " cpu_stat_ms=" + Num(cpuStat) + " pss_kb=" + Num(Field(memory, "Pss")) +
                  " private_dirty_kb=" + Num(Field(memory, "Private_Dirty")) + "\n");
+
+    if (options.IdleMs > 0) {
+        EndWhenIdle(screen, pid, milliseconds(options.IdleMs));
+        return 0;
+    }
 
     if (options.Clicks > 0) {
         // The area to watch and the targets, from client to root coordinates.

@@ -1,35 +1,55 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# bench.sh [--rounds N] [--clicks N] [--no-gperiodic] [CHART]
+# bench.sh [--instructions] [--rounds N] [--clicks N] [--runs N]
+#          [--deb FILE] [--profiles DIR] [CHART]
 #
-# Start-up, memory and click benchmark of the chart (CHART, by default this
-# tree's build/src/windows/karvelo) against two reference programs built from
-# bench/: an empty Qt window of the chart's size and a naive Qt window with
-# 118 push buttons and 90 labels. Where gperiodic is installed (this script
-# installs it unless --no-gperiodic is given) it runs too, as a timing
-# reference. All start on one private Xvfb display with openbox, interleaved
-# round by round (A B C D A B C D …) after one warm-up round that is not
-# counted, inside a private session bus as a desktop would have.
+# Start-up, memory and click benchmark of the chart against reference
+# programs built from bench/: an empty Qt window of the chart's size and a
+# naive Qt window with 118 push buttons and 90 labels. The chart runs twice:
+# CHART (by default this tree's build/src/windows/karvelo) and the binary of
+# the Debian package (--deb, or built with scripts/package.sh) unpacked into
+# a temporary root, its icons found through XDG_DATA_DIRS as when installed.
+# The naive window runs twice as well, once as it is and once loading the
+# package's theme icon from that root (the reference of the packaged chart).
 #
-# Per run: exec → window mapped, exec → window painted (the last screen change
-# before 100 ms of quiet), CPU time, PSS and Private_Dirty. Then the median of
-# each, the per-round ratios of the chart to each reference and their medians,
-# and the latency from a click on an element button to the last repaint of the
-# Properties frame (p50, p99). This is a measurement, not a test: it judges
-# nothing and fails only when a program cannot be timed.
+# Timing mode (the default): all start on one private Xvfb display with
+# openbox, interleaved round by round after one warm-up round that is not
+# counted, inside a private session bus as a desktop would have. Per run:
+# exec → window mapped, exec → window painted (the last screen change before
+# 100 ms of quiet), CPU time, PSS and Private_Dirty; then the medians, the
+# per-round ratios of each chart to its references and their medians, and
+# the latency from a click on an element button of CHART to the last repaint
+# of the Properties frame (p50, p99).
+#
+# --instructions: the instructions each program executes (valgrind's
+# callgrind, all threads) from exec until its window has been mapped and
+# neither the screen nor its CPU time has changed for 6 s, on Xvfb without a
+# window manager, address space randomisation off; --runs times each
+# (default 2), interleaved. Prints each count, the spread of the runs and
+# the ratios. --profiles DIR keeps the callgrind files for callgrind_annotate.
+#
+# This is a measurement, not a test: it judges nothing and fails only when a
+# program cannot be measured.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+mode=timing
 rounds=15
 clicks=200
-with_gperiodic=1
+runs=2
+deb=
+profiles=
 chart=
+args=("$@")
 while (($#)); do
   case $1 in
+    --instructions) mode=instructions; shift ;;
     --rounds) rounds=$2; shift 2 ;;
     --clicks) clicks=$2; shift 2 ;;
-    --no-gperiodic) with_gperiodic=0; shift ;;
-    -h|--help) sed -n '3,19p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    --runs) runs=$2; shift 2 ;;
+    --deb) deb=$(realpath "$2"); shift 2 ;;
+    --profiles) profiles=$(mkdir -p "$2" && realpath "$2"); shift 2 ;;
+    -h|--help) sed -n '3,32p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     -*) echo "bench.sh: unknown option $1" >&2; exit 2 ;;
     *) chart=$(realpath "$1"); shift ;;
   esac
@@ -38,18 +58,15 @@ done
 # A desktop session has a session bus, and Qt's accessibility bridge talks to
 # it at start-up: give every program the same private one.
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
-  args=(--rounds "$rounds" --clicks "$clicks")
-  ((with_gperiodic)) || args+=(--no-gperiodic)
-  [ -n "$chart" ] && args+=("$chart")
   # (the daemon's complaint that it may not raise its file limit is noise)
   exec dbus-run-session -- bash "$0" "${args[@]}" 2> >(grep -v 'Failed to set fd limit' >&2)
 fi
 export LC_ALL=C
 
-# The chart's own packages, then those of the probe (and gperiodic).
+# The chart's own packages, then those of the probe (and callgrind).
 "$here/scripts/setup.sh" >/dev/null
 wanted=(libxdamage-dev libxtst-dev)
-((with_gperiodic)) && wanted+=(gperiodic)
+[ "$mode" = instructions ] && wanted+=(valgrind)
 missing=()
 for p in "${wanted[@]}"; do
   dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null | grep -qx installed || missing+=("$p")
@@ -64,38 +81,118 @@ if ((${#missing[@]})); then
     "${missing[@]}" >/dev/null || echo "bench: could not install ${missing[*]}" >&2
 fi
 cmake --preset default >/dev/null
-cmake --build --preset default --target bench_refs -j 2 >/dev/null
+cmake --build --preset default --target karvelo bench_refs -j 2 >/dev/null
 
 build="$here/build"
 probe="$build/bench/bench_probe"
 [ -x "$probe" ] || { echo "bench: the probe was not built (libxdamage-dev, libxtst-dev?)" >&2; exit 1; }
 : "${chart:=$build/src/windows/karvelo}"
-names=(chart empty naive)
-programs=("$chart" "$build/bench/bench_empty_window" "$build/bench/bench_naive_window")
-if ((with_gperiodic)) && command -v gperiodic >/dev/null; then
-  names+=(gperiodic)
-  programs+=("$(command -v gperiodic)")
+if [ -z "$deb" ]; then
+  deb=$(bash "$here/scripts/package.sh" | sed -n 's/^package: //p')
 fi
 
-source "$here/scripts/xsession.sh"
 work=$(mktemp -d)
+source "$here/scripts/xsession.sh"
 cleanup() {
   stop_virtual_display
   rm -rf "$work"
 }
 trap cleanup EXIT
-start_virtual_display "$work"
 
-echo "Karvelo start-up benchmark, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores"
+# The package as installed: its files under a root of their own, found
+# through XDG_DATA_DIRS before the system's.
+root="$work/root"
+dpkg -x "$deb" "$root"
+app_id=$(basename "$(ls "$root"/usr/share/applications/*.desktop)" .desktop)
+system_data=/usr/local/share:/usr/share
+package_data="$root/usr/share:$system_data"
+
+# name | data dirs | command
+naive="$build/bench/bench_naive_window"
+programs=(
+  "chart|$system_data|$chart"
+  "chart-package|$package_data|$root/usr/bin/karvelo"
+  "naive|$system_data|$naive"
+  "naive-icon|$package_data|$naive --theme-icon $app_id"
+  "empty|$system_data|$build/bench/bench_empty_window"
+)
+# Each chart against its reference.
+pairs=("chart naive" "chart-package naive-icon")
+
+# measure NAME PROBE_OPTIONS...: one run of program NAME under the probe,
+# inside the command in the array wrapper (if any).
+wrapper=()
+measure() {
+  local name=$1 entry data command
+  shift
+  for entry in "${programs[@]}"; do
+    [ "${entry%%|*}" = "$name" ] || continue
+    data=${entry#*|}
+    command=${data#*|}
+    data=${data%%|*}
+    # The command's words are paths without blanks and one option.
+    # shellcheck disable=SC2086
+    XDG_DATA_DIRS=$data "$probe" "$@" -- "${wrapper[@]}" $command
+    return
+  done
+}
+
+names=()
+for entry in "${programs[@]}"; do names+=("${entry%%|*}"); done
+
+echo "Karvelo start-up benchmark ($mode), $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores"
 echo "chart: $chart"
-echo "rounds: $rounds (+1 warm-up), order: ${names[*]}"
+echo "package: $deb"
 echo "load at start: $(cut -d' ' -f1-3 /proc/loadavg)"
 
-runs="$work/runs"
+if [ "$mode" = instructions ]; then
+  start_virtual_display "$work"
+  # Without a window manager: nothing else reacts to the window's map.
+  kill "$WM_PID" && wait "$WM_PID" 2>/dev/null || true
+  WM_PID=
+  echo "runs: $runs of each, order: ${names[*]}"
+  counts="$work/counts"
+  for run in $(seq "$runs"); do
+    for name in "${names[@]}"; do
+      out="$work/callgrind.$name.$run"
+      wrapper=(setarch -R valgrind --tool=callgrind --collect-atstart=yes --callgrind-out-file="$out")
+      measure "$name" --idle 6000 --log "$work/$name.log" >/dev/null
+      total=$(sed -n 's/^totals: *//p' "$out")
+      [ -n "$total" ] || { echo "bench: callgrind wrote no total for $name" >&2; exit 1; }
+      echo "$name $run $total" >>"$counts"
+      [ -n "$profiles" ] && cp "$out" "$profiles/"
+    done
+  done
+  awk -v names="${names[*]}" -v pairs="$(printf '%s,' "${pairs[@]}")" '
+    { n[$1]++; sum[$1] += $3; list[$1] = list[$1] sprintf("%10.2f M", $3 / 1e6)
+      lo[$1] = (n[$1] == 1 || $3 < lo[$1]) ? $3 : lo[$1]; hi[$1] = $3 > hi[$1] ? $3 : hi[$1] }
+    END {
+      printf "\ninstructions from exec until mapped and idle for 6 s (callgrind, no window manager)\n"
+      split(names, program, " ")
+      for (p = 1; p in program; p++) {
+        name = program[p]
+        printf "  %-14s %s   spread %.3f%%\n", name, list[name], 100 * (hi[name] - lo[name]) / lo[name]
+      }
+      printf "\nratios of the means\n"
+      split(pairs, pair, ",")
+      for (i = 1; pair[i] != ""; i++) {
+        split(pair[i], ab, " ")
+        printf "  %-26s %6.3f\n", ab[1] " / " ab[2], (sum[ab[1]] / n[ab[1]]) / (sum[ab[2]] / n[ab[2]])
+      }
+    }' "$counts"
+  [ -n "$profiles" ] && echo && echo "callgrind files: $profiles"
+  echo
+  echo "load at end: $(cut -d' ' -f1-3 /proc/loadavg)"
+  exit 0
+fi
+
+start_virtual_display "$work"
+echo "rounds: $rounds (+1 warm-up), order: ${names[*]}"
+runs_file="$work/runs"
 for round in $(seq 0 "$rounds"); do
-  for i in "${!programs[@]}"; do
-    line=$("$probe" --log "$work/${names[$i]}.log" -- "${programs[$i]}")
-    ((round)) && echo "round=$round program=${names[$i]} $line" >>"$runs"
+  for name in "${names[@]}"; do
+    line=$(measure "$name" --log "$work/$name.log")
+    ((round)) && echo "round=$round program=$name $line" >>"$runs_file"
   done
 done
 
@@ -105,7 +202,7 @@ click_lines=$("$probe" --clicks "$clicks" --area 10,504,848,165 \
   --at 360,209 --at 30,57 --at 501,311 --at 265,473 --at 454,362 --at 831,362 \
   --log "$work/clicks.log" -- "$chart" | grep '^click_us=')
 
-awk -v names="${names[*]}" '
+awk -v names="${names[*]}" -v pairs="$(printf '%s,' "${pairs[@]}")" '
   function median(list,   n, a, i, j, t) {
     n = split(list, a, " ")
     for (i = 2; i <= n; i++) { t = a[i]; for (j = i - 1; j > 0 && a[j] > t; j--) a[j + 1] = a[j]; a[j + 1] = t }
@@ -131,25 +228,25 @@ awk -v names="${names[*]}" '
       printf "\n"
     }
     split("map_us paint_us cpu_us pss_kb private_dirty_kb", rkey, " ")
-    for (p = 2; p <= n; p++) {
-      timing = program[p] == "gperiodic"
-      printf "\nchart / %s per round%s\n  round    map  paint    cpu%s\n", program[p],
-             timing ? " (a timing reference)" : "", timing ? "" : "    PSS  Private_Dirty"
+    split(pairs, pair, ",")
+    for (i = 1; pair[i] != ""; i++) {
+      split(pair[i], ab, " ")
+      printf "\n%s / %s per round\n  round    map  paint    cpu    PSS  Private_Dirty\n", ab[1], ab[2]
       delete lists
       for (r = 1; r <= last; r++) {
         printf "  %5d", r
-        for (k = 1; k <= (timing ? 3 : 5); k++) {
-          ratio = v["round=" r, "program=chart", rkey[k]] / v["round=" r, "program=" program[p], rkey[k]]
+        for (k = 1; k <= 5; k++) {
+          ratio = v["round=" r, "program=" ab[1], rkey[k]] / v["round=" r, "program=" ab[2], rkey[k]]
           lists[k] = lists[k] " " ratio
           printf(k == 5 ? "%15.3f" : "%7.3f", ratio)
         }
         printf "\n"
       }
       printf "  median"
-      for (k = 1; k <= (timing ? 3 : 5); k++) printf(k == 5 ? "%14.3f" : k == 1 ? "%6.3f" : "%7.3f", median(lists[k]))
+      for (k = 1; k <= 5; k++) printf(k == 5 ? "%14.3f" : k == 1 ? "%6.3f" : "%7.3f", median(lists[k]))
       printf "\n"
     }
-  }' "$runs"
+  }' "$runs_file"
 
 echo "$click_lines" | awk -F= '
   $2 < 0 { missed++; next }

@@ -2,10 +2,9 @@
 #include "DesktopIdentity.h"
 
 #include <QApplication>
-#include <QEvent>
+#include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
-#include <QWidget>
 
 #include "ProgramIcon.h"
 
@@ -13,38 +12,35 @@ namespace karvelo::resources {
 
 namespace {
 
-// Gives each top-level window the application's icon just before it is
-// mapped, in place of the single picture its layout carries.
-class WindowIconKeeper final : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show && watched->isWidgetType()) {
-            auto* widget = static_cast<QWidget*>(watched);
-            const QIcon icon = QApplication::windowIcon();
-            if (widget->isWindow() && widget->windowIcon().cacheKey() != icon.cacheKey())
-                widget->setWindowIcon(icon);
-        }
-        return false;
-    }
-};
-
 QString IdText() { return QStringLiteral(KARVELO_APP_ID); }
+
+// Whether a folder that Qt searches for themed icons holds the program's
+// icon where its package installs it. Where none does (a build run from its
+// build tree), a theme look-up would read the whole index of the icon theme
+// only to fall back on the built-in picture.
+bool InstalledInTheme()
+{
+    const QString file = QStringLiteral("/hicolor/48x48/apps/") + IdText() + QStringLiteral(".png");
+    for (const QString& folder : QIcon::themeSearchPaths())
+        if (QFileInfo::exists(folder + file))
+            return true;
+    return false;
+}
 
 } // namespace
 
 std::string_view ApplicationId() noexcept { return KARVELO_APP_ID; }
 
-QIcon ProgramIcon() { return QIcon::fromTheme(IdText(), QIcon(QPixmap(ProgramIconXpm()))); }
+QIcon ProgramIcon()
+{
+    const QIcon picture{QPixmap(ProgramIconXpm())};
+    return InstalledInTheme() ? QIcon::fromTheme(IdText(), picture) : picture;
+}
 
-void ApplyDesktopIdentity(QApplication& app)
+void ApplyDesktopIdentity()
 {
     QGuiApplication::setDesktopFileName(IdText());
     QApplication::setWindowIcon(ProgramIcon());
-    app.installEventFilter(new WindowIconKeeper(&app));
 }
 
 } // namespace karvelo::resources

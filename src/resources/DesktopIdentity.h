@@ -7,7 +7,6 @@
 
 #include <string_view>
 
-class QApplication;
 class QIcon;
 
 namespace karvelo::resources {
@@ -17,11 +16,14 @@ std::string_view ApplicationId() noexcept;
 
 // The program icon from the icon theme, under the application id, in every
 // size the theme holds; the built-in 32-pixel picture where it holds none.
+// The theme is only asked when the hicolor theme holds the program's icon,
+// as it does where the program is installed.
 QIcon ProgramIcon();
 
-// Names the desktop file (on Wayland this is the app id), makes
-// ProgramIcon() the application's icon and puts it on every top-level window
-// as it is shown, so that task bars and switchers find it at their size.
-void ApplyDesktopIdentity(QApplication& app);
+// Names the desktop file (on Wayland this is the app id) and makes
+// ProgramIcon() the application's icon, which Qt gives every top-level
+// window that has none of its own, so that task bars and switchers find it
+// at their size. Call before any window is built.
+void ApplyDesktopIdentity();
 
 } // namespace karvelo::resources

@@ -244,7 +244,8 @@ void FormRuntime::Impl::Build(WindowState& window)
     widget->Layout = &layout;
     widget->setObjectName(ToQString(layout.Name));
     widget->setWindowTitle(ToQString(layout.Caption));
-    if (layout.Icon)
+    // An icon the application gives all its windows stands for the layout's.
+    if (layout.Icon && QGuiApplication::windowIcon().isNull())
         widget->setWindowIcon(QIcon(QPixmap(layout.Icon)));
     QPalette scheme = LightScheme();
     if (layout.BackColour) {

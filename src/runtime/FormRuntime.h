@@ -103,7 +103,9 @@ struct WindowLayout {
     // false: a dialog transient for the program's first window, which
     // window managers keep out of the taskbar.
     bool ShowInTaskbar = true;
-    const char* const* Icon = nullptr; // XPM data
+    // XPM data; unused when the application has an icon of its own
+    // (QGuiApplication::windowIcon), which Qt then gives every window.
+    const char* const* Icon = nullptr;
     // Closing through the window system clicks this button; empty: closing
     // ends the program.
     std::string CloseClicks{};

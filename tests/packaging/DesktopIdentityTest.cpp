@@ -2,7 +2,7 @@
 // The program's icon and desktop name as start-up sets them: the rendered
 // hicolor files, the icon read from that theme at every size with its
 // 32-pixel picture unchanged, the built-in picture where no theme has it, and
-// the icon put on every top-level window as it is shown.
+// the application's icon on every top-level window that has none of its own.
 
 #include "DesktopIdentity.h"
 #include "ProgramIcon.h"
@@ -97,14 +97,12 @@ private slots:
     {
         QIcon::setThemeSearchPaths({QStringLiteral(KARVELO_ICON_ROOT), QStringLiteral("/usr/share/icons")});
         QIcon::setThemeName(QStringLiteral("hicolor"));
-        karvelo::resources::ApplyDesktopIdentity(*qApp);
+        karvelo::resources::ApplyDesktopIdentity();
         QCOMPARE(QGuiApplication::desktopFileName(), AppId());
         QCOMPARE(Sides(QApplication::windowIcon().availableSizes()), ThemeSizes);
 
-        // A window whose layout carries the single built-in picture.
+        // A window with no icon of its own carries the application's.
         QWidget window;
-        window.setWindowIcon(QIcon(QPixmap(karvelo::resources::ProgramIconXpm())));
-        QCOMPARE(Sides(window.windowIcon().availableSizes()), QList<int>{32});
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(Sides(window.windowIcon().availableSizes()), ThemeSizes);

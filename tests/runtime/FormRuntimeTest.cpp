@@ -773,6 +773,28 @@ private slots:
         QVERIFY(!top.windowIcon().isNull());
     }
 
+    // The layout's picture, unless the application gives every window an
+    // icon (as the program's desktop identity does).
+    void windowIconIsTheLayoutsUnlessTheApplicationHasOne()
+    {
+        {
+            Chart chart;
+            QVERIFY(chart.Main().testAttribute(Qt::WA_SetWindowIcon));
+            QCOMPARE(chart.Main().windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+        }
+        QPixmap small(16, 16);
+        small.fill(Qt::green);
+        const QIcon application(small);
+        QApplication::setWindowIcon(application);
+        {
+            Chart chart;
+            QVERIFY(!chart.Main().testAttribute(Qt::WA_SetWindowIcon));
+            QVERIFY(!chart.Other().testAttribute(Qt::WA_SetWindowIcon));
+            QCOMPARE(chart.Main().windowIcon().cacheKey(), application.cacheKey());
+        }
+        QApplication::setWindowIcon(QIcon());
+    }
+
     void closingThroughTheWindowSystem()
     {
         Chart chart;

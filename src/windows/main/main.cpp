@@ -59,7 +59,7 @@ int main(int argc, char* argv[])
     // The application name is also the class of the windows' WM_CLASS on X11,
     // which the desktop file's StartupWMClass names.
     QApplication::setApplicationName("Karvelo");
-    karvelo::resources::ApplyDesktopIdentity(app);
+    karvelo::resources::ApplyDesktopIdentity();
     if (!karvelo::resources::RegisterChartFont())
         WriteLine("karvelo: the built-in font could not be loaded; using the nearest installed one");
     karvelo::runtime::ApplyLook(app);

@@ -94,6 +94,7 @@ Label::Label(const QString& text, bool autoSize, bool rightAligned, bool sunken,
 
 void Label::SetCaption(const QString& text)
 {
+    startCaption_ = false;
     setText(text);
     if (autoSize_)
         FitCaption(true);
@@ -101,7 +102,7 @@ void Label::SetCaption(const QString& text)
 
 void Label::GrowToCaption()
 {
-    if (autoSize_)
+    if (autoSize_ && startCaption_)
         FitCaption(false);
 }
 

@@ -31,7 +31,9 @@ public:
     Label(const QString& text, bool autoSize, bool rightAligned, bool sunken, QWidget* parent);
     void SetCaption(const QString& text);
     // At start the layout's box stands, unless its caption, less trailing
-    // blanks, does not fit.
+    // blanks, does not fit. Does nothing once a caption was set, which
+    // fitted the box already: a placeholder replaced while the window is
+    // built is never measured.
     void GrowToCaption();
 
 private:
@@ -39,6 +41,7 @@ private:
     // for its caption changes (the layout's box stands at start).
     void FitCaption(bool mayShrink);
     bool autoSize_;
+    bool startCaption_ = true; // still the caption the layout gave
 };
 
 // A push button in the standard style. Enter and Return click it as Space

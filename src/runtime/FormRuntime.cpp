@@ -277,6 +277,11 @@ void FormRuntime::Impl::Build(WindowState& window)
     SetTabOrder(window);
     BuildOrder.push_back(&window);
     Dispatch(window, window.Load, {}, Event::Load);
+    // After Load, which may replace placeholder captions: only the labels
+    // that keep their layout's caption are measured against their boxes.
+    for (std::size_t i = 0; i < layout.Controls.size(); ++i)
+        if (layout.Controls[i].Kind == ControlKind::Label)
+            static_cast<detail::Label*>(window.Controls[i])->GrowToCaption();
 }
 
 QWidget* FormRuntime::Impl::MakeControl(WindowState& window, std::size_t index, QWidget* parent)
@@ -347,8 +352,6 @@ QWidget* FormRuntime::Impl::MakeControl(WindowState& window, std::size_t index, 
     control->setObjectName(ToQString(layout.Name));
     control->setFont(MakeFont(layout.Font));
     control->setGeometry(box);
-    if (layout.Kind == ControlKind::Label)
-        static_cast<detail::Label*>(control)->GrowToCaption();
     return control;
 }
 

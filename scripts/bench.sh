@@ -104,6 +104,10 @@ trap cleanup EXIT
 root="$work/root"
 dpkg -x "$deb" "$root"
 app_id=$(basename "$(ls "$root"/usr/share/applications/*.desktop)" .desktop)
+# Pages of a file written moments ago count as the mapping process's
+# Private_Dirty until the kernel has written them back: the binaries just
+# built or unpacked would seem to own their code.
+sync
 system_data=/usr/local/share:/usr/share
 package_data="$root/usr/share:$system_data"
 

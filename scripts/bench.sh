@@ -4,8 +4,10 @@
 #          [--deb FILE] [--profiles DIR] [CHART]
 #
 # Start-up, memory and click benchmark of the chart against reference
-# programs built from bench/: an empty Qt window of the chart's size and a
-# naive Qt window with 118 push buttons and 90 labels. The chart runs twice:
+# programs built from bench/: an empty Qt window of the chart's size, a
+# naive Qt window with 118 push buttons and 90 labels, and the chart's own
+# content (its layout tables) shown as plain Qt widgets, which tells what
+# Qt costs for that content from what the chart adds. The chart runs twice:
 # CHART (by default this tree's build/src/windows/karvelo) and the binary of
 # the Debian package (--deb, or built with scripts/package.sh) unpacked into
 # a temporary root, its icons found through XDG_DATA_DIRS as when installed.
@@ -49,7 +51,7 @@ while (($#)); do
     --runs) runs=$2; shift 2 ;;
     --deb) deb=$(realpath "$2"); shift 2 ;;
     --profiles) profiles=$(mkdir -p "$2" && realpath "$2"); shift 2 ;;
-    -h|--help) sed -n '3,32p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '3,34p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     -*) echo "bench.sh: unknown option $1" >&2; exit 2 ;;
     *) chart=$(realpath "$1"); shift ;;
   esac
@@ -118,10 +120,11 @@ programs=(
   "chart-package|$package_data|$root/usr/bin/karvelo"
   "naive|$system_data|$naive"
   "naive-icon|$package_data|$naive --theme-icon $app_id"
+  "content|$system_data|$build/bench/bench_content_window"
   "empty|$system_data|$build/bench/bench_empty_window"
 )
-# Each chart against its reference.
-pairs=("chart naive" "chart-package naive-icon")
+# Each chart against its references.
+pairs=("chart naive" "chart-package naive-icon" "chart content" "content naive")
 
 # measure NAME PROBE_OPTIONS...: one run of program NAME under the probe,
 # inside the command in the array wrapper (if any).

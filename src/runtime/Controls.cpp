@@ -5,11 +5,19 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QTransform>
 #include <qdrawutil.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <initializer_list>
+#include <string_view>
 #include <utility>
 
 namespace karvelo::runtime::detail {
@@ -37,6 +45,54 @@ QPalette EdgeShadesOf(const QColor& face, bool down)
     shades.setColor(QPalette::Dark, Mix(face, Qt::black, 0.35));
     shades.setColor(QPalette::Shadow, Mix(face, Qt::black, 0.7));
     return shades;
+}
+
+// "karvelo-face" and the numbers, as the pixmap cache's key.
+QString FaceKey(std::initializer_list<int> numbers)
+{
+    std::array<char, 96> text{};
+    const std::string_view prefix = "karvelo-face";
+    char* end = std::copy(prefix.begin(), prefix.end(), text.begin());
+    for (const int number : numbers) {
+        *end++ = ' ';
+        end = std::to_chars(end, text.end(), number).ptr;
+    }
+    return QString::fromLatin1(text.data(), end - text.data());
+}
+
+// The face of a graphical button with its Windows edge. Painted on pixels
+// at a whole device scale, it is drawn once per size, colour and state into
+// a pixmap and reused, as Qt's own styles keep their bevels: the 118 element
+// buttons share a handful of faces, pixel for pixel what drawing each would
+// give. Any other target (a printer, a picture, an SVG generator, a turned or
+// fractional scale) gets the edge drawn as lines.
+void DrawFace(QPainter& painter, const QRect& r, const QColor& face, bool down)
+{
+    auto draw = [&face, down](QPainter& onto, const QRect& box) {
+        const QBrush fill(face);
+        qDrawWinButton(&onto, box, EdgeShadesOf(face, down), down, &fill);
+    };
+    const QTransform device = painter.deviceTransform();
+    const qreal ratio = device.m11();
+    const bool wholePixels = painter.paintEngine()->type() == QPaintEngine::Raster &&
+                             device.type() <= QTransform::TxScale && device.m22() == ratio && ratio >= 1 &&
+                             ratio == std::round(ratio) && device.dx() == std::round(device.dx()) &&
+                             device.dy() == std::round(device.dy());
+    if (!wholePixels) {
+        draw(painter, r);
+        return;
+    }
+    const QString key = FaceKey({r.width(), r.height(), static_cast<int>(face.rgba()), down ? 1 : 0, int(ratio)});
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = QPixmap(r.size() * static_cast<int>(ratio));
+        pixmap.setDevicePixelRatio(ratio);
+        QPainter onto(&pixmap);
+        draw(onto, QRect(QPoint(0, 0), r.size()));
+        onto.end();
+        QPixmapCache::insert(key, pixmap);
+    }
+    painter.drawPixmap(r.topLeft(), pixmap);
 }
 
 // Windows draws the focus rectangle as alternate pixels.
@@ -150,8 +206,7 @@ void GraphicalButton::paintEvent(QPaintEvent* /*event*/)
     const QColor face = palette().color(backgroundRole());
     const QColor text = palette().color(foregroundRole());
     const bool down = isDown();
-    const QBrush fill(face);
-    qDrawWinButton(&painter, r, EdgeShadesOf(face, down), down, &fill);
+    DrawFace(painter, r, face, down);
 
     const Lines lines = SplitCaption(this->text());
     const int lineHeight = QFontMetrics(font()).height();

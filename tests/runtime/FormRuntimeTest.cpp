@@ -14,6 +14,7 @@
 #include <QGlyphRun>
 #include <QLabel>
 #include <QPainter>
+#include <QPicture>
 #include <QRawFont>
 #include <QScreen>
 #include <QStyle>
@@ -435,6 +436,49 @@ private slots:
         const QPoint at = control.isEmpty() ? point : chart.Control(control).mapTo(&window, point);
         const QColor expected = fixed.isValid() ? fixed : Role(role);
         QCOMPARE(Sample(image, at).name(), expected.name());
+    }
+
+    // A graphical button painted on screen reuses its face from a pixmap;
+    // painted anywhere else (here recorded as a picture, as a printer would
+    // take it) the edge is drawn as lines. Both give the same pixels, raised
+    // and pressed, twice in a row (the second time from the cache). The
+    // caption is left out: a picture replays text with its own antialiasing.
+    void cachedFaceIsTheDrawnFace_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("down");
+        QTest::newRow("orange, raised") << "Iron" << false;
+        QTest::newRow("orange, pressed") << "Iron" << true;
+        QTest::newRow("cyan, raised") << "Gas" << false;
+    }
+
+    void cachedFaceIsTheDrawnFace()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, down);
+        Chart chart;
+        QVERIFY(chart.Launch());
+        QAbstractButton& control = chart.Button(qPrintable(button));
+        control.setText(QString());
+        control.setDown(down);
+        const qreal ratio = chart.Main().devicePixelRatioF();
+        auto canvas = [&] {
+            QImage image(control.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::black);
+            return image;
+        };
+        QPicture recorded;
+        control.render(&recorded);
+        QImage drawn = canvas();
+        QPainter replay(&drawn);
+        recorded.play(&replay);
+        replay.end();
+        for (int time = 1; time <= 2; ++time) {
+            QImage cached = canvas();
+            control.render(&cached);
+            QCOMPARE(cached, drawn);
+        }
     }
 
     void foreColours_data()

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <iterator>
 #include <string_view>
@@ -232,12 +233,11 @@ constexpr std::array<ElementRecord, ElementCount> BuildCatalog()
     return catalog;
 }
 
-constexpr std::array<ElementRecord, ElementCount> Catalog = BuildCatalog();
-
 constexpr bool OnlyRecordsUpTo110AreConfigured()
 {
+    constexpr std::array<ElementRecord, ElementCount> catalog = BuildCatalog();
     for (int record = 1; record <= ElementCount; ++record) {
-        const bool configured = !Catalog[record - 1].Configuration.front().IsEmpty();
+        const bool configured = !catalog[record - 1].Configuration.front().IsEmpty();
         if (configured != (record <= ConfiguredCount))
             return false;
     }
@@ -245,17 +245,94 @@ constexpr bool OnlyRecordsUpTo110AreConfigured()
 }
 static_assert(OnlyRecordsUpTo110AreConfigured());
 
-constexpr ElementRecord NoElement = {
-    NoValue, NoValue, NoValue, NoValue, NoValue, NoValue, NoValue, NoValue, ElectronConfiguration{},
+// What the program keeps of the table: every text in one block of
+// characters, and per record where its eight texts stand in it and how its
+// subshells are filled. Without a pointer in it, the block needs no
+// relocation when the program is loaded, so its pages stay shared with the
+// program file instead of becoming private copies in each process.
+constexpr std::size_t FieldCount = 8;
+
+constexpr std::array<std::string_view, FieldCount> FieldsOf(const PropertyRow& row)
+{
+    return {row.AtomicNumber, row.Name,          row.Symbol,  row.AtomicWeight,
+            row.BoilingPointK, row.MeltingPointK, row.Density, row.Valence};
+}
+
+constexpr std::size_t TextBytes = [] {
+    std::size_t bytes = 0;
+    for (const PropertyRow& row : PropertyTable)
+        for (std::string_view text : FieldsOf(row)) bytes += text.size();
+    return bytes;
+}();
+
+struct PackedRecord {
+    std::array<std::uint16_t, FieldCount + 1> Bounds; // field i is [Bounds[i], Bounds[i + 1])
+    configurations::Occupation Occupation;
 };
+
+struct PackedCatalog {
+    std::array<char, TextBytes> Texts;
+    std::array<PackedRecord, ElementCount> Records;
+};
+
+constexpr PackedCatalog Pack()
+{
+    PackedCatalog packed{};
+    std::size_t at = 0;
+    for (const PropertyRow& row : PropertyTable) {
+        PackedRecord& record = packed.Records[static_cast<std::size_t>(row.Record - 1)];
+        std::size_t field = 0;
+        for (std::string_view text : FieldsOf(row)) {
+            record.Bounds[field++] = static_cast<std::uint16_t>(at);
+            for (char c : text) packed.Texts[at++] = c;
+        }
+        record.Bounds[field] = static_cast<std::uint16_t>(at);
+        if (row.Record <= ConfiguredCount)
+            record.Occupation = configurations::OccupationOf(row.Record);
+    }
+    return packed;
+}
+
+static_assert(TextBytes <= 0xFFFF, "text offsets are 16 bits");
+constexpr PackedCatalog Packed = Pack();
+
+constexpr ElementRecord Unpack(int atomicNumber)
+{
+    const PackedRecord& record = Packed.Records[static_cast<std::size_t>(atomicNumber - 1)];
+    auto field = [&record](std::size_t i) {
+        return std::string_view(Packed.Texts.data() + record.Bounds[i], record.Bounds[i + 1] - record.Bounds[i]);
+    };
+    return {field(0), field(1), field(2), field(3), field(4), field(5), field(6), field(7),
+            configurations::Write(record.Occupation)};
+}
+
+// The packed table gives back every record exactly as the table reads.
+constexpr bool PackingKeepsEveryRecord()
+{
+    constexpr std::array<ElementRecord, ElementCount> catalog = BuildCatalog();
+    for (int n = 1; n <= ElementCount; ++n) {
+        const ElementRecord unpacked = Unpack(n);
+        const ElementRecord& expected = catalog[static_cast<std::size_t>(n - 1)];
+        const std::array<std::string_view, FieldCount> got = {
+            unpacked.AtomicNumber,  unpacked.Name,          unpacked.Symbol,  unpacked.AtomicWeight,
+            unpacked.BoilingPointK, unpacked.MeltingPointK, unpacked.Density, unpacked.Valence};
+        const std::array<std::string_view, FieldCount> want = {
+            expected.AtomicNumber,  expected.Name,          expected.Symbol,  expected.AtomicWeight,
+            expected.BoilingPointK, expected.MeltingPointK, expected.Density, expected.Valence};
+        if (got != want || unpacked.Configuration != expected.Configuration)
+            return false;
+    }
+    return true;
+}
+static_assert(PackingKeepsEveryRecord());
 
 } // namespace
 
-const ElementRecord& ElementAt(int atomicNumber) noexcept
+ElementRecord ElementAt(int atomicNumber) noexcept
 {
     if (atomicNumber < 1 || atomicNumber > ElementCount)
-        return NoElement;
-    return Catalog[static_cast<std::size_t>(atomicNumber - 1)];
+        return {NoValue, NoValue, NoValue, NoValue, NoValue, NoValue, NoValue, NoValue, ElectronConfiguration{}};
+    return Unpack(atomicNumber);
 }
 
 } // namespace karvelo::catalogue

@@ -45,7 +45,8 @@ struct ElementRecord {
 
 // The record for atomic number 1 to 118, by position (record 113 is found
 // although its AtomicNumber text is "-"). Any other number yields a record
-// of no-value markers with an empty configuration; nothing is allocated.
-const ElementRecord& ElementAt(int atomicNumber) noexcept;
+// of no-value markers with an empty configuration. Its texts point into
+// constant storage that lives as long as the program; nothing is allocated.
+ElementRecord ElementAt(int atomicNumber) noexcept;
 
 } // namespace karvelo::catalogue

@@ -155,7 +155,7 @@ echo "load at start: $(cut -d' ' -f1-3 /proc/loadavg)"
 if [ "$mode" = instructions ]; then
   start_virtual_display "$work"
   # Without a window manager: nothing else reacts to the window's map.
-  kill "$WM_PID" && wait "$WM_PID" 2>/dev/null || true
+  end_process "$WM_PID"
   WM_PID=
   echo "runs: $runs of each, order: ${names[*]}"
   counts="$work/counts"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "DesktopIdentity.h"
 
-#include <QApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
 
@@ -37,10 +37,6 @@ QIcon ProgramIcon()
     return InstalledInTheme() ? QIcon::fromTheme(IdText(), picture) : picture;
 }
 
-void ApplyDesktopIdentity()
-{
-    QGuiApplication::setDesktopFileName(IdText());
-    QApplication::setWindowIcon(ProgramIcon());
-}
+void NameDesktopFile() { QGuiApplication::setDesktopFileName(IdText()); }
 
 } // namespace karvelo::resources

@@ -2,8 +2,9 @@
 #pragma once
 
 // The program as the desktop knows it: the application id that names its
-// desktop file, its metainfo and its themed icon, and the icon itself.
-// Only start-up uses this; the windows' layouts keep the built-in picture.
+// desktop file, its metainfo and its themed icon, and the icon itself, which
+// start-up gives every window in place of its layout's built-in picture, so
+// that task bars and switchers find it at their size.
 
 #include <string_view>
 
@@ -20,10 +21,8 @@ std::string_view ApplicationId() noexcept;
 // as it does where the program is installed.
 QIcon ProgramIcon();
 
-// Names the desktop file (on Wayland this is the app id) and makes
-// ProgramIcon() the application's icon, which Qt gives every top-level
-// window that has none of its own, so that task bars and switchers find it
-// at their size. Call before any window is built.
-void ApplyDesktopIdentity();
+// Names the desktop file; on Wayland this is the app id, which a window
+// takes when it is made: call before any window is built.
+void NameDesktopFile();
 
 } // namespace karvelo::resources

@@ -146,6 +146,7 @@ struct FormRuntime::Impl {
     std::map<std::string, std::unique_ptr<WindowState>, std::less<>> Windows;
     std::vector<WindowState*> BuildOrder;
     const WindowState* LastActive = nullptr;
+    QIcon WindowIcon;
     bool Ended = false;
     std::function<void(std::string_view)> Reporter = ReportToStandardError;
 
@@ -244,9 +245,9 @@ void FormRuntime::Impl::Build(WindowState& window)
     widget->Layout = &layout;
     widget->setObjectName(ToQString(layout.Name));
     widget->setWindowTitle(ToQString(layout.Caption));
-    // An icon the application gives all its windows stands for the layout's.
-    if (layout.Icon && QGuiApplication::windowIcon().isNull())
-        widget->setWindowIcon(QIcon(QPixmap(layout.Icon)));
+    const QIcon icon = WindowIcon.isNull() && layout.Icon ? QIcon(QPixmap(layout.Icon)) : WindowIcon;
+    if (!icon.isNull())
+        widget->setWindowIcon(icon);
     QPalette scheme = LightScheme();
     if (layout.BackColour) {
         const Paint back = MakePaint(*layout.BackColour, QPalette::Window);
@@ -477,6 +478,8 @@ void FormRuntime::AddWindow(WindowLayout layout)
     const std::string name = window->Layout.Name;
     impl_->Windows.emplace(name, std::move(window));
 }
+
+void FormRuntime::SetWindowIcon(const QIcon& icon) { impl_->WindowIcon = icon; }
 
 void FormRuntime::On(std::string_view window, std::string_view control, Event event, Handler handler)
 {

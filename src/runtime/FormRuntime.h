@@ -20,6 +20,7 @@
 #include <vector>
 
 class QApplication;
+class QIcon;
 class QWidget;
 
 namespace karvelo::runtime {
@@ -103,9 +104,7 @@ struct WindowLayout {
     // false: a dialog transient for the program's first window, which
     // window managers keep out of the taskbar.
     bool ShowInTaskbar = true;
-    // XPM data; unused when the application has an icon of its own
-    // (QGuiApplication::windowIcon), which Qt then gives every window.
-    const char* const* Icon = nullptr;
+    const char* const* Icon = nullptr; // XPM data; see FormRuntime::SetWindowIcon
     // Closing through the window system clicks this button; empty: closing
     // ends the program.
     std::string CloseClicks{};
@@ -134,6 +133,11 @@ public:
 
     // Declares a window; it is built on its first use.
     void AddWindow(WindowLayout layout);
+
+    // The icon every window is built with in place of its layout's picture
+    // (the program's icon from the desktop's icon theme, in all its sizes).
+    // Call before the windows are built.
+    void SetWindowIcon(const QIcon& icon);
 
     // Wires a handler. An empty control names the window itself (Load,
     // Activate); Click needs a button. Throws RuntimeError for a name the

@@ -2,7 +2,7 @@
 // The program's icon and desktop name as start-up sets them: the rendered
 // hicolor files, the icon read from that theme at every size with its
 // 32-pixel picture unchanged, the built-in picture where no theme has it, and
-// the application's icon on every top-level window that has none of its own.
+// the desktop file's name.
 
 #include "DesktopIdentity.h"
 #include "ProgramIcon.h"
@@ -11,8 +11,6 @@
 #include <QIcon>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QWidget>
-#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -93,20 +91,10 @@ private slots:
         QCOMPARE(icon.pixmap(32).toImage().convertToFormat(QImage::Format_RGB32), BuiltInPicture());
     }
 
-    void startUpNamesTheDesktopFileAndIconsEveryWindow()
+    void namesTheDesktopFile()
     {
-        QIcon::setThemeSearchPaths({QStringLiteral(KARVELO_ICON_ROOT), QStringLiteral("/usr/share/icons")});
-        QIcon::setThemeName(QStringLiteral("hicolor"));
-        karvelo::resources::ApplyDesktopIdentity();
+        karvelo::resources::NameDesktopFile();
         QCOMPARE(QGuiApplication::desktopFileName(), AppId());
-        QCOMPARE(Sides(QApplication::windowIcon().availableSizes()), ThemeSizes);
-
-        // A window with no icon of its own carries the application's.
-        QWidget window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(Sides(window.windowIcon().availableSizes()), ThemeSizes);
-        QCOMPARE(window.windowHandle()->icon().cacheKey(), QApplication::windowIcon().cacheKey());
     }
 };
 

@@ -817,26 +817,23 @@ private slots:
         QVERIFY(!top.windowIcon().isNull());
     }
 
-    // The layout's picture, unless the application gives every window an
-    // icon (as the program's desktop identity does).
-    void windowIconIsTheLayoutsUnlessTheApplicationHasOne()
+    // The layout's picture, unless the runtime is given an icon for every
+    // window (as start-up gives it the program's icon from the theme).
+    void windowIconIsTheLayoutsUnlessOneIsGiven()
     {
         {
             Chart chart;
-            QVERIFY(chart.Main().testAttribute(Qt::WA_SetWindowIcon));
             QCOMPARE(chart.Main().windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
         }
         QPixmap small(16, 16);
         small.fill(Qt::green);
-        const QIcon application(small);
-        QApplication::setWindowIcon(application);
-        {
-            Chart chart;
-            QVERIFY(!chart.Main().testAttribute(Qt::WA_SetWindowIcon));
-            QVERIFY(!chart.Other().testAttribute(Qt::WA_SetWindowIcon));
-            QCOMPARE(chart.Main().windowIcon().cacheKey(), application.cacheKey());
+        const QIcon given(small);
+        Chart chart;
+        chart.Runtime.SetWindowIcon(given);
+        for (QWidget* window : {&chart.Main(), &chart.Other()}) {
+            QVERIFY(window->testAttribute(Qt::WA_SetWindowIcon));
+            QCOMPARE(window->windowIcon().cacheKey(), given.cacheKey());
         }
-        QApplication::setWindowIcon(QIcon());
     }
 
     void closingThroughTheWindowSystem()

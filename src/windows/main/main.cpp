@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QIcon>
 #include <QString>
 
 #include <cstdio>
@@ -59,12 +60,20 @@ int main(int argc, char* argv[])
     // The application name is also the class of the windows' WM_CLASS on X11,
     // which the desktop file's StartupWMClass names.
     QApplication::setApplicationName("Karvelo");
-    karvelo::resources::ApplyDesktopIdentity();
+    karvelo::resources::NameDesktopFile();
     if (!karvelo::resources::RegisterChartFont())
         WriteLine("karvelo: the built-in font could not be loaded; using the nearest installed one");
     karvelo::runtime::ApplyLook(app);
 
     karvelo::runtime::FormRuntime forms;
+    const QIcon icon = karvelo::resources::ProgramIcon();
+    forms.SetWindowIcon(icon);
     karvelo::windows::Chart chart(forms);
-    return forms.Start(karvelo::windows::MainWindowName);
+    forms.Launch(karvelo::windows::MainWindowName);
+    // Qt's own dialogs take the application's icon. Set only now that the
+    // main window has its platform window: with an application icon set
+    // before, Qt puts the icon on a new window twice (decoding every size
+    // again), while a window's own icon is put on once.
+    QApplication::setWindowIcon(icon);
+    return forms.HasEnded() ? 0 : QApplication::exec();
 }

@@ -431,9 +431,8 @@ void EndWhenIdle(ScreenWatch& screen, pid_t pid, std::chrono::milliseconds idle)
     const auto deadline = Clock::now() + std::chrono::minutes(5);
     std::int64_t cpu = StatCpuMillis(pid);
     while (true) {
-        const bool drawn = screen.Watch(Clock::now() + idle, [](const ScreenWatch::Report& report) {
-            return report.Damaged.has_value();
-        });
+        const bool drawn = screen.Watch(
+            Clock::now() + idle, [](const ScreenWatch::Report& report) { return report.Damaged.has_value(); });
         const std::int64_t now = StatCpuMillis(pid);
         if (!drawn && now == cpu)
             break;

@@ -254,7 +254,7 @@ constexpr std::size_t FieldCount = 8;
 
 constexpr std::array<std::string_view, FieldCount> FieldsOf(const PropertyRow& row)
 {
-    return {row.AtomicNumber, row.Name,          row.Symbol,  row.AtomicWeight,
+    return {row.AtomicNumber,  row.Name,          row.Symbol,  row.AtomicWeight,
             row.BoilingPointK, row.MeltingPointK, row.Density, row.Valence};
 }
 
@@ -302,8 +302,21 @@ constexpr ElementRecord Unpack(int atomicNumber)
     auto field = [&record](std::size_t i) {
         return std::string_view(Packed.Texts.data() + record.Bounds[i], record.Bounds[i + 1] - record.Bounds[i]);
     };
-    return {field(0), field(1), field(2), field(3), field(4), field(5), field(6), field(7),
-            configurations::Write(record.Occupation)};
+    return {.AtomicNumber = field(0),
+            .Name = field(1),
+            .Symbol = field(2),
+            .AtomicWeight = field(3),
+            .BoilingPointK = field(4),
+            .MeltingPointK = field(5),
+            .Density = field(6),
+            .Valence = field(7),
+            .Configuration = configurations::Write(record.Occupation)};
+}
+
+constexpr std::array<std::string_view, FieldCount> TextsOf(const ElementRecord& record)
+{
+    return {record.AtomicNumber,  record.Name,          record.Symbol,  record.AtomicWeight,
+            record.BoilingPointK, record.MeltingPointK, record.Density, record.Valence};
 }
 
 // The packed table gives back every record exactly as the table reads.
@@ -313,13 +326,7 @@ constexpr bool PackingKeepsEveryRecord()
     for (int n = 1; n <= ElementCount; ++n) {
         const ElementRecord unpacked = Unpack(n);
         const ElementRecord& expected = catalog[static_cast<std::size_t>(n - 1)];
-        const std::array<std::string_view, FieldCount> got = {
-            unpacked.AtomicNumber,  unpacked.Name,          unpacked.Symbol,  unpacked.AtomicWeight,
-            unpacked.BoilingPointK, unpacked.MeltingPointK, unpacked.Density, unpacked.Valence};
-        const std::array<std::string_view, FieldCount> want = {
-            expected.AtomicNumber,  expected.Name,          expected.Symbol,  expected.AtomicWeight,
-            expected.BoilingPointK, expected.MeltingPointK, expected.Density, expected.Valence};
-        if (got != want || unpacked.Configuration != expected.Configuration)
+        if (TextsOf(unpacked) != TextsOf(expected) || unpacked.Configuration != expected.Configuration)
             return false;
     }
     return true;

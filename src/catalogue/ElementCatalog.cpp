@@ -233,11 +233,14 @@ constexpr std::array<ElementRecord, ElementCount> BuildCatalog()
     return catalog;
 }
 
+// The table as records, for the checks the compiler makes; the program
+// keeps the packed form below.
+constexpr std::array<ElementRecord, ElementCount> Catalog = BuildCatalog();
+
 constexpr bool OnlyRecordsUpTo110AreConfigured()
 {
-    constexpr std::array<ElementRecord, ElementCount> catalog = BuildCatalog();
     for (int record = 1; record <= ElementCount; ++record) {
-        const bool configured = !catalog[record - 1].Configuration.front().IsEmpty();
+        const bool configured = !Catalog[record - 1].Configuration.front().IsEmpty();
         if (configured != (record <= ConfiguredCount))
             return false;
     }
@@ -322,10 +325,9 @@ constexpr std::array<std::string_view, FieldCount> TextsOf(const ElementRecord& 
 // The packed table gives back every record exactly as the table reads.
 constexpr bool PackingKeepsEveryRecord()
 {
-    constexpr std::array<ElementRecord, ElementCount> catalog = BuildCatalog();
     for (int n = 1; n <= ElementCount; ++n) {
         const ElementRecord unpacked = Unpack(n);
-        const ElementRecord& expected = catalog[static_cast<std::size_t>(n - 1)];
+        const ElementRecord& expected = Catalog[static_cast<std::size_t>(n - 1)];
         if (TextsOf(unpacked) != TextsOf(expected) || unpacked.Configuration != expected.Configuration)
             return false;
     }

@@ -8,6 +8,8 @@
 
 #include "ProgramIcon.h"
 
+#include <algorithm>
+
 namespace karvelo::resources {
 
 namespace {
@@ -21,10 +23,8 @@ QString IdText() { return QStringLiteral(KARVELO_APP_ID); }
 bool InstalledInTheme()
 {
     const QString file = QStringLiteral("/hicolor/48x48/apps/") + IdText() + QStringLiteral(".png");
-    for (const QString& folder : QIcon::themeSearchPaths())
-        if (QFileInfo::exists(folder + file))
-            return true;
-    return false;
+    return std::ranges::any_of(QIcon::themeSearchPaths(),
+                               [&file](const QString& folder) { return QFileInfo::exists(folder + file); });
 }
 
 } // namespace

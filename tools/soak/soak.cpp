@@ -42,8 +42,9 @@
 // Ends with status 0 when every check held, the descriptor and widget counts
 // stayed where they were after the first 10,000 inputs and the resident set
 // grew by at most 16 kB per 10,000 inputs after them; 1 otherwise. A broken
-// check ends the run at once with its step and seed: the same two numbers
-// given to scripts/soak.sh run the same inputs up to it.
+// check ends the run at once with the inputs before it, its step and seed:
+// the same two numbers given to scripts/soak.sh run the same inputs up to
+// it, unless a typed key's pause came out differently on a busier machine.
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -61,6 +62,7 @@
 #include <QToolTip>
 #include <QWindow>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -291,13 +293,11 @@ struct Typing {
 
 class Soak {
 public:
-    Soak(FormRuntime& forms, unsigned seed) : forms_(forms), random_(seed)
+    Soak(FormRuntime& forms, unsigned seed)
+        : forms_(forms), random_(seed), main_(&forms.Window(MainWindowName)),
+          about_(&forms.Window(AboutWindowName)), aboutButton_(Button(MainWindowName, "Command119")),
+          exitButton_(Button(MainWindowName, "Command120")), okButton_(Button(AboutWindowName, "Command1"))
     {
-        main_ = &forms_.Window(MainWindowName);
-        about_ = &forms_.Window(AboutWindowName);
-        aboutButton_ = Button(MainWindowName, "Command119");
-        exitButton_ = Button(MainWindowName, "Command120");
-        okButton_ = Button(AboutWindowName, "Command1");
         elements_.push_back(nullptr);
         faces_.push_back(nullptr);
         for (int element = 0; element <= catalogue::ElementCount; ++element)
@@ -392,10 +392,7 @@ public:
 
     bool EveryInputCame() const
     {
-        for (long long count : counts_)
-            if (count == 0)
-                return false;
-        return true;
+        return std::ranges::all_of(counts_, [](long long count) { return count > 0; });
     }
 
 private:
@@ -562,10 +559,8 @@ private:
 
     bool ShowsElement(int element)
     {
-        for (const auto& [name, text] : expected_[static_cast<std::size_t>(element)])
-            if (Text(name) != text)
-                return false;
-        return true;
+        return std::ranges::all_of(expected_[static_cast<std::size_t>(element)],
+                                   [this](const auto& label) { return Text(label.first) == label.second; });
     }
 
     void TypeKey()
@@ -826,7 +821,8 @@ private:
                 Fail("with element " + Number(selected_) + " selected, " + name + " shows \"" +
                      shown.toStdString() + "\", expected \"" + text.toStdString() + "\"");
         for (int element = 1; element <= catalogue::ElementCount; ++element)
-            if (faces_[static_cast<std::size_t>(element)]->state().selected != (element == selected_))
+            if (static_cast<bool>(faces_[static_cast<std::size_t>(element)]->state().selected) !=
+                (element == selected_))
                 Fail("element " + Number(element) + "'s button is " +
                      (element == selected_ ? "not selected" : "selected") +
                      " for assistive technology, with element " + Number(selected_) + " selected");

@@ -26,14 +26,13 @@
 end_process() {
   local pid=$1 seconds=${2:-5} i
   [ -n "$pid" ] || return 0
-  kill "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null; return 0; }
+  kill "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null || true; return 0; }
   for ((i = 0; i < seconds * 20; i++)); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.05
   done
   kill -0 "$pid" 2>/dev/null && kill -KILL "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-  return 0
+  wait "$pid" 2>/dev/null || true
 }
 
 # Polls COMMAND every 50 ms until it succeeds; status 1 after SECONDS, or

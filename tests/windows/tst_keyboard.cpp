@@ -13,6 +13,7 @@
 
 using karvelo::tests::StartedChart;
 using karvelo::tests::WaitActive;
+using karvelo::tests::WaitFor;
 
 namespace {
 
@@ -163,7 +164,7 @@ private slots:
         QCOMPARE(FocusName(), QString("Command27"));
         // Alt+A is About's access key, not "a" typed (which would find aluminium).
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
-        QTRY_VERIFY(chart.forms->IsVisible("Form2"));
+        QVERIFY(WaitFor([&] { return chart.forms->IsVisible("Form2"); }));
         QCOMPARE(chart.LabelText("Label10"), QString("Cobalt"));
     }
 

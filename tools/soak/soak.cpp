@@ -100,9 +100,12 @@ constexpr long long AllowedGrowthKb = 16;
 // platform's 400 ms.
 constexpr int TypingIntervalMs = 15;
 constexpr qint64 Millisecond = 1000000; // in nanoseconds
-// The chart counts whole milliseconds and starts anew only beyond the
-// interval: a pause of this length or more is surely longer.
+// The chart times a pause in whole milliseconds, by the keys' time stamps
+// (taken as each key is sent) or by their arrival, and starts anew only
+// beyond the interval: a pause of the first length or more is surely
+// longer, one below the second surely shorter.
 constexpr qint64 LongerPause = (TypingIntervalMs + 1) * Millisecond;
+constexpr qint64 ShorterPause = TypingIntervalMs * Millisecond;
 // A key typed with at most this many other inputs since the previous one is
 // meant to continue its text: they take a few milliseconds. Counting inputs
 // rather than time keeps a run the same on a busier machine; a pause that
@@ -590,7 +593,7 @@ private:
 
         // The chart timed the pause somewhere between these two bounds.
         const bool surelyNew = typing_.Returned < 0 || sent - typing_.Returned >= LongerPause;
-        const bool surelyGoesOn = !surelyNew && returned - typing_.Sent < LongerPause;
+        const bool surelyGoesOn = !surelyNew && returned - typing_.Sent < ShorterPause;
         std::vector<Search> searches;
         if (!surelyGoesOn)
             searches.push_back(Predict(std::string(1, c)));

@@ -12,7 +12,8 @@
 #       on it, and a chart that misbehaves must fail its test quickly
 #       rather than hold it until a time-out.
 #   check NAME COMMAND...     runs COMMAND: "PASS: NAME" or "FAIL: NAME"
-#   harness_end               "N passed, M failed"; status 0 when none failed
+#   harness_end               "N passed, M failed" (after a failure, with the
+#                             chart's output); status 0 when none failed
 #   started PID               a process the exit trap ends
 #   at_exit COMMAND...        more for the exit trap, run before the rest
 #   wait_for SECONDS COMMAND...
@@ -33,6 +34,8 @@
 #   stop_chart                    ends a chart that is still running
 #   press KEYS...                 keys to the focused window (see below)
 #   click_at WINDOW X Y           a left click at a point of its client area
+#   click_changes WINDOW X Y      the same, then the wait (3 s at most) until
+#                                 the window shows something else than before
 #   grab WINDOW FILE              the window's client area, once two grabs
 #                                 in a row agree (its painting is done)
 
@@ -58,6 +61,7 @@ harness_begin() {
 
 _harness_cleanup() {
   local i
+  set +e # for scripts that run with -e: all of it runs
   for ((i = ${#_harness_exits[@]} - 1; i >= 0; i--)); do eval "${_harness_exits[$i]}"; done
   stop_chart
   for i in "${_harness_pids[@]}"; do end_process "$i"; done
@@ -87,6 +91,10 @@ check() {
 }
 
 harness_end() {
+  if [ "$failures" -gt 0 ] && [ -s "$chart_log" ]; then
+    echo "the chart's output:"
+    tail -n 40 "$chart_log" | sed 's/^/  /'
+  fi
   echo "$passes passed, $failures failed"
   [ "$failures" -eq 0 ]
 }
@@ -125,11 +133,16 @@ start_chart() {
   "$@" >"$chart_log" 2>&1 &
   chart_pid=$!
   main=$(find_window "$main_title") || {
-    echo "the main window never appeared; the chart's output:"
+    echo "the main window never appeared (the chart is $(kill -0 "$chart_pid" 2>/dev/null || echo "no longer ")running); the chart's output:"
     sed 's/^/  /' "$chart_log"
+    echo "the display's windows:"
+    xwininfo -root -tree 2>&1 | sed 's/^/  /'
     return 1
   }
-  activate "$main"
+  activate "$main" || {
+    echo "the main window $main did not become active (active: $(xdotool getactivewindow 2>&1))"
+    return 1
+  }
 }
 
 _harness_chart_gone() { ! kill -0 "$chart_pid" 2>/dev/null; }
@@ -161,6 +174,15 @@ stop_chart() {
 press() { xdotool key --clearmodifiers "$@"; }
 
 click_at() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+
+_harness_pixels() { timeout 10 import -window "$1" rgb:- 2>/dev/null | md5sum; }
+_harness_changed() { [ "$(_harness_pixels "$1")" != "$2" ]; }
+click_changes() {
+  local before
+  before=$(_harness_pixels "$1")
+  click_at "$@"
+  wait_for 3 _harness_changed "$1" "$before"
+}
 
 grab() {
   local window=$1 file=$2 i

@@ -28,17 +28,11 @@ about_button=$(((1950 + 487) / 15))\ $(((1320 + 247) / 15))
 exit_button=$(((3030 + 487) / 15))\ $(((1320 + 247) / 15))
 ok_button=$(((4650 + 457) / 15))\ $(((105 + 592) / 15))
 
-# A click on an element button, then the wait for the frame to show the
-# element: its value area changes from what it showed before.
+# A click on an element button, then the wait for the window to show it.
 click_button() { # click_button LEFT TOP (twips)
-  local before
-  before=$(value_area)
   # shellcheck disable=SC2046
-  click_at "$main" $(button_centre "$1" "$2")
-  wait_for 3 value_area_differs "$before" || true
+  click_changes "$main" $(button_centre "$1" "$2")
 }
-value_area() { import -window "$main" -crop 410x105+160+524 +repage rgb:- 2>/dev/null | md5sum; }
-value_area_differs() { [ "$(value_area)" != "$1" ]; }
 
 shot() { grab "$main" "$artifacts/$1.png"; }
 
@@ -73,8 +67,22 @@ no_value_pixels() { [ "$(value_pixels "$1" "$2")" -eq 0 ]; }
 
 start_virtual_display "$work" "$artifacts" || exit 1
 
+# Alt+E, with the About window open.
+check "the chart starts" start_chart
+press alt+a
+check "Alt+A shows the About window" about_shown
+activate "$main"
+check "returning to the main window hides the About window" about_hidden
+press alt+e
+check "Alt+E ends the chart with status 0" chart_ends_with 0 10 "Alt+E to press Exit"
+
+# Closing the main window through the window manager (openbox: Alt+F4).
+check "the chart starts again" start_chart
+press alt+F4
+check "closing the main window ends the chart with status 0" chart_ends_with 0
+
 # Start-up, a selection, About and Ok, Exit.
-check "the chart starts and shows its main window" start_chart
+check "the chart starts again" start_chart
 windows_at_start=$(x_windows)
 check "the chart starts with Qt's 3 X windows, none per control" [ "$windows_at_start" -le 3 ]
 check "main window client area is 868 x 700" client_is "$main" 868x700
@@ -125,20 +133,6 @@ check "About, Ok and 40 clicks add only the About window's X window" \
 # shellcheck disable=SC2086
 click_at "$main" $exit_button
 check "Exit ends the chart with status 0" chart_ends_with 0
-
-# Alt+E, with the About window open.
-check "the chart starts again" start_chart
-press alt+a
-check "Alt+A shows the About window" about_shown
-activate "$main"
-check "returning to the main window hides the About window" about_hidden
-press alt+e
-check "Alt+E ends the chart with status 0" chart_ends_with 0 10 "Alt+E to press Exit"
-
-# Closing the main window through the window manager (openbox: Alt+F4).
-check "the chart starts again" start_chart
-press alt+F4
-check "closing the main window ends the chart with status 0" chart_ends_with 0
 
 # Typing to find, copying, tooltips and Escape on About.
 clipboard_is() { xclip -o -selection clipboard 2>/dev/null | grep -qxF -- "$1"; }

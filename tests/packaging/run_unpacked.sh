@@ -9,26 +9,8 @@ set -uo pipefail
 deb=$1
 xpm=$2
 id=$3
-artifacts=$4
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-source "$here/scripts/xsession.sh"
-
-work=$(mktemp -d)
-mkdir -p "$artifacts"
-failures=0
-chart_pid=
-cleanup() {
-  [ -n "$chart_pid" ] && kill "$chart_pid" 2>/dev/null
-  stop_virtual_display
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-check() { # check NAME COMMAND...
-  local name=$1
-  shift
-  if "$@"; then echo "PASS: $name"; else echo "FAIL: $name"; failures=$((failures + 1)); fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/harness.sh"
+harness_begin "$4"
 
 # The icons of a window's _NET_WM_ICON, one "WIDTHxHEIGHT" line each, in the
 # order the window gives them.
@@ -54,25 +36,18 @@ xpm_pixels() { # as icon_pixels, for the picture itself
   convert "$xpm" -depth 8 txt:- | awk 'NR > 1 {print $3}' | sed 's/^\(#......\)$/\1FF/'
 }
 
-all_sizes() { # all_sizes WINDOW: the theme's eight, in any order
-  [ "$(icon_sizes "$1" | sort -n | tr '\n' ' ')" = \
+# all_sizes WINDOW: the theme's eight, in any order. Where Qt's SVG icon
+# engine is installed, the scalable picture adds one more at its nominal 128.
+all_sizes() {
+  [ "$(icon_sizes "$1" | sort -nu | tr '\n' ' ')" = \
     "16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256 " ]
 }
 
 dpkg -x "$deb" "$work/root"
-start_virtual_display "$work" || exit 1
+start_virtual_display "$work" "$artifacts" || exit 1
 
-XDG_DATA_DIRS="$work/root/usr/share:/usr/share" "$work/root/usr/bin/karvelo" \
-  >"$work/chart.log" 2>&1 &
-chart_pid=$!
-main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Karvelo V\.1\.0\.1$' | head -n 1)
-if [ -z "$main" ]; then
-  echo "FAIL: the unpacked chart never showed its main window"
-  cat "$work/chart.log"
-  exit 1
-fi
-timeout 10 xdotool windowactivate --sync "$main" >/dev/null 2>&1
-sleep 0.3
+check "the unpacked chart shows its main window" \
+  start_chart env XDG_DATA_DIRS="$work/root/usr/share:/usr/share" "$work/root/usr/bin/karvelo"
 
 class=$(xprop -id "$main" WM_CLASS | sed 's/.*", "\(.*\)"$/\1/')
 wmclass=$(sed -n 's/^StartupWMClass=//p' "$work/root/usr/share/applications/$id.desktop")
@@ -84,13 +59,12 @@ check "its 32-pixel icon is the built-in picture, pixel for pixel" \
   diff -q <(icon_pixels "$main" 32) <(xpm_pixels)
 
 frame=$(xwininfo -id "$main" -tree | awk '/Parent window id/ {print $4}')
-import -window "${frame:-$main}" "$artifacts/unpacked-x11.png"
+grab "${frame:-$main}" "$artifacts/unpacked-x11.png"
 echo "screenshot: $artifacts/unpacked-x11.png"
 
-xdotool key --window "$main" alt+a
-about=$(timeout 10 xdotool search --sync --onlyvisible --name '^About Karvelo V\.1\.0\.1$' | head -n 1)
+press alt+a
+about=$(find_window "$about_title" 10)
 check "the About window opens" test -n "$about"
-[ -n "$about" ] && check "the About window's _NET_WM_ICON holds every size too" all_sizes "$about"
+check "the About window's _NET_WM_ICON holds every size too" all_sizes "$about"
 
-echo "$failures failed"
-[ "$failures" -eq 0 ]
+harness_end

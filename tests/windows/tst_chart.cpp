@@ -15,6 +15,8 @@
 using karvelo::tests::Utf8;
 using karvelo::tests::StartedChart;
 using karvelo::tests::WaitActive;
+using karvelo::tests::WaitFor;
+using karvelo::tests::WaitExposed;
 namespace catalogue = karvelo::catalogue;
 namespace display = karvelo::display;
 
@@ -65,7 +67,7 @@ private slots:
     void startUpShowsAnEmptyPanelAndAHiddenAboutWindow()
     {
         StartedChart chart;
-        QVERIFY(QTest::qWaitForWindowExposed(&chart.Main()));
+        QVERIFY(WaitExposed(chart.Main()));
         QCOMPARE(chart.Main().windowTitle(), QString("Karvelo V.1.0.1"));
         QCOMPARE(chart.Main().size(), QSize(868, 700));
         QVERIFY(!(chart.Main().windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -162,6 +164,38 @@ private slots:
             for (display::PanelSlot slot : display::AllSlots())
                 QCOMPARE(chart.LabelText(Utf8(display::SlotName(slot))),
                          QString::fromStdString(chart.chart->Panel().SlotText(slot)));
+        }
+    }
+
+    // The boxes of the headings "IA" and "VIII" reach a few pixels into the
+    // tops of the hydrogen and helium buttons, where the buttons' edges
+    // show: a click there, delivered through the window as the platform
+    // delivers it, selects the element. Only another button may lie over a
+    // button: Mg's bottom row is under Ca's top, and a click there takes Ca,
+    // which is drawn over it.
+    void aClickAnywhereOnAnElementButtonPressesIt()
+    {
+        StartedChart chart;
+        QWidget& main = chart.Main();
+        for (int element = 1; element <= catalogue::ElementCount; ++element) {
+            QWidget& button = chart.Button(QString("Command%1").arg(element));
+            for (int x = 0; x < button.width(); ++x)
+                for (int y = 0; y < button.height(); ++y) {
+                    const QWidget* under = main.childAt(button.mapTo(&main, QPoint(x, y)));
+                    if (under != &button && !qobject_cast<const QAbstractButton*>(under))
+                        QFAIL(qPrintable(QString("%1 at (%2, %3) is under %4")
+                                             .arg(button.objectName())
+                                             .arg(x)
+                                             .arg(y)
+                                             .arg(under ? under->objectName() : "nothing")));
+                }
+        }
+        for (const auto& [heading, element] :
+             {std::pair{"Label32", "Command1"}, std::pair{"Label38", "Command2"}}) {
+            const QRect overlap = chart.Control(heading).geometry() & chart.Control(element).geometry();
+            QVERIFY2(!overlap.isEmpty(), heading);
+            QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, overlap.center());
+            QCOMPARE(chart.LabelText("Label8"), QString(element).mid(7));
         }
     }
 
@@ -319,12 +353,12 @@ private slots:
         QVERIFY(WaitActive(chart.Main()));
         // An access key presses its button with a short animated click.
         QTest::keyClick(&chart.Main(), Qt::Key_A, Qt::AltModifier);
-        QTRY_VERIFY(chart.forms->IsVisible("Form2"));
+        QVERIFY(WaitFor([&] { return chart.forms->IsVisible("Form2"); }));
         QVERIFY(WaitActive(chart.About()));
         chart.Main().activateWindow();
         QVERIFY(WaitActive(chart.Main()));
         QTest::keyClick(&chart.Main(), Qt::Key_E, Qt::AltModifier);
-        QTRY_VERIFY(chart.forms->HasEnded());
+        QVERIFY(WaitFor([&] { return chart.forms->HasEnded(); }));
     }
 
     void exitWhileAboutIsOpenEndsAndNothingRunsAfter()

@@ -147,7 +147,19 @@ def run_checks(artifacts):
     if not check(iron is not None, "the iron button is named 'Iron, Fe, 26'"):
         return
     check(role(iron) == "push button", "iron is a push button")
-    check(iron.description == "solid", "iron's state in words is its description")
+    # Each button's description: its state, then its place in the chart.
+    places = {
+        "Hydrogen, H, 1": "gas, period 1, group 1 A",
+        "Iron, Fe, 26": "solid, period 4, group 8 A",
+        "Lanthanum, La, 57": "solid, period 6, group 3 A",
+        "Cerium, Ce, 58": "solid, period 6, lanthanide",
+        "Helium, He, 2": "gas, period 1, group 8",
+    }
+    for name, description in places.items():
+        button = child_named(main_window, name)
+        if check(button is not None, "a button is named %r" % name):
+            check(button.description == description,
+                  "%r is described as %r (%r)" % (name, description, button.description))
     check(not states(iron).contains(pyatspi.STATE_SELECTED), "no element is selected at start")
     for name in ("Element 111", "Element 114, Uuq", "Element 113", "Ununoctium, Uuo, 118"):
         check(child_named(main_window, name) is not None, "a button is named %r" % name)

@@ -148,7 +148,7 @@ runtime::AccessibleFacts Chart::FactsOf(std::string_view control) const
 {
     if (const std::optional<int> element = ElementOfButton(control))
         return {.Name = ElementButtonName(*element),
-                .Description = std::string(ElementButtonState(*element)),
+                .Description = ElementButtonDescription(*element),
                 .Selected = *element == shown_};
     if (auto facts = LegendFacts(control))
         return *facts;

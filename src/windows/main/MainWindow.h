@@ -41,9 +41,10 @@ std::string SwatchToolTip(std::string_view control);
 // What assistive technology is told of each region's controls, beyond their
 // captions: the facts of one control (none for a control the region does
 // not hold) and the caption labels that name other controls.
-// "Iron, Fe, 26", "Element 111", "Element 114, Uuq"; the state in words.
+// "Iron, Fe, 26", "Element 111", "Element 114, Uuq"; the state and the
+// place in words, "solid, period 4, group 8 A".
 std::string ElementButtonName(int element);
-std::string_view ElementButtonState(int element);
+std::string ElementButtonDescription(int element);
 std::optional<runtime::AccessibleFacts> LegendFacts(std::string_view control);
 std::vector<runtime::LabelRelation> LegendRelations();
 std::optional<runtime::AccessibleFacts> PropertiesFrameFacts(std::string_view control,

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ChartPlace.h"
 
-#include <array>
-#include <charconv>
+#include "Decimal.h"
 
 namespace karvelo::display {
 
@@ -27,13 +26,6 @@ constexpr bool EveryElementInOneCell()
 static_assert(EveryElementInOneCell());
 static_assert(CellOf(26).Row == ChartRow::Period4 && CellOf(26).Column == 8 && ColumnHeading(8) == "VIIIA");
 static_assert(PeriodOf(58) == 6 && PeriodOf(103) == 7 && PeriodOf(119) == 0);
-
-std::string Decimal(int value)
-{
-    std::array<char, 12> digits{};
-    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    return {digits.data(), result.ptr};
-}
 
 // The Roman numeral a heading starts with, I and V only, as the headings
 // write them; the rest of the heading stays in rest.

@@ -60,10 +60,10 @@ private slots:
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QString>("spoken");
         const char* const rows[][2] = {
-            {"IA", "group 1 A"},   {"IIA", "group 2 A"},  {"IIIA", "group 3 A"}, {"IVA", "group 4 A"},
-            {"VA", "group 5 A"},   {"VIA", "group 6 A"},  {"VIIA", "group 7 A"}, {"VIIIA", "group 8 A"},
-            {"IB", "group 1 B"},   {"IIB", "group 2 B"},  {"IIIB", "group 3 B"}, {"IVB", "group 4 B"},
-            {"VB", "group 5 B"},   {"VIB", "group 6 B"},  {"VIIB", "group 7 B"}, {"VIII", "group 8"},
+            {"IA", "group 1 A"}, {"IIA", "group 2 A"}, {"IIIA", "group 3 A"}, {"IVA", "group 4 A"},
+            {"VA", "group 5 A"}, {"VIA", "group 6 A"}, {"VIIA", "group 7 A"}, {"VIIIA", "group 8 A"},
+            {"IB", "group 1 B"}, {"IIB", "group 2 B"}, {"IIIB", "group 3 B"}, {"IVB", "group 4 B"},
+            {"VB", "group 5 B"}, {"VIB", "group 6 B"}, {"VIIB", "group 7 B"}, {"VIII", "group 8"},
         };
         for (const auto& row : rows) QTest::newRow(row[0]) << row[0] << row[1];
     }
@@ -103,11 +103,10 @@ private slots:
             if (outermost == 0) // no configuration: elements 111 to 118
                 continue;
             const int expected = element == 46 ? 5 : outermost;
-            QVERIFY2(PeriodOf(element) == expected,
-                     qPrintable(QString("element %1: period %2, outermost shell %3")
-                                    .arg(element)
-                                    .arg(PeriodOf(element))
-                                    .arg(outermost)));
+            QVERIFY2(PeriodOf(element) == expected, qPrintable(QString("element %1: period %2, outermost shell %3")
+                                                                   .arg(element)
+                                                                   .arg(PeriodOf(element))
+                                                                   .arg(outermost)));
         }
     }
 };

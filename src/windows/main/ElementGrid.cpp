@@ -17,6 +17,7 @@
 
 namespace karvelo::windows {
 
+using display::Decimal;
 using runtime::ControlKind;
 using runtime::ControlLayout;
 using runtime::Twips;

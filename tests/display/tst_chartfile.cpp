@@ -54,7 +54,9 @@ private slots:
         QTest::newRow("in capitals") << "/d/CHART.SVG" << pdf << "/d/CHART.SVG" << ChartFormat::Svg;
         QTest::newRow("another suffix is kept") << "/d/chart.txt" << svg << "/d/chart.txt.svg" << ChartFormat::Svg;
         QTest::newRow("a folder named .pdf") << "/d.pdf/chart" << svg << "/d.pdf/chart.svg" << ChartFormat::Svg;
-        QTest::newRow("unknown filter: PDF") << "/d/chart" << "All files (*)" << "/d/chart.pdf" << ChartFormat::Pdf;
+        QTest::newRow("unknown filter: PDF") << "/d/chart"
+                                             << "All files (*)"
+                                             << "/d/chart.pdf" << ChartFormat::Pdf;
     }
 
     void chosenFiles()

@@ -76,9 +76,12 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("plain");
-        QTest::newRow("no markup") << "About, Exit" << "About, Exit";
-        QTest::newRow("code spans") << "its symbol (`fe`, `i`)" << "its symbol (\u201Cfe\u201D, \u201Ci\u201D)";
-        QTest::newRow("straight quotes stay") << "one \"caption value\" line" << "one \"caption value\" line";
+        QTest::newRow("no markup") << "About, Exit"
+                                   << "About, Exit";
+        QTest::newRow("code spans") << "its symbol (`fe`, `i`)"
+                                    << "its symbol (\u201Cfe\u201D, \u201Ci\u201D)";
+        QTest::newRow("straight quotes stay") << "one \"caption value\" line"
+                                              << "one \"caption value\" line";
     }
 
     void plainText()

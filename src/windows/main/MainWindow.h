@@ -16,12 +16,15 @@
 #include "Accessibility.h"
 #include "FormRuntime.h"
 #include "PropertyPanel.h"
+#include "WindowHooks.h"
 
 class QWidget;
 
 namespace karvelo::windows {
 
 inline constexpr std::string_view MainWindowName = "Form1";
+// The main window's pale yellow, 0x00BBGGRR.
+inline constexpr runtime::Colour ChartBackColour = 0x00C0FFFF;
 
 // The rows of the main window, by region; MainWindowLayout joins them.
 std::vector<runtime::ControlLayout> ElementGridRows();
@@ -64,6 +67,7 @@ private:
     void Loaded();
     void FindAndSelect(std::string_view typed);
     void CopyPanel();
+    std::vector<runtime::MenuEntry> MenuEntries();
     // Fills the panel with the element, and has a listening screen reader
     // say what it shows.
     void Select(int element);

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: MIT
+#include "WindowPage.h"
+
+#include "Controls.h"
+#include "FormRuntime.h"
+
+#include <QIODevice>
+#include <QImage>
+#include <QLabel>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QWidget>
+
+#include <langinfo.h>
+
+#include <cmath>
+#include <cstdint>
+
+namespace karvelo::runtime {
+
+namespace {
+
+constexpr double PageMarginMillimetres = 10;
+constexpr double ScreenDotsPerInch = 96;
+constexpr double MillimetresPerInch = 25.4;
+constexpr int LetterWidth = 216; // millimetres, as glibc rounds them
+constexpr int LetterHeight = 279;
+
+// One control at rest at the painter's origin, its children after it.
+// QWidget::render would not do: it draws a standard push button from the
+// style's pixmap cache, and on a printer every control through a pixmap.
+void PaintControl(QWidget& control, QPainter& painter)
+{
+    painter.save();
+    painter.setClipRect(control.rect(), Qt::IntersectClip);
+    if (auto* label = dynamic_cast<detail::Label*>(&control))
+        label->PaintOnPage(painter);
+    else if (const auto* button = dynamic_cast<const detail::Button*>(&control))
+        button->PaintOnPage(painter);
+    else if (const auto* frame = dynamic_cast<const detail::Frame*>(&control))
+        frame->PaintOnPage(painter);
+    else if (auto* swatch = dynamic_cast<detail::Swatch*>(&control))
+        swatch->PaintOnPage(painter);
+    else if (const auto* image = qobject_cast<const QLabel*>(&control))
+        painter.drawPixmap(0, 0, image->pixmap()); // a picture is pixels
+    else if (control.autoFillBackground()) // a line
+        painter.fillRect(control.rect(), control.palette().brush(control.backgroundRole()));
+
+    // In the order they were built, which is the order they stack in.
+    for (QObject* child : control.children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget || widget->isWindow() || !widget->isVisibleTo(&control))
+            continue;
+        painter.save();
+        painter.translate(widget->pos());
+        PaintControl(*widget, painter);
+        painter.restore();
+    }
+    painter.restore();
+}
+
+} // namespace
+
+QSize PageSize(const QWidget& window)
+{
+    const auto* form = dynamic_cast<const detail::FormWindow*>(&window);
+    if (!form || !form->Layout)
+        return window.size();
+    return {static_cast<int>(std::lround(form->Layout->ClientWidth / double(TwipsPerPixel))),
+            static_cast<int>(std::lround(form->Layout->ClientHeight / double(TwipsPerPixel)))};
+}
+
+// The window's own background over the designed area, then its controls,
+// which PaintControl walks from the window down.
+void PaintPage(QWidget& window, QPainter& painter)
+{
+    const QRect area(QPoint(0, 0), PageSize(window));
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
+    painter.fillRect(area, window.palette().brush(window.backgroundRole()));
+    for (QObject* child : window.children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (!control || control->isWindow() || !control->isVisibleTo(&window))
+            continue;
+        painter.save();
+        painter.translate(control->pos());
+        PaintControl(*control, painter);
+        painter.restore();
+    }
+    painter.restore();
+}
+
+PageJob PageJobOf(QWidget& window)
+{
+    return {.Size = PageSize(window),
+            .Title = window.windowTitle(),
+            .Paint = [&window](QPainter& painter) { PaintPage(window, painter); }};
+}
+
+QPageSize LocalePaperSize()
+{
+    // glibc gives the locale's paper in millimetres, as numbers in pointers.
+    const auto millimetres = [](nl_item item) {
+        return static_cast<int>(reinterpret_cast<std::intptr_t>(nl_langinfo(item)));
+    };
+    const bool letter = millimetres(_NL_PAPER_WIDTH) == LetterWidth && millimetres(_NL_PAPER_HEIGHT) == LetterHeight;
+    return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
+}
+
+bool WritePdf(QWidget& window, QIODevice& out, const QPageSize& paper)
+{
+    QPdfWriter pdf(&out);
+    pdf.setTitle(window.windowTitle());
+    pdf.setCreator(window.windowTitle());
+    const QMarginsF margins(PageMarginMillimetres, PageMarginMillimetres, PageMarginMillimetres,
+                            PageMarginMillimetres);
+    pdf.setPageLayout(QPageLayout(paper, QPageLayout::Landscape, margins, QPageLayout::Millimeter));
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return false;
+    const QRect printable = pdf.pageLayout().paintRectPixels(pdf.resolution());
+    painter.setTransform(FitInto(PageSize(window), QRectF(QPointF(0, 0), printable.size())));
+    PaintPage(window, painter);
+    return painter.end();
+}
+
+QImage PageImage(QWidget& window, int scale)
+{
+    QImage image(PageSize(window) * scale, QImage::Format_RGB32);
+    const int dotsPerMetre = static_cast<int>(std::lround(scale * ScreenDotsPerInch * 1000 / MillimetresPerInch));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    PaintPage(window, painter);
+    return image;
+}
+
+} // namespace karvelo::runtime

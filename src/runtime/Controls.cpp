@@ -159,14 +159,20 @@ void Button::PaintOnPage(QPainter& painter) const
     initStyleOption(&option);
     option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver | QStyle::State_Sunken);
     option.state |= QStyle::State_Raised;
-    // Fusion paints a push button from its pixmap cache whenever the painter
-    // merely translates or scales; under a shear it paints shapes. This one
-    // moves nothing by a millionth of a pixel.
+    // Fusion paints a push button's bevel from its pixmap cache whenever the
+    // painter merely translates or scales; under a shear it paints shapes.
+    // This one moves nothing by a millionth of a pixel.
     constexpr double Unmeasurable = 1e-9;
     painter.save();
     painter.shear(Unmeasurable, Unmeasurable);
+    style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
+    painter.restore();
+    // The caption as QCommonStyle places it for a whole push button.
+    QStyleOptionButton caption = option;
+    caption.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    painter.save();
     painter.setFont(font());
-    style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+    style()->drawControl(QStyle::CE_PushButtonLabel, &caption, &painter, this);
     painter.restore();
 }
 

@@ -5,20 +5,17 @@
 
 namespace karvelo::runtime {
 
+// A library Qt has loaded stays loaded when its QLibrary goes; loading it
+// again only finds it.
 const PageOutputFunctions* LoadPageOutput(const QStringList& paths, QString& error)
 {
-    static const PageOutputFunctions* loaded = nullptr;
-    if (loaded)
-        return loaded;
     QStringList reasons;
     for (const QString& path : paths) {
-        // Kept loaded for the rest of the run.
-        auto* library = new QLibrary(path);
-        const auto entry = reinterpret_cast<PageOutputEntryFunction>(library->resolve(PageOutputEntry));
-        if (entry && (loaded = entry()) != nullptr)
-            return loaded;
-        reasons << library->errorString();
-        delete library;
+        QLibrary library(path);
+        const auto entry = reinterpret_cast<PageOutputEntryFunction>(library.resolve(PageOutputEntry));
+        if (const PageOutputFunctions* functions = entry ? entry() : nullptr)
+            return functions;
+        reasons << library.errorString();
     }
     error = reasons.join(QStringLiteral("; "));
     return nullptr;

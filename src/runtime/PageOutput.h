@@ -50,9 +50,8 @@ struct PageOutputFunctions {
 inline constexpr char PageOutputEntry[] = "page_output_functions";
 using PageOutputEntryFunction = const PageOutputFunctions* (*)();
 
-// Loads the module from the first of the paths that holds one, once; later
-// calls give the same functions. Null, with the loader's reason, when none
-// loads.
+// Loads the module from the first of the paths that holds one (once: later
+// calls find it loaded). Null, with the loader's reasons, when none loads.
 const PageOutputFunctions* LoadPageOutput(const QStringList& paths, QString& error);
 
 // Scales a page of the given size to fit the area, keeping its proportions,

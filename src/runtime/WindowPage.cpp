@@ -11,6 +11,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QStyle>
 #include <QWidget>
 
 #include <langinfo.h>
@@ -43,9 +44,13 @@ void PaintControl(QWidget& control, QPainter& painter)
         frame->PaintOnPage(painter);
     else if (auto* swatch = dynamic_cast<detail::Swatch*>(&control))
         swatch->PaintOnPage(painter);
-    else if (const auto* image = qobject_cast<const QLabel*>(&control))
-        painter.drawPixmap(0, 0, image->pixmap()); // a picture is pixels
-    else if (control.autoFillBackground()) // a line
+    else if (const auto* image = qobject_cast<const QLabel*>(&control)) {
+        // A picture is pixels, smoothed as a label smooths them on a screen
+        // of another ratio.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        control.style()->drawItemPixmap(&painter, image->contentsRect(), static_cast<int>(image->alignment()),
+                                        image->pixmap());
+    } else if (control.autoFillBackground()) // a line
         painter.fillRect(control.rect(), control.palette().brush(control.backgroundRole()));
 
     // In the order they were built, which is the order they stack in.
@@ -94,9 +99,9 @@ void PaintPage(QWidget& window, QPainter& painter)
 
 PageJob PageJobOf(QWidget& window)
 {
-    return {.Size = PageSize(window),
-            .Title = window.windowTitle(),
-            .Paint = [&window](QPainter& painter) { PaintPage(window, painter); }};
+    return {.Size = PageSize(window), .Title = window.windowTitle(), .Paint = [&window](QPainter& painter) {
+                PaintPage(window, painter);
+            }};
 }
 
 QPageSize LocalePaperSize()
@@ -105,7 +110,8 @@ QPageSize LocalePaperSize()
     const auto millimetres = [](nl_item item) {
         return static_cast<int>(reinterpret_cast<std::intptr_t>(nl_langinfo(item)));
     };
-    const bool letter = millimetres(_NL_PAPER_WIDTH) == LetterWidth && millimetres(_NL_PAPER_HEIGHT) == LetterHeight;
+    const bool letter =
+        millimetres(_NL_PAPER_WIDTH) == LetterWidth && millimetres(_NL_PAPER_HEIGHT) == LetterHeight;
     return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
 }
 
@@ -132,9 +138,11 @@ QImage PageImage(QWidget& window, int scale)
     const int dotsPerMetre = static_cast<int>(std::lround(scale * ScreenDotsPerInch * 1000 / MillimetresPerInch));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
+    // At the image's ratio, not through a scaled painter: the edges are then
+    // drawn as on a screen of that ratio.
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
     QPainter painter(&image);
-    painter.scale(scale, scale);
     PaintPage(window, painter);
     return image;
 }

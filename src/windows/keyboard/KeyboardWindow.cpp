@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "KeyboardWindow.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -21,10 +22,7 @@ namespace {
 constexpr char WindowName[] = "KeyboardWindow";
 constexpr int MeaningWidth = 520;
 
-QString Text(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QTableWidget* KeyTable(QWidget& parent)
 {
@@ -72,6 +70,12 @@ QDialog& Built(QWidget& owner)
     QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::reject);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Hidden, it hands the keyboard back to the chart, as a window manager
+    // would; without one no window would be active.
+    QObject::connect(window, &QDialog::finished, &owner, [&owner] {
+        if (QApplication::activeWindow() == nullptr)
+            owner.activateWindow();
+    });
     return *window;
 }
 

@@ -24,10 +24,7 @@ namespace {
 constexpr int ImageScale = 2;
 constexpr char MessageTitle[] = "Karvelo";
 
-QString Text(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Installed, the module stands in the program's library folder; in the
 // build tree, beside the program.
@@ -89,9 +86,9 @@ void SaveChartAs(QWidget& window, int shownElement)
     QStringList filters;
     for (const display::ChartFileType& type : display::ChartFileTypes) filters << Text(type.Filter);
     QString filter = filters.front();
-    const QString typed = QFileDialog::getSaveFileName(&window, QStringLiteral("Save Chart As"),
-                                                       SuggestedChartPath(shownElement),
-                                                       filters.join(QStringLiteral(";;")), &filter);
+    const QString typed =
+        QFileDialog::getSaveFileName(&window, QStringLiteral("Save Chart As"), SuggestedChartPath(shownElement),
+                                     filters.join(QStringLiteral(";;")), &filter);
     if (typed.isEmpty())
         return;
     const display::ChosenFile chosen = display::ChosenChartFile(typed.toStdString(), filter.toStdString());

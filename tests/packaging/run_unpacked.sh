@@ -4,7 +4,8 @@
 # temporary root and runs the chart from there on a private X server, its
 # icon looked up in the unpacked hicolor theme. Checks what a task bar reads:
 # WM_CLASS against the desktop file, and _NET_WM_ICON of both windows at
-# every size of the theme, the 32-pixel one being the built-in picture.
+# every size of the theme, the 32-pixel one being the built-in picture; and
+# that printing finds the installed output module.
 set -uo pipefail
 deb=$1
 xpm=$2
@@ -54,8 +55,11 @@ xpm_pixels() { # as icon_pixels, for the picture itself
   convert "$xpm" -depth 8 txt:- | awk 'NR > 1 {print $3}' | sed 's/^\(#......\)$/\1FF/'
 }
 
-all_sizes() { # all_sizes WINDOW: the theme's eight, in any order
-  [ "$(icon_sizes "$1" | sort -n | tr '\n' ' ')" = \
+# all_sizes WINDOW: the theme's eight, in any order. Where Qt's SVG icon
+# engine is installed (libqt6svg6, which the output module needs), the theme's
+# scalable picture adds the size of its folder, 128, a second time.
+all_sizes() {
+  [ "$(icon_sizes "$1" | sort -nu | tr '\n' ' ')" = \
     "16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256 " ]
 }
 
@@ -86,6 +90,18 @@ check "its 32-pixel icon is the built-in picture, pixel for pixel" \
 frame=$(xwininfo -id "$main" -tree | awk '/Parent window id/ {print $4}')
 import -window "${frame:-$main}" "$artifacts/unpacked-x11.png"
 echo "screenshot: $artifacts/unpacked-x11.png"
+
+# Printing loads the output module from the unpacked library folder.
+xdotool key --clearmodifiers ctrl+p
+print=$(timeout 10 xdotool search --sync --onlyvisible --name '^Print$' | head -n 1)
+check "Ctrl+P opens the print dialog, through the installed output module" test -n "$print"
+if [ -n "$print" ]; then
+  xdotool key --clearmodifiers Escape
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Print$' >/dev/null 2>&1 || break
+    sleep 0.1
+  done
+fi
 
 xdotool key --window "$main" alt+a
 about=$(timeout 10 xdotool search --sync --onlyvisible --name '^About Karvelo V\.1\.0\.1$' | head -n 1)

@@ -59,69 +59,35 @@ out=$1
 chart=${2:-$here/build/src/windows/karvelo}
 [ -x "$chart" ] || { echo "no program at $chart" >&2; exit 2; }
 scale=${QT_SCALE_FACTOR:-1}
-source "$here/scripts/xsession.sh"
-
-work=$(mktemp -d)
-chart_pid=
-cleanup() {
-  if [ -n "$chart_pid" ]; then
-    kill "$chart_pid" 2>/dev/null || true
-    wait "$chart_pid" 2>/dev/null || true
-  fi
-  stop_virtual_display
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$here/scripts/harness.sh"
+harness_begin
 # Room for the main window at twice its size, whatever the scale.
 XVFB_SCREEN=2048x1600x24 start_virtual_display "$work"
 
-# The window's client area once two grabs in a row agree (the paint is done).
-grab() { # grab WINDOW FILE
-  local i
-  import -window "$1" "$work/before.png"
-  for i in $(seq 40); do
-    sleep 0.1
-    import -window "$1" "$work/after.png"
-    if cmp -s "$work/before.png" "$work/after.png"; then
-      mv "$work/after.png" "$2"
-      return 0
-    fi
-    mv "$work/after.png" "$work/before.png"
-  done
-  echo "the window kept changing; kept the last grab as $2" >&2
-  mv "$work/before.png" "$2"
-}
-
 # A click at a point given in the layout's pixels, then the pointer off the
 # window, so that no hover look stays behind.
-click_at() { # click_at WINDOW X Y
+click_scaled() { # click_scaled WINDOW X Y
   local x y
   x=$(awk -v v="$2" -v s="$scale" 'BEGIN { printf "%d", v * s }')
   y=$(awk -v v="$3" -v s="$scale" 'BEGIN { printf "%d", v * s }')
-  xdotool mousemove --window "$1" "$x" "$y" click 1
+  click_at "$1" "$x" "$y"
   xdotool mousemove 0 0
-  sleep 0.3
 }
 
 mkdir -p "$out"
-QT_SCALE_FACTOR=$scale "$chart" >"$work/chart.log" 2>&1 &
-chart_pid=$!
-main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Karvelo V\.1\.0\.1$' | head -n 1)
-[ -n "$main" ] || { echo "the main window never appeared" >&2; exit 1; }
+QT_SCALE_FACTOR=$scale start_chart || exit 1
 xdotool mousemove 0 0
-sleep 0.5
 grab "$main" "$out/1-startup.png"
 
 # Button centres: iron at (337, 184), element 110 at (432, 337), About at
-# (130, 88); buttons 45 x 50 pixels, About 65 x 33.
-click_at "$main" 359 209
+# (130, 88); buttons 45 x 50 pixels, About 65 x 33. Each grab waits for the
+# window to settle after the click.
+click_scaled "$main" 359 209
 grab "$main" "$out/2-iron.png"
-click_at "$main" 454 362
+click_scaled "$main" 454 362
 grab "$main" "$out/3-element110.png"
-click_at "$main" 162 104
-about=$(timeout 10 xdotool search --sync --onlyvisible --name '^About Karvelo V\.1\.0\.1$' | head -n 1)
-[ -n "$about" ] || { echo "the About window never appeared" >&2; exit 1; }
-sleep 0.3
+click_scaled "$main" 162 104
+about=$(find_window "$about_title" 10) || { echo "the About window never appeared" >&2; exit 1; }
 grab "$about" "$out/4-about.png"
 
 for shot in "${shots[@]}"; do

@@ -6,25 +6,14 @@
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=$1
-source "$here/scripts/xsession.sh"
-
-work=$(mktemp -d)
-cleanup() {
-  [ -n "${chart_pid:-}" ] && kill "$chart_pid" 2>/dev/null
-  stop_virtual_display
-  rm -rf "$work"
-}
-trap cleanup EXIT
+chart="$here/build/src/windows/karvelo"
+source "$here/scripts/harness.sh"
+harness_begin
 start_virtual_display "$work"
-
-"$here/build/src/windows/karvelo" >"$work/chart.log" 2>&1 &
-chart_pid=$!
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Karvelo V\.1\.0\.1$' | head -n 1)
-sleep 0.5
+start_chart
 if [ $# -ge 3 ]; then
-  xdotool mousemove --window "$wid" "$2" "$3" click 1
-  sleep 0.3
+  click_changes "$main" "$2" "$3" || true
 fi
-frame=$(xwininfo -id "$wid" -tree | awk '/Parent window id/ {print $4}')
+frame=$(xwininfo -id "$main" -tree | awk '/Parent window id/ {print $4}')
 mkdir -p "$(dirname "$out")"
-import -window "${frame:-$wid}" "$out"
+grab "${frame:-$main}" "$out"

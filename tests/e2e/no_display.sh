@@ -1,39 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# no_display.sh KARVELO: where no window can be shown, the chart ends with
+# no_display.sh KARVELO ARTIFACTS: where no window can be shown, the chart ends with
 # one line on standard error naming what failed and the display it tried,
 # and exit status 1 (not an abort). Where the Wayland setting leads nowhere
 # but an X display answers, the chart starts on X.
 set -uo pipefail
 chart=$1
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-source "$here/scripts/xsession.sh"
-
-work=$(mktemp -d)
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/harness.sh"
+harness_begin "$2"
 runtime_dir="$work/runtime" # an XDG_RUNTIME_DIR where no compositor listens
 mkdir -m 700 "$runtime_dir"
-failures=0
-passes=0
-chart_pid=
-
-cleanup() {
-  [ -n "$chart_pid" ] && kill "$chart_pid" 2>/dev/null
-  stop_virtual_display
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-check() { # check NAME CONDITION...
-  local name=$1
-  shift
-  if "$@"; then
-    echo "PASS: $name"
-    passes=$((passes + 1))
-  else
-    echo "FAIL: $name"
-    failures=$((failures + 1))
-  fi
-}
 
 # The environment each run starts from: nothing of this machine's display
 # settings, only the sanitizers' options when the suite runs under them.
@@ -86,25 +62,15 @@ check "a platform Qt does not have: ours is the last line" \
   grep -q '^karvelo: ' <(tail -n 1 "$work/err")
 
 # WAYLAND_DISPLAY names no compositor, the session says Wayland, X works.
-start_virtual_display "$work/x" || exit 1
-env -i "${base_env[@]}" DISPLAY="$DISPLAY" XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-7 \
-  "$chart" >"$work/out" 2>"$work/err" &
-chart_pid=$!
-main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Karvelo V\.1\.0\.1$' | head -n 1)
-check "dead WAYLAND_DISPLAY with a working X display: the chart starts on X" [ -n "$main" ]
-if [ -n "$main" ]; then
-  timeout 10 xdotool windowactivate --sync "$main" >/dev/null 2>&1
-  xdotool key --clearmodifiers alt+e
-fi
-timeout 20 tail --pid="$chart_pid" -f /dev/null
-wait "$chart_pid"
-status=$?
-chart_pid=
+start_virtual_display "$work/x" "$artifacts" || exit 1
+check "dead WAYLAND_DISPLAY with a working X display: the chart starts on X" \
+  start_chart env -i "${base_env[@]}" DISPLAY="$DISPLAY" XDG_SESSION_TYPE=wayland \
+  WAYLAND_DISPLAY=wayland-7 "$chart"
+press alt+e
 check "dead WAYLAND_DISPLAY with a working X display: Alt+E ends it with status 0" \
-  [ "$status" -eq 0 ]
-check "dead WAYLAND_DISPLAY with a working X display: nothing on standard error" \
-  [ ! -s "$work/err" ]
-cat "$work/err"
+  chart_ends_with 0 10 "Alt+E to press Exit"
+check "dead WAYLAND_DISPLAY with a working X display: nothing on standard output or error" \
+  [ ! -s "$chart_log" ]
+cat "$chart_log"
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+harness_end

@@ -5,74 +5,39 @@
 # does without one: both windows, with iron selected, pixel for pixel.
 set -uo pipefail
 chart=$1
-artifacts=$2
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-source "$here/scripts/xsession.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/harness.sh"
+harness_begin "$2"
 
-work=$(mktemp -d)
-mkdir -p "$artifacts"
-chart_pid=
-cleanup() {
-  [ -n "$chart_pid" ] && kill "$chart_pid" 2>/dev/null
-  stop_virtual_display
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# The first visible window with the given title; retried, since a search can
-# fail while another client's windows are going away (BadWindow).
-find_window() {
-  local i id
-  for i in 1 2 3; do
-    id=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.5
-  done
-  return 1
-}
+gtk3_theme_loaded() { grep -q 'platformthemes/libqgtk3' "/proc/$chart_pid/maps"; }
 
 # shoot PREFIX [ENV=VALUE...]: the main window with iron selected, and the
 # About window, as PREFIX-main.png and PREFIX-about.png.
 shoot() {
-  local prefix=$1 main about
+  local prefix=$1 about
   shift
-  env "$@" "$chart" >"$work/$prefix.log" 2>&1 &
-  chart_pid=$!
-  main=$(find_window '^Karvelo V\.1\.0\.1$')
-  [ -n "$main" ] || { echo "FAIL: no main window ($prefix)"; return 1; }
-  timeout 10 xdotool windowactivate --sync "$main" >/dev/null 2>&1
-  sleep 0.3
-  xdotool mousemove --window "$main" $(((5062 + 337) / 15)) $(((2766 + 375) / 15)) click 1
-  sleep 0.3
-  import -window "$main" "$artifacts/$prefix-main.png"
-  xdotool key --clearmodifiers alt+a
-  about=$(find_window '^About Karvelo V\.1\.0\.1$')
-  sleep 0.3
-  import -window "$about" "$artifacts/$prefix-about.png"
+  check "$prefix: the chart starts" start_chart env "$@" "$chart"
   # The theme must really be in use, or the comparison proves nothing.
-  if [ "$prefix" = dark ] && ! grep -q 'platformthemes/libqgtk3' "/proc/$chart_pid/maps"; then
-    echo "FAIL: the GTK 3 platform theme was not loaded"
-    return 1
-  fi
-  kill "$chart_pid"
-  wait "$chart_pid" 2>/dev/null
-  chart_pid=
+  [ "$prefix" = dark ] && check "dark: the GTK 3 platform theme is loaded" gtk3_theme_loaded
+  check "$prefix: a click on iron shows it" click_changes "$main" $(((5062 + 337) / 15)) $(((2766 + 375) / 15))
+  check "$prefix: the main window is grabbed" grab "$main" "$artifacts/$prefix-main.png"
+  press alt+a
+  about=$(find_window "$about_title" 10)
+  check "$prefix: Alt+A shows the About window" [ -n "$about" ]
+  check "$prefix: the About window is grabbed" grab "$about" "$artifacts/$prefix-about.png"
+  stop_chart
 }
 
-start_virtual_display "$work" || exit 1
-shoot plain || exit 1
-shoot dark QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark || exit 1
+start_virtual_display "$work" "$artifacts" || exit 1
+shoot plain
+shoot dark QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
 
-failures=0
-for window in main about; do
-  differ=$(compare -metric AE "$artifacts/plain-$window.png" "$artifacts/dark-$window.png" \
-    "$artifacts/diff-$window.png" 2>&1)
-  if [ "$differ" = 0 ]; then
-    echo "PASS: $window window under the dark theme is identical"
-  else
-    echo "FAIL: $window window under the dark theme differs in $differ pixels"
-    failures=$((failures + 1))
-  fi
-done
-echo "$((2 - failures)) passed, $failures failed"
-[ "$failures" -eq 0 ]
+identical() { # identical WINDOW
+  local differ
+  differ=$(compare -metric AE "$artifacts/plain-$1.png" "$artifacts/dark-$1.png" \
+    "$artifacts/diff-$1.png" 2>&1)
+  [ "$differ" = 0 ] || echo "  $differ pixels differ"
+  [ "$differ" = 0 ]
+}
+check "the main window under the dark theme is identical" identical main
+check "the About window under the dark theme is identical" identical about
+harness_end

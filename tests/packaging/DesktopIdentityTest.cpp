@@ -5,6 +5,7 @@
 // the icon put on every top-level window as it is shown.
 
 #include "DesktopIdentity.h"
+#include "Waiting.h"
 #include "ProgramIcon.h"
 
 #include <QApplication>
@@ -106,7 +107,7 @@ private slots:
         window.setWindowIcon(QIcon(QPixmap(karvelo::resources::ProgramIconXpm())));
         QCOMPARE(Sides(window.windowIcon().availableSizes()), QList<int>{32});
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(karvelo::tests::WaitExposed(window));
         QCOMPARE(Sides(window.windowIcon().availableSizes()), ThemeSizes);
         QCOMPARE(window.windowHandle()->icon().cacheKey(), QApplication::windowIcon().cacheKey());
     }

@@ -8,15 +8,9 @@ set -uo pipefail
 deb=$1
 expected=$2
 id=$3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-check() { # check NAME COMMAND...
-  local name=$1
-  shift
-  if "$@"; then echo "PASS: $name"; else echo "FAIL: $name"; failures=$((failures + 1)); fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/harness.sh"
+# Each check stands alone and none waits: all of them run.
+harness_begin --keep-going
 
 lintian_clean() {
   # Errors and warnings fail; info notes are shown.
@@ -69,5 +63,4 @@ check "the metainfo gives the package's version as a release" \
 check "the copyright file carries the font's licence" \
   grep -q '^License: OFL-1.1' "$work/root/usr/share/doc/karvelo/copyright"
 
-echo "$failures failed"
-[ "$failures" -eq 0 ]
+harness_end

@@ -10,26 +10,8 @@ set -uo pipefail
 deb=$1
 xpm=$2
 id=$3
-artifacts=$4
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-source "$here/scripts/xsession.sh"
-
-work=$(mktemp -d)
-mkdir -p "$artifacts"
-failures=0
-chart_pid=
-cleanup() {
-  [ -n "$chart_pid" ] && kill "$chart_pid" 2>/dev/null
-  stop_virtual_display
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-check() { # check NAME COMMAND...
-  local name=$1
-  shift
-  if "$@"; then echo "PASS: $name"; else echo "FAIL: $name"; failures=$((failures + 1)); fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/harness.sh"
+harness_begin "$4"
 
 # The icons of a window's _NET_WM_ICON, one "WIDTHxHEIGHT" line each, in the
 # order the window gives them.
@@ -56,27 +38,18 @@ xpm_pixels() { # as icon_pixels, for the picture itself
 }
 
 # all_sizes WINDOW: the theme's eight, in any order. Where Qt's SVG icon
-# engine is installed (libqt6svg6, which the output module needs), the theme's
-# scalable picture adds the size of its folder, 128, a second time.
+# engine is installed (libqt6svg6, which the output module needs), the
+# scalable picture adds one more at its nominal 128.
 all_sizes() {
   [ "$(icon_sizes "$1" | sort -nu | tr '\n' ' ')" = \
     "16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256 " ]
 }
 
 dpkg -x "$deb" "$work/root"
-start_virtual_display "$work" || exit 1
+start_virtual_display "$work" "$artifacts" || exit 1
 
-XDG_DATA_DIRS="$work/root/usr/share:/usr/share" "$work/root/usr/bin/karvelo" \
-  >"$work/chart.log" 2>&1 &
-chart_pid=$!
-main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Karvelo V\.1\.0\.1$' | head -n 1)
-if [ -z "$main" ]; then
-  echo "FAIL: the unpacked chart never showed its main window"
-  cat "$work/chart.log"
-  exit 1
-fi
-timeout 10 xdotool windowactivate --sync "$main" >/dev/null 2>&1
-sleep 0.3
+check "the unpacked chart shows its main window" \
+  start_chart env XDG_DATA_DIRS="$work/root/usr/share:/usr/share" "$work/root/usr/bin/karvelo"
 
 class=$(xprop -id "$main" WM_CLASS | sed 's/.*", "\(.*\)"$/\1/')
 wmclass=$(sed -n 's/^StartupWMClass=//p' "$work/root/usr/share/applications/$id.desktop")
@@ -88,25 +61,19 @@ check "its 32-pixel icon is the built-in picture, pixel for pixel" \
   diff -q <(icon_pixels "$main" 32) <(xpm_pixels)
 
 frame=$(xwininfo -id "$main" -tree | awk '/Parent window id/ {print $4}')
-import -window "${frame:-$main}" "$artifacts/unpacked-x11.png"
+grab "${frame:-$main}" "$artifacts/unpacked-x11.png"
 echo "screenshot: $artifacts/unpacked-x11.png"
 
 # Printing loads the output module from the unpacked library folder.
-xdotool key --clearmodifiers ctrl+p
-print=$(timeout 10 xdotool search --sync --onlyvisible --name '^Print$' | head -n 1)
+press ctrl+p
+print=$(find_window '^Print$' 10)
 check "Ctrl+P opens the print dialog, through the installed output module" test -n "$print"
-if [ -n "$print" ]; then
-  xdotool key --clearmodifiers Escape
-  for _ in $(seq 50); do
-    xdotool search --onlyvisible --name '^Print$' >/dev/null 2>&1 || break
-    sleep 0.1
-  done
-fi
+press Escape
+check "Escape closes the print dialog" wait_for 5 window_gone '^Print$'
 
-xdotool key --window "$main" alt+a
-about=$(timeout 10 xdotool search --sync --onlyvisible --name '^About Karvelo V\.1\.0\.1$' | head -n 1)
+press alt+a
+about=$(find_window "$about_title" 10)
 check "the About window opens" test -n "$about"
-[ -n "$about" ] && check "the About window's _NET_WM_ICON holds every size too" all_sizes "$about"
+check "the About window's _NET_WM_ICON holds every size too" all_sizes "$about"
 
-echo "$failures failed"
-[ "$failures" -eq 0 ]
+harness_end

@@ -4,9 +4,11 @@
 // "&", the program's facts, label relations, what is not exposed, the press
 // action; and arrow keys among a set of buttons by position.
 
+#include "AccessibleFaces.h"
 #include "Accessibility.h"
 #include "ArrowKeys.h"
 #include "FormRuntime.h"
+#include "Waiting.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -16,6 +18,11 @@
 #include <string>
 
 using namespace karvelo::runtime;
+using karvelo::tests::ChildNames;
+using karvelo::tests::Face;
+using karvelo::tests::Related;
+using karvelo::tests::WaitActive;
+using karvelo::tests::WaitExposed;
 
 namespace {
 
@@ -73,15 +80,6 @@ WindowLayout Panel()
     return window;
 }
 
-QAccessibleInterface* Face(QWidget& widget) { return QAccessible::queryAccessibleInterface(&widget); }
-
-QStringList ChildNames(QAccessibleInterface* parent)
-{
-    QStringList names;
-    for (int i = 0; i < parent->childCount(); ++i) names << parent->child(i)->object()->objectName();
-    return names;
-}
-
 struct Described {
     FormRuntime Runtime;
     int Clicks = 0;
@@ -109,15 +107,6 @@ struct Described {
 
     QWidget& Control(const char* name) { return Runtime.Control("Panel", name); }
 };
-
-QStringList Related(QAccessibleInterface* face, QAccessible::Relation relation)
-{
-    QStringList names;
-    for (const auto& [other, kind] : face->relations(relation))
-        if (kind == relation)
-            names << other->object()->objectName();
-    return names;
-}
 
 } // namespace
 
@@ -224,7 +213,7 @@ private slots:
                                                      .Labels = {{"Caption", "Value"}}});
         });
         runtime.Launch("Panel");
-        QVERIFY(QTest::qWaitForWindowExposed(&runtime.Window("Panel")));
+        QVERIFY(WaitExposed(runtime.Window("Panel")));
         FormRuntime::SetCaption(runtime.Control("Panel", "Value"), "1538");
         runtime.Control("Panel", "A").setFocus();
         QCoreApplication::processEvents();
@@ -274,7 +263,7 @@ private slots:
         for (const char* name : {"A", "B", "C", "D", "E"}) buttons.push_back(&panel.Control(name));
         MoveFocusWithArrowKeys(buttons);
         panel.Runtime.Launch("Panel");
-        QVERIFY(QTest::qWaitForWindowActive(&panel.Runtime.Window("Panel")));
+        QVERIFY(WaitActive(panel.Runtime.Window("Panel")));
         panel.Control(from.toUtf8().constData()).setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(QApplication::focusWidget()->objectName(), to);

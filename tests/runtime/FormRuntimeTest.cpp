@@ -8,6 +8,7 @@
 #include "FormRuntime.h"
 #include "PageOutput.h"
 #include "ProgramIcon.h"
+#include "Waiting.h"
 #include "WindowPage.h"
 
 #include <QAbstractButton>
@@ -34,6 +35,9 @@
 #include <unistd.h>
 
 using namespace karvelo::runtime;
+using karvelo::tests::WaitActive;
+using karvelo::tests::WaitExposed;
+using karvelo::tests::WaitFor;
 
 namespace {
 
@@ -128,13 +132,6 @@ WindowLayout Dialog()
     };
     // clang-format on
     return window;
-}
-
-// QTest::qWaitForWindowActive takes a transient dialog for active as soon as
-// its owner is; this waits for the window itself.
-bool WaitActive(QWidget& window)
-{
-    return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; });
 }
 
 // The two windows with every event counted; Ok hides its window as an About
@@ -318,7 +315,7 @@ private slots:
         QVERIFY(chart.Launch());
         chart.Runtime.SetVisible("Other", true);
         QWidget& top = chart.Runtime.Window(window.toStdString());
-        QVERIFY(QTest::qWaitForWindowExposed(&top));
+        QVERIFY(WaitExposed(top));
         QCOMPARE(top.objectName(), window);
 
         QWidget& widget = control.isEmpty() ? top : chart.Control(control, qPrintable(window));
@@ -587,7 +584,7 @@ private slots:
         QWidget& top = chart.Runtime.Window(window.toStdString());
         QVERIFY(WaitActive(top));
         QTest::keyClick(&top, Qt::Key(key), Qt::AltModifier);
-        QTRY_COMPARE(chart.Events[event.toStdString()], 1);
+        QVERIFY(WaitFor([&] { return chart.Events[event.toStdString()] == 1; }));
     }
 
     void keysPressFocusedButton_data()
@@ -612,7 +609,7 @@ private slots:
         QVERIFY(chart.Launch());
         QWidget& target = chart.Control(button);
         target.setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(target.hasFocus());
+        QVERIFY(WaitFor([&] { return target.hasFocus(); }));
         QTest::keyClick(&target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(chart.Events["Fixture." + button.toStdString() + ".Click"], 1);
         int total = 0;
@@ -636,7 +633,7 @@ private slots:
         QFETCH(QStringList, expected);
         Chart chart;
         QVERIFY(chart.Launch());
-        QTRY_VERIFY(QApplication::focusWidget());
+        QVERIFY(WaitFor([&] { return QApplication::focusWidget() != nullptr; }));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Iron"));
         for (const QString& name : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
@@ -728,7 +725,7 @@ private slots:
         QVERIFY(!other.isVisible());
         chart.Runtime.SetVisible("Other", false); // hiding a hidden window changes nothing
         chart.Runtime.SetVisible("Other", true);
-        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        QVERIFY(WaitExposed(other));
         QCOMPARE(&chart.Other(), &other);
         QCOMPARE(other.pos(), moved);
         QCOMPARE(chart.Runtime.Caption("Other", "Name"), std::string("kept"));

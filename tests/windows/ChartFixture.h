@@ -15,6 +15,7 @@
 #include "ChartFont.h"
 #include "FormRuntime.h"
 #include "MainWindow.h"
+#include "Waiting.h"
 
 namespace karvelo::tests {
 
@@ -41,13 +42,6 @@ struct StartedChart {
     std::unique_ptr<runtime::FormRuntime> forms;
     std::unique_ptr<windows::Chart> chart;
 };
-
-// QTest::qWaitForWindowActive takes an owned dialog for active as soon as its
-// owner is; this waits for the window itself.
-inline bool WaitActive(QWidget& window)
-{
-    return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; });
-}
 
 } // namespace karvelo::tests
 

@@ -8,6 +8,7 @@
 
 using karvelo::tests::StartedChart;
 using karvelo::tests::WaitActive;
+using karvelo::tests::WaitFor;
 
 class AboutTest : public QObject {
     Q_OBJECT
@@ -94,7 +95,7 @@ private slots:
         QVERIFY(WaitActive(chart.About()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         if (hides) // an access key clicks with a short animation
-            QTRY_VERIFY(!chart.forms->IsVisible("Form2"));
+            QVERIFY(WaitFor([&] { return !chart.forms->IsVisible("Form2"); }));
         else
             QTest::qWait(200);
         QCOMPARE(chart.forms->IsVisible("Form2"), !hides);

@@ -7,34 +7,15 @@
 
 #include <QAccessible>
 
+#include "AccessibleFaces.h"
 #include "ChartFixture.h"
 #include "TestText.h"
 
+using karvelo::tests::ChildTexts;
+using karvelo::tests::Face;
+using karvelo::tests::Related;
 using karvelo::tests::StartedChart;
 using karvelo::tests::WaitActive;
-
-namespace {
-
-QAccessibleInterface* Face(QWidget& widget) { return QAccessible::queryAccessibleInterface(&widget); }
-
-QStringList ChildNames(QAccessibleInterface* parent)
-{
-    QStringList names;
-    for (int i = 0; i < parent->childCount(); ++i) names << parent->child(i)->text(QAccessible::Name);
-    return names;
-}
-
-// The names of the controls related to face by relation.
-QStringList Related(QAccessibleInterface* face, QAccessible::Relation relation)
-{
-    QStringList names;
-    for (const auto& [other, kind] : face->relations(relation))
-        if (kind == relation)
-            names << other->object()->objectName();
-    return names;
-}
-
-} // namespace
 
 class AccessTest : public QObject {
     Q_OBJECT
@@ -153,17 +134,17 @@ private slots:
             "~  Estimated values.",
             "(1)  Based upon Carbon-12 ( ) indicates most stable or best known isotope.",
             "\u2020  Refers to the gaseous state at 273K an 1atm and are given in units of g/l."};
-        QCOMPARE(ChildNames(frame), fixed);
+        QCOMPARE(ChildTexts(frame), fixed);
         QVERIFY(Related(Face(chart.Control("Label92")), QAccessible::Labelled).isEmpty());
 
         chart.Button("Command26").click();
-        const QStringList iron = ChildNames(frame);
+        const QStringList iron = ChildTexts(frame);
         QCOMPARE(iron.size(), fixed.size() + 10 + 1);
         QCOMPARE(iron.count("1s2 2s2 2p6 3s2 3p6 3d6 4s2"), 1);
         for (const QString& name : iron) QVERIFY2(!name.isEmpty() && name == name.trimmed(), qPrintable(name));
 
         chart.Button("Command111").click();
-        QCOMPARE(ChildNames(frame).size(), fixed.size() + 10);
+        QCOMPARE(ChildTexts(frame).size(), fixed.size() + 10);
         QVERIFY(Related(Face(chart.Control("Label92")), QAccessible::Labelled).isEmpty());
 
         QAccessibleInterface* window = Face(chart.Main());
@@ -205,7 +186,7 @@ private slots:
 
         QAccessibleInterface* about = Face(chart.About());
         QCOMPARE(about->role(), QAccessible::Dialog);
-        QCOMPARE(ChildNames(about),
+        QCOMPARE(ChildTexts(about),
                  (QStringList{"Karvelo icon", "Karvelo.", "This is a freeware.",
                               "Developed by : the Karvelo developers.", "e-mail : karvelo@example.org", "Ok"}));
         QAccessibleInterface* ok = about->child(about->childCount() - 1);

@@ -15,6 +15,8 @@
 using karvelo::tests::Utf8;
 using karvelo::tests::StartedChart;
 using karvelo::tests::WaitActive;
+using karvelo::tests::WaitFor;
+using karvelo::tests::WaitExposed;
 namespace catalogue = karvelo::catalogue;
 namespace display = karvelo::display;
 
@@ -65,7 +67,7 @@ private slots:
     void startUpShowsAnEmptyPanelAndAHiddenAboutWindow()
     {
         StartedChart chart;
-        QVERIFY(QTest::qWaitForWindowExposed(&chart.Main()));
+        QVERIFY(WaitExposed(chart.Main()));
         QCOMPARE(chart.Main().windowTitle(), QString("Karvelo V.1.0.1"));
         QCOMPARE(chart.Main().size(), QSize(868, 700));
         QVERIFY(!(chart.Main().windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -319,12 +321,12 @@ private slots:
         QVERIFY(WaitActive(chart.Main()));
         // An access key presses its button with a short animated click.
         QTest::keyClick(&chart.Main(), Qt::Key_A, Qt::AltModifier);
-        QTRY_VERIFY(chart.forms->IsVisible("Form2"));
+        QVERIFY(WaitFor([&] { return chart.forms->IsVisible("Form2"); }));
         QVERIFY(WaitActive(chart.About()));
         chart.Main().activateWindow();
         QVERIFY(WaitActive(chart.Main()));
         QTest::keyClick(&chart.Main(), Qt::Key_E, Qt::AltModifier);
-        QTRY_VERIFY(chart.forms->HasEnded());
+        QVERIFY(WaitFor([&] { return chart.forms->HasEnded(); }));
     }
 
     void exitWhileAboutIsOpenEndsAndNothingRunsAfter()

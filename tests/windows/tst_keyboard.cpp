@@ -23,6 +23,7 @@
 
 using karvelo::tests::StartedChart;
 using karvelo::tests::WaitActive;
+using karvelo::tests::WaitFor;
 
 namespace {
 
@@ -192,7 +193,7 @@ private slots:
         QCOMPARE(FocusName(), QString("Command27"));
         // Alt+A is About's access key, not "a" typed (which would find aluminium).
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
-        QTRY_VERIFY(chart.forms->IsVisible("Form2"));
+        QVERIFY(WaitFor([&] { return chart.forms->IsVisible("Form2"); }));
         QCOMPARE(chart.LabelText("Label10"), QString("Cobalt"));
     }
 
@@ -363,7 +364,7 @@ private slots:
         QSignalSpy clicked(&chart.Button("Command26"), &QAbstractButton::clicked);
         const QStringList panel = PanelTexts(chart);
         RightClick(target, at);
-        QTRY_VERIFY(OpenMenu() != nullptr);
+        QVERIFY(WaitFor([&] { return OpenMenu() != nullptr; }));
         QStringList entries;
         for (const QAction* action : OpenMenu()->actions())
             entries << (action->isSeparator() ? "-" : action->text().replace('\t', " | "));
@@ -385,7 +386,7 @@ private slots:
         const QString copied = CopyWithKeys();
         QApplication::clipboard()->setText("before");
         RightClick(chart.Control("Label10"), QPoint(2, 2));
-        QTRY_VERIFY(OpenMenu() != nullptr);
+        QVERIFY(WaitFor([&] { return OpenMenu() != nullptr; }));
         QAction* copy = OpenMenu()->actions().front();
         QVERIFY(copy->isEnabled());
         copy->trigger();
@@ -410,7 +411,7 @@ private slots:
         QWidget& focus = chart.Control("Picture5");
         focus.setFocus();
         QTest::keyClick(&focus, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QTRY_VERIFY(OpenMenu() != nullptr);
+        QVERIFY(WaitFor([&] { return OpenMenu() != nullptr; }));
         QCOMPARE(OpenMenu()->pos(), focus.mapToGlobal(focus.rect().center()));
         OpenMenu()->close();
         // F10 alone opens nothing.
@@ -428,7 +429,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
         QDialog* window = KeyboardWindow();
         QVERIFY(window != nullptr);
-        QTRY_VERIFY(window->isVisible());
+        QVERIFY(WaitFor([&] { return window->isVisible(); }));
         QVERIFY(!window->isModal());
         QVERIFY(WaitActive(*window));
         auto* table = window->findChild<QTableWidget*>();
@@ -446,10 +447,10 @@ private slots:
         QCOMPARE(window->palette().color(QPalette::Window), chart.Main().palette().color(QPalette::Window));
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QTRY_VERIFY(!window->isVisible());
+        QVERIFY(WaitFor([&] { return !window->isVisible(); }));
         QVERIFY(WaitActive(chart.Main()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-        QTRY_VERIFY(window->isVisible());
+        QVERIFY(WaitFor([&] { return window->isVisible(); }));
         QCOMPARE(KeyboardWindow(), window);
         QTest::mouseClick(&chart.Button("Command79"), Qt::LeftButton);
         QCOMPARE(chart.LabelText("Label10"), QString("Gold"));
@@ -457,7 +458,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
         QVERIFY(WaitActive(*window));
         window->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close)->click();
-        QTRY_VERIFY(!window->isVisible());
+        QVERIFY(WaitFor([&] { return !window->isVisible(); }));
     }
 
     void menuOpensTheKeyboardWindow()
@@ -465,9 +466,9 @@ private slots:
         StartedChart chart;
         QVERIFY(WaitActive(chart.Main()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
-        QTRY_VERIFY(OpenMenu() != nullptr);
+        QVERIFY(WaitFor([&] { return OpenMenu() != nullptr; }));
         OpenMenu()->actions().back()->trigger();
-        QTRY_VERIFY(KeyboardWindow() != nullptr && KeyboardWindow()->isVisible());
+        QVERIFY(WaitFor([&] { return KeyboardWindow() != nullptr && KeyboardWindow()->isVisible(); }));
     }
 
     // Worked out when asked: no control carries a tooltip of its own.

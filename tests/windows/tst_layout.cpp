@@ -235,7 +235,7 @@ QStringList Dump()
 {
     StartedChart chart;
     // The focused button draws its focus mark: start from the settled window.
-    if (!QTest::qWaitForWindowExposed(&chart.Main()) || !karvelo::tests::WaitActive(chart.Main()))
+    if (!karvelo::tests::WaitExposed(chart.Main()) || !karvelo::tests::WaitActive(chart.Main()))
         return {QStringLiteral("the main window never became active")};
 
     QStringList lines{

@@ -23,6 +23,7 @@
 using karvelo::display::ChartFormat;
 using karvelo::tests::StartedChart;
 using karvelo::tests::WaitActive;
+using karvelo::tests::WaitFor;
 
 Q_DECLARE_METATYPE(ChartFormat)
 
@@ -121,12 +122,14 @@ private slots:
         const QString pdf = folder_.filePath("iron.pdf");
         QString reason;
         QVERIFY2(karvelo::windows::SaveChart(chart.Main(), pdf, ChartFormat::Pdf, reason), qPrintable(reason));
-        const ToolRun render = Run("pdftoppm", {"-r", "150", "-png", "-singlefile", pdf, folder_.filePath("page")});
+        const ToolRun render =
+            Run("pdftoppm", {"-r", "150", "-png", "-singlefile", pdf, folder_.filePath("page")});
         QVERIFY2(render.Status == 0, qPrintable(render.Errors));
         const QImage page(folder_.filePath("page.png"));
         const QRect chartOnPage = Inked(page);
         QVERIFY(!chartOnPage.isEmpty());
-        const QImage scaled = page.copy(chartOnPage).scaled(868, 700, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage scaled =
+            page.copy(chartOnPage).scaled(868, 700, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const QImage window = chart.Main().grab(QRect(0, 0, 868, 700)).toImage();
         scaled.save(Artifacts + "/iron-pdf-page.png");
         window.save(Artifacts + "/iron-window.png");
@@ -167,9 +170,12 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("size");
-        QTest::newRow("C: A4") << "C" << "842 x 595 pts (A4)";
-        QTest::newRow("German: A4") << "de_DE.UTF-8" << "842 x 595 pts (A4)";
-        QTest::newRow("American: Letter") << "en_US.UTF-8" << "792 x 612 pts (letter)";
+        QTest::newRow("C: A4") << "C"
+                               << "842 x 595 pts (A4)";
+        QTest::newRow("German: A4") << "de_DE.UTF-8"
+                                    << "842 x 595 pts (A4)";
+        QTest::newRow("American: Letter") << "en_US.UTF-8"
+                                          << "792 x 612 pts (letter)";
     }
 
     void pdfPaperFollowsTheLocale()
@@ -180,7 +186,8 @@ private slots:
         const QString pdf = folder_.filePath("paper.pdf");
         {
             const PaperLocale paper(locale.toLatin1().constData());
-            QVERIFY2(paper.Found(), qPrintable("no locale " + locale + " (LOCPATH=" + qEnvironmentVariable("LOCPATH")));
+            QVERIFY2(paper.Found(),
+                     qPrintable("no locale " + locale + " (LOCPATH=" + qEnvironmentVariable("LOCPATH")));
             QString reason;
             QVERIFY(karvelo::windows::SaveChart(chart.Main(), pdf, ChartFormat::Pdf, reason));
         }
@@ -284,13 +291,14 @@ private slots:
         QVERIFY(WaitActive(chart.Main()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
         QPrintDialog* dialog = nullptr;
-        QTRY_VERIFY((dialog = chart.Main().findChild<QPrintDialog*>()) != nullptr && dialog->isVisible());
+        QVERIFY(WaitFor(
+            [&] { return (dialog = chart.Main().findChild<QPrintDialog*>()) != nullptr && dialog->isVisible(); }));
         QCOMPARE(dialog->windowModality(), Qt::WindowModal);
         QCOMPARE(dialog->printer()->pageLayout().orientation(), QPageLayout::Landscape);
         QCOMPARE(dialog->printer()->docName(), QString("karvelo-fe"));
         const QString output = dialog->printer()->outputFileName();
         dialog->reject();
-        QTRY_VERIFY(chart.Main().findChild<QPrintDialog*>() == nullptr);
+        QVERIFY(WaitFor([&] { return chart.Main().findChild<QPrintDialog*>() == nullptr; }));
         QVERIFY(output.isEmpty() || !QFile::exists(output));
     }
 

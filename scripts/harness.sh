@@ -1,0 +1,197 @@
+# SPDX-License-Identifier: MIT
+# Sourced by every end-to-end script and by the screenshot scripts: what each
+# of them needs, once. Sources xsession.sh for the virtual display. Every
+# wait here has a bound, and none is a fixed sleep where a condition can be
+# asked.
+#
+#   harness_begin [--keep-going] [ARTIFACTS]
+#       Makes the work folder $work (removed at exit) and the artifacts
+#       folder $artifacts (default: $work), and sets the exit trap that ends
+#       what the script started. A failed check ends the script at once
+#       unless --keep-going is given: what follows a failure mostly depends
+#       on it, and a chart that misbehaves must fail its test quickly
+#       rather than hold it until a time-out.
+#   check NAME COMMAND...     runs COMMAND: "PASS: NAME" or "FAIL: NAME"
+#   harness_end               "N passed, M failed" (after a failure, with the
+#                             chart's output); status 0 when none failed
+#   started PID               a process the exit trap ends
+#   at_exit COMMAND...        more for the exit trap, run before the rest
+#   wait_for SECONDS COMMAND...
+#       polls COMMAND every 0.1 s until it succeeds; status 1 after SECONDS
+#
+# On the virtual X display (start_virtual_display "$work" "$artifacts"):
+#   find_window TITLE [SECONDS]   the id of the first visible window whose
+#                                 name matches the regular expression TITLE
+#   window_shown TITLE / window_gone TITLE   whether one is visible now
+#   start_chart [COMMAND...]
+#       runs COMMAND (default: "$chart") in the background, its output in
+#       $chart_log, and waits for its main window, which it activates:
+#       sets chart_pid and main. Environment for the chart goes before the
+#       call (QT_SCALE_FACTOR=2 start_chart) or into COMMAND (env ...).
+#   chart_ends_with STATUS [SECONDS] [WHAT]
+#       whether the chart ends, within SECONDS (default 10), with STATUS; a
+#       chart that overstays is ended, and the line says what was expected
+#   stop_chart                    ends a chart that is still running
+#   press KEYS...                 keys to the focused window (see below)
+#   click_at WINDOW X Y           a left click at a point of its client area
+#   click_changes WINDOW X Y      the same, then the wait (3 s at most) until
+#                                 the window shows something else than before
+#   grab WINDOW FILE              the window's client area, once two grabs
+#                                 in a row agree (its painting is done)
+
+source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
+
+main_title='^Karvelo V\.1\.0\.1$'
+about_title='^About Karvelo V\.1\.0\.1$'
+
+harness_begin() {
+  _harness_keep_going=0
+  if [ "${1:-}" = --keep-going ]; then
+    _harness_keep_going=1
+    shift
+  fi
+  work=$(mktemp -d)
+  artifacts=${1:-$work}
+  mkdir -p "$artifacts"
+  chart_log="$work/chart.log"
+  passes=0 failures=0 chart_pid= main=
+  _harness_pids=() _harness_exits=()
+  trap _harness_cleanup EXIT
+}
+
+_harness_cleanup() {
+  local i
+  set +e # for scripts that run with -e: all of it runs
+  for ((i = ${#_harness_exits[@]} - 1; i >= 0; i--)); do eval "${_harness_exits[$i]}"; done
+  stop_chart
+  for i in "${_harness_pids[@]}"; do end_process "$i"; done
+  stop_virtual_display
+  rm -rf "$work"
+}
+
+started() { _harness_pids+=("$1"); }
+at_exit() { _harness_exits+=("$(printf '%q ' "$@")"); }
+
+check() {
+  local name=$1
+  shift
+  if "$@"; then
+    echo "PASS: $name"
+    passes=$((passes + 1))
+    return 0
+  fi
+  echo "FAIL: $name"
+  failures=$((failures + 1))
+  if ((!_harness_keep_going)); then
+    echo "stopped at the first failure"
+    harness_end
+    exit 1
+  fi
+  return 1
+}
+
+harness_end() {
+  if [ "$failures" -gt 0 ] && [ -s "$chart_log" ]; then
+    echo "the chart's output:"
+    tail -n 40 "$chart_log" | sed 's/^/  /'
+  fi
+  echo "$passes passed, $failures failed"
+  [ "$failures" -eq 0 ]
+}
+
+wait_for() {
+  local seconds=$1 i
+  shift
+  for ((i = 0; i < seconds * 10; i++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  "$@"
+}
+
+# A search can fail while another client's windows go away (BadWindow):
+# it is asked again until the time is up.
+_harness_visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+window_shown() { [ -n "$(_harness_visible "$1")" ]; }
+window_gone() { ! window_shown "$1"; }
+find_window() {
+  local title=$1 seconds=${2:-20} id
+  wait_for "$seconds" window_shown "$title" || return 1
+  id=$(_harness_visible "$title")
+  [ -n "$id" ] && echo "$id"
+}
+
+_harness_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+activate() {
+  timeout 10 xdotool windowactivate --sync "$1" >/dev/null 2>&1
+  wait_for 5 _harness_active "$1"
+}
+
+start_chart() {
+  (($#)) || set -- "$chart"
+  stop_chart
+  "$@" >"$chart_log" 2>&1 &
+  chart_pid=$!
+  main=$(find_window "$main_title") || {
+    echo "the main window never appeared; the chart's output:"
+    sed 's/^/  /' "$chart_log"
+    return 1
+  }
+  activate "$main"
+}
+
+_harness_chart_gone() { ! kill -0 "$chart_pid" 2>/dev/null; }
+chart_ends_with() {
+  local want=$1 seconds=${2:-10} what=${3:-"exit status $1"} status
+  [ -n "$chart_pid" ] || { echo "  no chart is running (expected: $what)"; return 1; }
+  if ! wait_for "$seconds" _harness_chart_gone; then
+    echo "  the chart did not end within $seconds s (expected: $what); ended it"
+    stop_chart
+    return 1
+  fi
+  wait "$chart_pid"
+  status=$?
+  chart_pid=
+  [ "$status" -eq "$want" ] || echo "  the chart ended with status $status (expected: $what)"
+  [ "$status" -eq "$want" ]
+}
+
+stop_chart() {
+  end_process "$chart_pid"
+  chart_pid=
+}
+
+# Keys go through XTEST to the focused window, press and release alike.
+# Never "xdotool key --window": it sends the press through XTEST but, when
+# the window has gone by the release (Escape hides the About window), the
+# release as a synthetic event the X server never sees, so the server
+# keeps the key down and repeats it for as long as it runs.
+press() { xdotool key --clearmodifiers "$@"; }
+
+click_at() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+
+_harness_pixels() { timeout 10 import -window "$1" rgb:- 2>/dev/null | md5sum; }
+_harness_changed() { [ "$(_harness_pixels "$1")" != "$2" ]; }
+click_changes() {
+  local before
+  before=$(_harness_pixels "$1")
+  click_at "$@"
+  wait_for 3 _harness_changed "$1" "$before"
+}
+
+grab() {
+  local window=$1 file=$2 i
+  [ -n "$window" ] || { echo "grab: no window for $file" >&2; return 1; }
+  timeout 10 import -window "$window" "$work/grab-a.png" || return 1
+  for i in $(seq 40); do
+    sleep 0.1
+    timeout 10 import -window "$window" "$work/grab-b.png" || return 1
+    if cmp -s "$work/grab-a.png" "$work/grab-b.png"; then
+      mv "$work/grab-b.png" "$file"
+      return 0
+    fi
+    mv "$work/grab-b.png" "$work/grab-a.png"
+  done
+  echo "grab: the window kept changing; kept the last grab as $file" >&2
+  mv "$work/grab-a.png" "$file"
+}

@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QFont>
 #include <QFontInfo>
+#include <QHash>
 #include <QIODevice>
 #include <QPainter>
 #include <QPrintDialog>
@@ -50,16 +51,24 @@ void Print(QWidget& parent, const PageJob& job)
 // programs should draw the one it resolves to here ("Comic Neue").
 QByteArray WithResolvedFamilies(const QByteArray& svg)
 {
-    QString text = QString::fromUtf8(svg);
+    const QString text = QString::fromUtf8(svg);
     static const QRegularExpression family(QStringLiteral("font-family=\"([^\"]*)\""));
-    qsizetype from = 0;
-    for (auto match = family.match(text, from); match.hasMatch(); match = family.match(text, from)) {
-        const QString named = QFontInfo(QFont(match.captured(1))).family().toHtmlEscaped();
-        const QString attribute = QStringLiteral("font-family=\"%1\"").arg(named);
-        text.replace(match.capturedStart(), match.capturedLength(), attribute);
-        from = match.capturedStart() + attribute.size();
+    QHash<QString, QString> resolved;
+    QString named;
+    named.reserve(text.size());
+    qsizetype copied = 0;
+    for (auto matches = family.globalMatch(text); matches.hasNext();) {
+        const QRegularExpressionMatch match = matches.next();
+        const QString asked = match.captured(1);
+        auto it = resolved.find(asked);
+        if (it == resolved.end())
+            it = resolved.insert(asked, QFontInfo(QFont(asked)).family().toHtmlEscaped());
+        named += QStringView(text).mid(copied, match.capturedStart(1) - copied);
+        named += *it;
+        copied = match.capturedEnd(1);
     }
-    return text.toUtf8();
+    named += QStringView(text).mid(copied);
+    return named.toUtf8();
 }
 
 bool WriteSvg(QIODevice& out, const PageJob& job)

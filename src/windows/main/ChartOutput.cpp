@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ChartOutput.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -36,7 +37,7 @@ const runtime::PageOutputFunctions* PageOutput(QString& reason)
                                    reason);
 }
 
-bool Write(QWidget& window, QSaveFile& file, display::ChartFormat format, QString& reason)
+bool Write(QWidget& window, QIODevice& file, display::ChartFormat format, QString& reason)
 {
     switch (format) {
     case display::ChartFormat::Pdf: return runtime::WritePdf(window, file, runtime::LocalePaperSize());
@@ -47,6 +48,19 @@ bool Write(QWidget& window, QSaveFile& file, display::ChartFormat format, QStrin
     }
     }
     return false;
+}
+
+// A disk that fills up takes part of a write and refuses the next one,
+// giving its reason then.
+bool WriteAll(QIODevice& out, const QByteArray& bytes)
+{
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = out.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
 }
 
 } // namespace
@@ -62,15 +76,24 @@ QString SuggestedChartPath(int shownElement)
 bool SaveChart(QWidget& window, const QString& path, display::ChartFormat format, QString& reason)
 {
     // Written to a temporary file beside it and renamed into place, so that
-    // a failure leaves nothing behind.
+    // a failure leaves nothing behind. Qt's PDF writer ignores a short write
+    // (a full disk), and QSaveFile then commits what it got: the file is
+    // made in memory and written with every write checked.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         reason = file.errorString();
         return false;
     }
-    if (!Write(window, file, format, reason)) {
+    QBuffer content;
+    content.open(QIODevice::WriteOnly);
+    if (!Write(window, content, format, reason)) {
         if (reason.isEmpty())
-            reason = file.errorString();
+            reason = content.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!WriteAll(file, content.data()) || !file.flush()) {
+        reason = file.errorString();
         file.cancelWriting();
         return false;
     }

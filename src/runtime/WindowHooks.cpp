@@ -159,11 +159,13 @@ private:
                     menu_->addSeparator();
                     continue;
                 }
-                QString text = ToQString(entry.Text);
-                if (!entry.Keys.empty())
-                    text += u'\t' + QKeySequence(ToQString(entry.Keys), QKeySequence::PortableText)
-                                        .toString(QKeySequence::NativeText);
-                QObject::connect(menu_->addAction(text), &QAction::triggered, this, [&entry] { entry.Run(); });
+                QAction* action = menu_->addAction(ToQString(entry.Text));
+                // Shown beside the text, told to assistive technology, and
+                // taken while the menu is open; closed, the menu takes no
+                // key and this filter hears it.
+                action->setShortcut(QKeySequence(ToQString(entry.Keys), QKeySequence::PortableText));
+                action->setShortcutVisibleInContextMenu(true);
+                QObject::connect(action, &QAction::triggered, this, [&entry] { entry.Run(); });
             }
         }
         const QList<QAction*> actions = menu_->actions();

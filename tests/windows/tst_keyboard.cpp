@@ -367,7 +367,7 @@ private slots:
         QVERIFY(WaitFor([&] { return OpenMenu() != nullptr; }));
         QStringList entries;
         for (const QAction* action : OpenMenu()->actions())
-            entries << (action->isSeparator() ? "-" : action->text().replace('\t', " | "));
+            entries << (action->isSeparator() ? "-" : action->text() + " | " + action->shortcut().toString());
         QCOMPARE(entries, QStringList({"Copy | Ctrl+C", "Print\u2026 | Ctrl+P", "Save Chart As\u2026 | Ctrl+S",
                                        "-", "Keyboard | F1"}));
         QVERIFY(!OpenMenu()->actions().front()->isEnabled());

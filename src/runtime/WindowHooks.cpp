@@ -86,12 +86,26 @@ private:
         }
         if (!hooks_.Typed || !IsTyping(key))
             return false;
-        if (!sinceLastKey_.isValid() || sinceLastKey_.elapsed() > QApplication::keyboardInputInterval())
+        if (PausedBefore(key))
             typed_.clear();
-        sinceLastKey_.start();
         typed_ += key.text().toStdString();
         hooks_.Typed(typed_);
         return true;
+    }
+
+    // Whether the key comes longer than the keyboard input interval after
+    // the one before. Keys from the window system are timed by the times
+    // it stamped them with, so that keys typed in quick succession stay one
+    // text however late a busy program gets to them; a key without a stamp
+    // (one a program made) is timed by when it arrives.
+    bool PausedBefore(const QKeyEvent& key)
+    {
+        const bool stamped = key.timestamp() != 0 && lastStamp_ != 0;
+        const bool first = !sinceLastKey_.isValid();
+        const qint64 pause = stamped ? static_cast<qint64>(key.timestamp() - lastStamp_) : sinceLastKey_.elapsed();
+        sinceLastKey_.start();
+        lastStamp_ = key.timestamp();
+        return first || pause < 0 || pause > QApplication::keyboardInputInterval();
     }
 
     // Qt offers the tooltip request to the control under the mouse and,
@@ -177,6 +191,7 @@ private:
     WindowHooks hooks_;
     std::string typed_;
     QElapsedTimer sinceLastKey_;
+    quint64 lastStamp_ = 0;
     QPointer<QMenu> menu_;
 };
 

@@ -135,6 +135,36 @@ private slots:
         QCOMPARE(PanelTexts(chart), PanelTexts(byMouse));
     }
 
+    // Keys from the window system carry the times they were typed at: those
+    // decide, not when the program gets to them.
+    void typingIsTimedByTheKeysOwnStamps_data()
+    {
+        QTest::addColumn<int>("stampedApart"); // ms between the two keys' stamps
+        QTest::addColumn<int>("handledApart"); // ms between handling them
+        QTest::addColumn<QString>("name");
+        QTest::newRow("typed together, handled late") << 50 << 2 * TypingInterval << "Iron";
+        QTest::newRow("typed with a pause, handled at once") << 2 * TypingInterval << 0 << "Europium";
+    }
+
+    void typingIsTimedByTheKeysOwnStamps()
+    {
+        QFETCH(int, stampedApart);
+        QFETCH(int, handledApart);
+        QFETCH(QString, name);
+        StartedChart chart;
+        QVERIFY(WaitActive(chart.Main()));
+        auto press = [](Qt::Key key, const QString& text, quint64 stamp) {
+            QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+            event.setTimestamp(stamp);
+            QApplication::sendEvent(QApplication::focusWidget(), &event);
+        };
+        constexpr quint64 start = 100000;
+        press(Qt::Key_F, "f", start);
+        QTest::qWait(handledApart);
+        press(Qt::Key_E, "e", start + quint64(stampedApart));
+        QCOMPARE(chart.LabelText("Label10"), name);
+    }
+
     void textThatFindsNothingChangesNothing()
     {
         StartedChart chart;

@@ -12,6 +12,8 @@ const PageOutputFunctions* LoadPageOutput(const QStringList& paths, QString& err
     QStringList reasons;
     for (const QString& path : paths) {
         QLibrary library(path);
+        // QLibrary gives the address as a function of no type, to be cast.
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
         const auto entry = reinterpret_cast<PageOutputEntryFunction>(library.resolve(PageOutputEntry));
         if (const PageOutputFunctions* functions = entry ? entry() : nullptr)
             return functions;

@@ -29,13 +29,11 @@ constexpr double MillimetresPerInch = 25.4;
 constexpr int LetterWidth = 216; // millimetres, as glibc rounds them
 constexpr int LetterHeight = 279;
 
-// One control at rest at the painter's origin, its children after it.
-// QWidget::render would not do: it draws a standard push button from the
-// style's pixmap cache, and on a printer every control through a pixmap.
+// One control at rest at the painter's origin. QWidget::render would not
+// do: it draws a standard push button from the style's pixmap cache, and on
+// a printer every control through a pixmap.
 void PaintControl(QWidget& control, QPainter& painter)
 {
-    painter.save();
-    painter.setClipRect(control.rect(), Qt::IntersectClip);
     if (auto* label = dynamic_cast<detail::Label*>(&control))
         label->PaintOnPage(painter);
     else if (const auto* button = dynamic_cast<const detail::Button*>(&control))
@@ -52,18 +50,22 @@ void PaintControl(QWidget& control, QPainter& painter)
                                         image->pixmap());
     } else if (control.autoFillBackground()) // a line
         painter.fillRect(control.rect(), control.palette().brush(control.backgroundRole()));
+}
 
-    // In the order they were built, which is the order they stack in.
-    for (QObject* child : control.children()) {
-        auto* widget = qobject_cast<QWidget*>(child);
-        if (!widget || widget->isWindow() || !widget->isVisibleTo(&control))
+// Each shown control standing in the parent, at its place and clipped to
+// its box, in the order they were built, which is the order they stack in.
+template <typename Paint> void ForEachControl(QWidget& parent, QPainter& painter, const Paint& paint)
+{
+    for (QObject* child : parent.children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (!control || control->isWindow() || !control->isVisibleTo(&parent))
             continue;
         painter.save();
-        painter.translate(widget->pos());
-        PaintControl(*widget, painter);
+        painter.translate(control->pos());
+        painter.setClipRect(control->rect(), Qt::IntersectClip);
+        paint(*control);
         painter.restore();
     }
-    painter.restore();
 }
 
 } // namespace
@@ -77,23 +79,18 @@ QSize PageSize(const QWidget& window)
             static_cast<int>(std::lround(form->Layout->ClientHeight / double(TwipsPerPixel)))};
 }
 
-// The window's own background over the designed area, then its controls,
-// which PaintControl walks from the window down.
+// The window's own background over the designed area, then its controls
+// and the controls standing in them (a frame's; frames hold no frames).
 void PaintPage(QWidget& window, QPainter& painter)
 {
     const QRect area(QPoint(0, 0), PageSize(window));
     painter.save();
     painter.setClipRect(area, Qt::IntersectClip);
     painter.fillRect(area, window.palette().brush(window.backgroundRole()));
-    for (QObject* child : window.children()) {
-        auto* control = qobject_cast<QWidget*>(child);
-        if (!control || control->isWindow() || !control->isVisibleTo(&window))
-            continue;
-        painter.save();
-        painter.translate(control->pos());
-        PaintControl(*control, painter);
-        painter.restore();
-    }
+    ForEachControl(window, painter, [&painter](QWidget& control) {
+        PaintControl(control, painter);
+        ForEachControl(control, painter, [&painter](QWidget& inner) { PaintControl(inner, painter); });
+    });
     painter.restore();
 }
 
@@ -108,11 +105,12 @@ QPageSize LocalePaperSize()
 {
     // glibc gives the locale's paper in millimetres, as numbers in pointers.
     const auto millimetres = [](nl_item item) {
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): glibc's way for these items
         return static_cast<int>(reinterpret_cast<std::intptr_t>(nl_langinfo(item)));
     };
     const bool letter =
         millimetres(_NL_PAPER_WIDTH) == LetterWidth && millimetres(_NL_PAPER_HEIGHT) == LetterHeight;
-    return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
+    return {letter ? QPageSize::Letter : QPageSize::A4};
 }
 
 bool WritePdf(QWidget& window, QIODevice& out, const QPageSize& paper)

@@ -10,7 +10,6 @@
 #include "ElementCatalog.h"
 #include "TestText.h"
 
-using karvelo::display::ChartRow;
 using karvelo::display::ColumnHeading;
 using karvelo::display::PeriodOf;
 using karvelo::display::SpokenHeading;

@@ -31,6 +31,13 @@ namespace {
 
 const QString Artifacts = QStringLiteral(KARVELO_OUTPUT_ARTIFACTS);
 
+// Where the tests write, for the whole run.
+const QTemporaryDir& Folder()
+{
+    static const QTemporaryDir folder;
+    return folder;
+}
+
 struct ToolRun {
     int Status = -1;
     QString Out;
@@ -84,9 +91,9 @@ struct IronChart : StartedChart {
 // Sets LC_PAPER for the life of the object.
 class PaperLocale {
 public:
-    explicit PaperLocale(const char* name) : previous_(std::setlocale(LC_PAPER, nullptr))
+    explicit PaperLocale(const char* name)
+        : previous_(std::setlocale(LC_PAPER, nullptr)), found_(std::setlocale(LC_PAPER, name) != nullptr)
     {
-        found_ = std::setlocale(LC_PAPER, name) != nullptr;
     }
     PaperLocale(const PaperLocale&) = delete;
     PaperLocale& operator=(const PaperLocale&) = delete;
@@ -97,7 +104,7 @@ public:
 
 private:
     std::string previous_;
-    bool found_ = false;
+    bool found_;
 };
 
 } // namespace
@@ -108,7 +115,7 @@ class OutputTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(folder_.isValid());
+        QVERIFY(Folder().isValid());
         QVERIFY(QDir().mkpath(Artifacts));
     }
 
@@ -119,13 +126,13 @@ private slots:
     {
         IronChart chart;
         QVERIFY(WaitActive(chart.Main()));
-        const QString pdf = folder_.filePath("iron.pdf");
+        const QString pdf = Folder().filePath("iron.pdf");
         QString reason;
         QVERIFY2(karvelo::windows::SaveChart(chart.Main(), pdf, ChartFormat::Pdf, reason), qPrintable(reason));
         const ToolRun render =
-            Run("pdftoppm", {"-r", "150", "-png", "-singlefile", pdf, folder_.filePath("page")});
+            Run("pdftoppm", {"-r", "150", "-png", "-singlefile", pdf, Folder().filePath("page")});
         QVERIFY2(render.Status == 0, qPrintable(render.Errors));
-        const QImage page(folder_.filePath("page.png"));
+        const QImage page(Folder().filePath("page.png"));
         const QRect chartOnPage = Inked(page);
         QVERIFY(!chartOnPage.isEmpty());
         const QImage scaled =
@@ -144,7 +151,7 @@ private slots:
     void pdfIsTextInTheChartFont()
     {
         IronChart chart;
-        const QString pdf = folder_.filePath("fonts.pdf");
+        const QString pdf = Folder().filePath("fonts.pdf");
         QString reason;
         QVERIFY2(karvelo::windows::SaveChart(chart.Main(), pdf, ChartFormat::Pdf, reason), qPrintable(reason));
         QFile::copy(pdf, Artifacts + "/iron.pdf");
@@ -183,7 +190,7 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QString, size);
         StartedChart chart;
-        const QString pdf = folder_.filePath("paper.pdf");
+        const QString pdf = Folder().filePath("paper.pdf");
         {
             const PaperLocale paper(locale.toLatin1().constData());
             QVERIFY2(paper.Found(),
@@ -201,7 +208,7 @@ private slots:
     void svgIsTextInLogicalUnits()
     {
         IronChart chart;
-        const QString svg = folder_.filePath("iron.svg");
+        const QString svg = Folder().filePath("iron.svg");
         QString reason;
         QVERIFY2(karvelo::windows::SaveChart(chart.Main(), svg, ChartFormat::Svg, reason), qPrintable(reason));
         QFile::copy(svg, Artifacts + "/iron.svg");
@@ -218,7 +225,7 @@ private slots:
         for (const char* shown : {">Properties</text>", ">Iron</text>", ">1535.84</text>"})
             QVERIFY2(text.contains(shown), shown);
 
-        const QString png = folder_.filePath("svg.png");
+        const QString png = Folder().filePath("svg.png");
         const ToolRun render = Run("rsvg-convert", {"-o", png, svg});
         QCOMPARE(render.Status, 0);
         QCOMPARE(render.Errors, QString());
@@ -231,7 +238,7 @@ private slots:
     {
         IronChart chart;
         QVERIFY(WaitActive(chart.Main()));
-        const QString png = folder_.filePath("iron.png");
+        const QString png = Folder().filePath("iron.png");
         QString reason;
         QVERIFY2(karvelo::windows::SaveChart(chart.Main(), png, ChartFormat::Png, reason), qPrintable(reason));
         QFile::copy(png, Artifacts + "/iron.png");
@@ -301,9 +308,6 @@ private slots:
         QVERIFY(WaitFor([&] { return chart.Main().findChild<QPrintDialog*>() == nullptr; }));
         QVERIFY(output.isEmpty() || !QFile::exists(output));
     }
-
-private:
-    QTemporaryDir folder_;
 };
 
 KARVELO_TEST_MAIN(OutputTest)

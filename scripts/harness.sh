@@ -133,11 +133,16 @@ start_chart() {
   "$@" >"$chart_log" 2>&1 &
   chart_pid=$!
   main=$(find_window "$main_title") || {
-    echo "the main window never appeared; the chart's output:"
+    echo "the main window never appeared (the chart is $(kill -0 "$chart_pid" 2>/dev/null || echo "no longer ")running); the chart's output:"
     sed 's/^/  /' "$chart_log"
+    echo "the display's windows:"
+    xwininfo -root -tree 2>&1 | sed 's/^/  /'
     return 1
   }
-  activate "$main"
+  activate "$main" || {
+    echo "the main window $main did not become active (active: $(xdotool getactivewindow 2>&1))"
+    return 1
+  }
 }
 
 _harness_chart_gone() { ! kill -0 "$chart_pid" 2>/dev/null; }

@@ -1,10 +1,27 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # soak.sh [EVENTS [SEED]]: builds the chart, then drives it in-process on
-# Qt's offscreen platform with random element clicks, Tab, About and Ok
-# (100,000 events unless told), checking the Properties frame against the
-# catalogue every 1,000 events and printing memory, descriptors and widgets
-# every 10,000. Ends with the driver's status: 0 when every check held.
+# Qt's offscreen platform with EVENTS random inputs (100,000 unless told)
+# from SEED (1 unless told), mixed: element clicks, Tab and Shift+Tab,
+# letters and digits typed to find an element (after pauses shorter and
+# longer than the typing interval, which the soak shortens to 15 ms), Ctrl+C
+# and Ctrl+Insert, arrow keys, Home and End, Space and Enter on the focused
+# button, Escape on either window, About and Ok by mouse and by Alt+A and
+# Alt+O, closing About through the window system, and tooltip requests on
+# element buttons, legend swatches and controls without a tip.
+#
+# After every input it checks that the Properties frame shows exactly the
+# selected element's record, that only that element's button is selected for
+# assistive technology, that About is shown only after the inputs that show
+# it and the active window follows, that the clipboard holds the frame's
+# text after a copy and is left alone by a copy before any selection, that
+# typing and the arrow keys move the focus where they should, and that a
+# tooltip names its element and its state. Every 10,000 inputs it prints
+# memory, descriptors and widgets.
+#
+# Prints the count of each kind of input, then the memory figures, and ends
+# with "soak passed" (status 0) or the first broken check with its step and
+# seed: "scripts/soak.sh STEP SEED" runs the same inputs up to it.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$here"

@@ -24,7 +24,7 @@ one() {
     source "$here/scripts/harness.sh"
     harness_begin "$logs/$run"
     start_virtual_display "$work" "$artifacts" || exit 1
-    start_chart >/dev/null || exit 1
+    start_chart || exit 1
   ) 2>"$logs/$run.err" >"$logs/$run.out"
   echo "$run $?"
 }

@@ -6,8 +6,7 @@
 #   start_virtual_display WORKDIR [LOGDIR]
 #       Starts both and exports DISPLAY (screen: $XVFB_SCREEN, 1280x1024x24
 #       unless set). It waits, 30 s at the most for each, until Xvfb names
-#       its display, the server answers a client and openbox manages the
-#       screen. When one of them does not, their logs are kept in LOGDIR
+#       its display, the server answers a client and openbox has started. When one of them does not, their logs are kept in LOGDIR
 #       (default: WORKDIR), both are ended, and it starts again on a new
 #       display, three times at the most; each retry is said on standard
 #       error in a line starting "xsession: retrying" that names the cause.
@@ -50,7 +49,13 @@ _xsession_until() {
 
 _xsession_display_named() { [ -s "$1/display" ] && grep -q '^[0-9][0-9]*$' "$1/display"; }
 _xsession_server_answers() { xdpyinfo >/dev/null 2>&1; }
-_xsession_managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# openbox names itself on the root window early in its start, and a window
+# mapped between then and its main loop can be lost (about once in three
+# hundred starts, left unmapped for good); --startup runs a command once
+# openbox has started, and only that counts.
+_xsession_managed() {
+  [ -e "$1/openbox-ready" ] && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
 
 # One attempt; the cause of a failure goes into _xsession_cause.
 _xsession_attempt() {
@@ -68,9 +73,10 @@ _xsession_attempt() {
     _xsession_cause="Xvfb on $DISPLAY did not answer (within 30 s, or before it ended)"
     return 1
   fi
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  rm -f "$work/openbox-ready"
+  openbox --sm-disable --startup "touch $work/openbox-ready" >"$work/openbox.log" 2>&1 &
   WM_PID=$!
-  if ! _xsession_until 30 "$WM_PID" _xsession_managed; then
+  if ! _xsession_until 30 "$WM_PID" _xsession_managed "$work"; then
     _xsession_cause="openbox did not manage $DISPLAY (within 30 s, or before it ended)"
     return 1
   fi

@@ -88,6 +88,9 @@ Label::Label(const QString& text, bool autoSize, bool rightAligned, bool sunken,
     setAlignment((rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
     setWordWrap(!autoSize);
     setFocusPolicy(Qt::NoFocus);
+    // A label's box may reach into a button beside it (a heading's into the
+    // top edge of the element under it); a click there is the button's.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     if (sunken) {
         setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
         setIndent(0);

@@ -28,7 +28,8 @@ namespace karvelo::runtime::detail {
 // with an optional 2-pixel sunken edge. With AutoSize it resizes to each new
 // text keeping its top and its left edge (its right edge when right
 // justified); without it the box is fixed and the text wraps at word
-// boundaries. Handles no input.
+// boundaries. Handles no input: the mouse goes through it to what lies
+// beneath.
 class Label : public QLabel {
 public:
     Label(const QString& text, bool autoSize, bool rightAligned, bool sunken, QWidget* parent);

@@ -167,6 +167,38 @@ private slots:
         }
     }
 
+    // The boxes of the headings "IA" and "VIII" reach a few pixels into the
+    // tops of the hydrogen and helium buttons, where the buttons' edges
+    // show: a click there, delivered through the window as the platform
+    // delivers it, selects the element. Only another button may lie over a
+    // button: Mg's bottom row is under Ca's top, and a click there takes Ca,
+    // which is drawn over it.
+    void aClickAnywhereOnAnElementButtonPressesIt()
+    {
+        StartedChart chart;
+        QWidget& main = chart.Main();
+        for (int element = 1; element <= catalogue::ElementCount; ++element) {
+            QWidget& button = chart.Button(QString("Command%1").arg(element));
+            for (int x = 0; x < button.width(); ++x)
+                for (int y = 0; y < button.height(); ++y) {
+                    const QWidget* under = main.childAt(button.mapTo(&main, QPoint(x, y)));
+                    if (under != &button && !qobject_cast<const QAbstractButton*>(under))
+                        QFAIL(qPrintable(QString("%1 at (%2, %3) is under %4")
+                                             .arg(button.objectName())
+                                             .arg(x)
+                                             .arg(y)
+                                             .arg(under ? under->objectName() : "nothing")));
+                }
+        }
+        for (const auto& [heading, element] :
+             {std::pair{"Label32", "Command1"}, std::pair{"Label38", "Command2"}}) {
+            const QRect overlap = chart.Control(heading).geometry() & chart.Control(element).geometry();
+            QVERIFY2(!overlap.isEmpty(), heading);
+            QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, overlap.center());
+            QCOMPARE(chart.LabelText("Label8"), QString(element).mid(7));
+        }
+    }
+
     void captionsAreExact_data()
     {
         QTest::addColumn<int>("element");

@@ -10,12 +10,12 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 packages=(
   g++ cmake ninja-build pkg-config
   clang clang-format clang-tidy
-  qt6-base-dev libgl-dev libxcb1-dev
+  qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev
   fonts-comic-neue fonts-dejavu-core fontconfig
   locales
   xvfb xauth openbox xdotool x11-utils imagemagick xclip
   qt6-gtk-platformtheme
-  librsvg2-bin hicolor-icon-theme
+  librsvg2-bin poppler-utils hicolor-icon-theme
   weston qt6-wayland
   dpkg-dev debhelper fakeroot lintian desktop-file-utils appstream
   dbus dbus-bin at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0

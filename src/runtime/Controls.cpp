@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTransform>
 #include <qdrawutil.h>
 
@@ -151,6 +153,19 @@ Label::Label(const QString& text, bool autoSize, bool rightAligned, bool sunken,
     }
 }
 
+// As QLabel paints plain text: its frame, then the text in the contents
+// rectangle, wrapped when the label wraps.
+void Label::PaintOnPage(QPainter& painter)
+{
+    if (autoFillBackground())
+        painter.fillRect(rect(), palette().brush(backgroundRole()));
+    drawFrame(&painter);
+    painter.setFont(font());
+    const int flags =
+        static_cast<int>(alignment()) | Qt::TextForceLeftToRight | (wordWrap() ? Qt::TextWordWrap : 0);
+    style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(), foregroundRole());
+}
+
 void Label::SetCaption(const QString& text)
 {
     startCaption_ = false;
@@ -198,6 +213,29 @@ void Button::keyPressEvent(QKeyEvent* event)
     QPushButton::keyPressEvent(event);
 }
 
+void Button::PaintOnPage(QPainter& painter) const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver | QStyle::State_Sunken);
+    option.state |= QStyle::State_Raised;
+    // Fusion paints a push button's bevel from its pixmap cache whenever the
+    // painter merely translates or scales; under a shear it paints shapes.
+    // This one moves nothing by a millionth of a pixel.
+    constexpr double Unmeasurable = 1e-9;
+    painter.save();
+    painter.shear(Unmeasurable, Unmeasurable);
+    style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
+    painter.restore();
+    // The caption as QCommonStyle places it for a whole push button.
+    QStyleOptionButton caption = option;
+    caption.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    painter.save();
+    painter.setFont(font());
+    style()->drawControl(QStyle::CE_PushButtonLabel, &caption, &painter, this);
+    painter.restore();
+}
+
 // GraphicalButton
 
 bool GraphicalButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
@@ -205,6 +243,13 @@ bool GraphicalButton::hitButton(const QPoint& pos) const { return rect().contain
 void GraphicalButton::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
+    PaintFace(painter, true);
+}
+
+void GraphicalButton::PaintOnPage(QPainter& painter) const { PaintFace(painter, false); }
+
+void GraphicalButton::PaintFace(QPainter& painter, bool focusMark) const
+{
     const QRect r = rect();
     const QColor face = palette().color(backgroundRole());
     const QColor text = palette().color(foregroundRole());
@@ -216,12 +261,13 @@ void GraphicalButton::paintEvent(QPaintEvent* /*event*/)
     const int shift = down ? 1 : 0;
     const int top = (r.height() - (lines.Two ? 2 : 1) * lineHeight) / 2 + shift;
     constexpr int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic;
+    painter.setFont(font());
     painter.setPen(text);
     painter.drawText(QRect(shift, top, r.width(), lineHeight), flags, lines.First);
     if (lines.Two)
         painter.drawText(QRect(shift, top + lineHeight, r.width(), lineHeight), flags, lines.Second);
 
-    if (hasFocus())
+    if (focusMark && hasFocus())
         DrawFocusRect(painter, r.adjusted(FocusInset, FocusInset, -FocusInset, -FocusInset), text);
 }
 
@@ -236,6 +282,19 @@ Frame::Frame(QString caption, QWidget* parent) : QWidget(parent), caption_(std::
 void Frame::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
+    PaintEdgeAndCaption(painter);
+}
+
+// The background too, which on the screen Qt fills before the paint event.
+void Frame::PaintOnPage(QPainter& painter) const
+{
+    painter.fillRect(rect(), palette().brush(backgroundRole()));
+    painter.setFont(font());
+    PaintEdgeAndCaption(painter);
+}
+
+void Frame::PaintEdgeAndCaption(QPainter& painter) const
+{
     const int lineHeight = QFontMetrics(font()).height();
     const int top = lineHeight / 2;
     qDrawShadeRect(&painter, QRect(0, top, width(), height() - top), palette(), true);
@@ -245,6 +304,20 @@ void Frame::paintEvent(QPaintEvent* /*event*/)
     painter.fillRect(captionBox, palette().color(backgroundRole()));
     painter.setPen(palette().color(foregroundRole()));
     painter.drawText(captionBox, Qt::AlignCenter | Qt::TextSingleLine, caption_);
+}
+
+// Swatch
+
+Swatch::Swatch(QWidget* parent) : QFrame(parent)
+{
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setAutoFillBackground(true);
+}
+
+void Swatch::PaintOnPage(QPainter& painter)
+{
+    painter.fillRect(rect(), palette().brush(backgroundRole()));
+    drawFrame(&painter);
 }
 
 // FormWindow

@@ -2,11 +2,14 @@
 #pragma once
 
 // The widgets behind the layouts' controls that Qt has no ready equivalent
-// for; swatches, lines and the image are plain Qt widgets. Private to the
-// runtime: the windows reach them only as QWidget through
-// FormRuntime::Control. Each paints in the palette roles its window gives.
+// for; lines and the image are plain Qt widgets. Private to the runtime: the
+// windows reach them only as QWidget through FormRuntime::Control. Each
+// paints in the palette roles its window gives, on the screen and, through
+// PaintOnPage, onto any painter as shapes and text.
 
+#include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
@@ -31,6 +34,8 @@ class Label : public QLabel {
 public:
     Label(const QString& text, bool autoSize, bool rightAligned, bool sunken, QWidget* parent);
     void SetCaption(const QString& text);
+    // Paints the label at the painter's origin as it shows on the screen.
+    void PaintOnPage(QPainter& painter);
     // At start the layout's box stands, unless its caption, less trailing
     // blanks, does not fit. Does nothing once a caption was set, which
     // fitted the box already: a placeholder replaced while the window is
@@ -51,6 +56,11 @@ class Button : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
+    // Paints the button at the painter's origin as the style paints it at
+    // rest, without focus or hover marks, as shapes and text: never from
+    // the style's pixmap cache.
+    virtual void PaintOnPage(QPainter& painter) const;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
@@ -65,9 +75,15 @@ class GraphicalButton : public Button {
 public:
     using Button::Button;
 
+    // Paints the face at the painter's origin, without a focus rectangle.
+    void PaintOnPage(QPainter& painter) const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
+
+private:
+    void PaintFace(QPainter& painter, bool focusMark) const;
 };
 
 // A captioned frame: its back colour, an etched edge from half the caption's
@@ -76,12 +92,23 @@ protected:
 class Frame : public QWidget {
 public:
     Frame(QString caption, QWidget* parent);
+    // Paints the frame, not its children, at the painter's origin.
+    void PaintOnPage(QPainter& painter) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void PaintEdgeAndCaption(QPainter& painter) const;
     QString caption_;
+};
+
+// A colour swatch: a box in its back colour inside a sunken edge.
+class Swatch : public QFrame {
+public:
+    explicit Swatch(QWidget* parent);
+    // Paints the swatch at the painter's origin.
+    void PaintOnPage(QPainter& painter);
 };
 
 // A top-level window of the runtime, with hooks for the runtime to hear of

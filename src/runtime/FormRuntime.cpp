@@ -34,17 +34,6 @@ QString ToQString(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Fonts are sized in pixels at 96 dots per inch, whatever the screen reports,
-// so the layouts' twip boxes fit their texts everywhere.
-QFont MakeFont(const FontSpec& wanted)
-{
-    QFont font;
-    font.setFamilies({ToQString(wanted.Face)});
-    font.setPixelSize(static_cast<int>(std::lround(wanted.Points * 96.0 / 72.0)));
-    font.setWeight(static_cast<QFont::Weight>(std::clamp(wanted.Weight, 100, 900)));
-    return font;
-}
-
 // A layout colour for a widget: the palette role the widget paints with and,
 // for a fixed colour, the colour that role takes in the widget's palette.
 struct Paint {
@@ -109,6 +98,17 @@ void ReportToStandardError(std::string_view line)
 }
 
 } // namespace
+
+// Fonts are sized in pixels at 96 dots per inch, whatever the screen reports,
+// so the layouts' twip boxes fit their texts everywhere.
+QFont MakeFont(const FontSpec& wanted)
+{
+    QFont font;
+    font.setFamilies({ToQString(wanted.Face)});
+    font.setPixelSize(static_cast<int>(std::lround(wanted.Points * 96.0 / 72.0)));
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(wanted.Weight, 100, 900)));
+    return font;
+}
 
 void ApplyLook(QApplication& app)
 {
@@ -322,9 +322,7 @@ QWidget* FormRuntime::Impl::MakeControl(WindowState& window, std::size_t index, 
         Apply(*control, PaintOr(layout.ForeColour, QPalette::WindowText), back);
         break;
     case ControlKind::Swatch: {
-        auto* swatch = new QFrame(parent);
-        swatch->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-        swatch->setAutoFillBackground(true);
+        auto* swatch = new detail::Swatch(parent);
         Apply(*swatch, {QPalette::WindowText}, back);
         control = swatch;
         break;

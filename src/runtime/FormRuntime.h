@@ -20,6 +20,7 @@
 #include <vector>
 
 class QApplication;
+class QFont;
 class QIcon;
 class QWidget;
 
@@ -110,6 +111,10 @@ struct WindowLayout {
     std::string CloseClicks{};
     std::vector<ControlLayout> Controls{};
 };
+
+// The font a layout's FontSpec stands for, as the runtime gives it to every
+// control.
+QFont MakeFont(const FontSpec& wanted);
 
 enum class Event { Load, Activate, Click };
 using Handler = std::function<void()>;

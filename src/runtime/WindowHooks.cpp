@@ -2,13 +2,18 @@
 #include "WindowHooks.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QString>
 #include <QToolTip>
 #include <QWidget>
@@ -40,6 +45,8 @@ protected:
         case QEvent::KeyPress: return KeyPressed(*static_cast<QKeyEvent*>(event));
         case QEvent::ToolTip:
             return ToolTipAsked(*static_cast<QWidget*>(watched), *static_cast<QHelpEvent*>(event));
+        case QEvent::ContextMenu:
+            return MenuAsked(*static_cast<QWidget*>(watched), *static_cast<QContextMenuEvent*>(event));
         default: return false;
         }
     }
@@ -60,6 +67,15 @@ private:
             if (!hooks_.Copy)
                 return false;
             hooks_.Copy();
+            return true;
+        }
+        if (KeyOpensMenu(key) && !hooks_.Menu.empty()) {
+            OpenMenu(*static_cast<QWidget*>(parent()), KeyboardMenuPlace());
+            return true;
+        }
+        if (const MenuEntry* entry = EntryOfKeys(key)) {
+            if (IsEnabled(*entry))
+                entry->Run();
             return true;
         }
         if (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier) {
@@ -108,10 +124,75 @@ private:
         return true;
     }
 
+    static bool KeyOpensMenu(const QKeyEvent& key)
+    {
+        const auto held = key.modifiers() & ~Qt::KeypadModifier;
+        return (key.key() == Qt::Key_Menu && held == Qt::NoModifier) ||
+               (key.key() == Qt::Key_F10 && held == Qt::ShiftModifier);
+    }
+
+    static bool IsEnabled(const MenuEntry& entry) { return !entry.Enabled || entry.Enabled(); }
+
+    const MenuEntry* EntryOfKeys(const QKeyEvent& key) const
+    {
+        const QKeySequence pressed(key.keyCombination());
+        for (const MenuEntry& entry : hooks_.Menu)
+            if (entry.Run && !entry.Keys.empty() &&
+                QKeySequence(ToQString(entry.Keys), QKeySequence::PortableText) == pressed)
+                return &entry;
+        return nullptr;
+    }
+
+    // The middle of the focused control, as Qt places a menu asked for from
+    // the keyboard.
+    QPoint KeyboardMenuPlace() const
+    {
+        const auto& window = *static_cast<const QWidget*>(parent());
+        const QWidget* focus = window.focusWidget() ? window.focusWidget() : &window;
+        return focus->mapToGlobal(focus->rect().center());
+    }
+
+    bool MenuAsked(QWidget& window, const QContextMenuEvent& asked)
+    {
+        if (hooks_.Menu.empty())
+            return false;
+        OpenMenu(window, asked.reason() == QContextMenuEvent::Keyboard ? KeyboardMenuPlace() : asked.globalPos());
+        return true;
+    }
+
+    // Built on first use; each opening asks the entries whether they are
+    // enabled.
+    void OpenMenu(QWidget& window, const QPoint& place)
+    {
+        if (!menu_) {
+            menu_ = new QMenu(&window);
+            menu_->setFont(MakeFont(hooks_.MenuFont));
+            menu_->setPalette(QApplication::palette());
+            for (const MenuEntry& entry : hooks_.Menu) {
+                if (entry.Text.empty()) {
+                    menu_->addSeparator();
+                    continue;
+                }
+                QAction* action = menu_->addAction(ToQString(entry.Text));
+                // Shown beside the text, told to assistive technology, and
+                // taken while the menu is open; closed, the menu takes no
+                // key and this filter hears it.
+                action->setShortcut(QKeySequence(ToQString(entry.Keys), QKeySequence::PortableText));
+                action->setShortcutVisibleInContextMenu(true);
+                QObject::connect(action, &QAction::triggered, this, [&entry] { entry.Run(); });
+            }
+        }
+        const QList<QAction*> actions = menu_->actions();
+        for (std::size_t i = 0; i < hooks_.Menu.size(); ++i)
+            actions[static_cast<qsizetype>(i)]->setEnabled(IsEnabled(hooks_.Menu[i]));
+        menu_->popup(place);
+    }
+
     WindowHooks hooks_;
     std::string typed_;
     QElapsedTimer sinceLastKey_;
     quint64 lastStamp_ = 0;
+    QPointer<QMenu> menu_;
 };
 
 } // namespace

@@ -1,24 +1,40 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Window-wide keyboard and tooltip hooks, the clipboard, and a programmatic
-// button press.
+// Window-wide keyboard, menu and tooltip hooks, the clipboard, and a
+// programmatic button press.
 //
 // The hooks sit on the window alone, as one event filter: they hear the keys
 // that none of its controls takes (a push button leaves letters, digits,
-// Escape and Ctrl+C to its window) and the tooltip requests that Qt passes
-// on to the window because the control under the mouse has no tooltip of
-// its own. Nothing is set on the controls and nothing is computed until a
-// key or a tooltip request comes. Keys with a meaning elsewhere (Tab, Space,
-// Enter, the arrows, Alt+letter access keys) are never taken.
+// Escape, Ctrl+C and F1 to its window), the context-menu requests that no
+// control takes (a button leaves the right mouse button to its window), and
+// the tooltip requests that Qt passes on to the window because the control
+// under the mouse has no tooltip of its own. Nothing is set on the controls
+// and nothing is built or computed until a key, a menu request or a tooltip
+// request comes. Keys with a meaning elsewhere (Tab, Space, Enter, the
+// arrows, Alt+letter access keys) are never taken.
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "FormRuntime.h"
 
 class QWidget;
 
 namespace karvelo::runtime {
+
+// One entry of a window's menu; an entry without text is a separator line.
+struct MenuEntry {
+    std::string Text{};
+    // Shown beside the text, in QKeySequence's portable form ("Ctrl+P",
+    // "F1"); pressed anywhere in the window, it runs the entry.
+    std::string Keys{};
+    std::function<void()> Run{};
+    // Asked each time the menu opens and the keys are pressed; none: always.
+    std::function<bool()> Enabled{};
+};
 
 struct WindowHooks {
     // Letters and digits typed with no modifier but Shift collect into one
@@ -32,6 +48,11 @@ struct WindowHooks {
     // The tooltip of the named control of the window, asked when Qt asks;
     // the empty text: none.
     std::function<std::string(std::string_view control)> ToolTip{};
+    // The window's menu, opened by the right mouse button anywhere in the
+    // window, and by the Menu key and Shift+F10 at the focused control. An
+    // entry's keys do what Copy's do when Copy takes them first.
+    std::vector<MenuEntry> Menu{};
+    FontSpec MenuFont{};
 };
 
 // Installs the hooks on a top-level window; installing again replaces them.

@@ -29,6 +29,7 @@ IRON_SUMMARY = (
 )
 IRON_CONFIGURATION = "1s2 2s2 2p6 3s2 3p6 3d6 4s2"
 FIXED_FRAME_TEXTS = 14  # eleven captions and three notes
+KEY_ROWS = 12  # the rows of the README's Keyboard table
 
 failures = []
 checks = 0
@@ -147,7 +148,19 @@ def run_checks(artifacts):
     if not check(iron is not None, "the iron button is named 'Iron, Fe, 26'"):
         return
     check(role(iron) == "push button", "iron is a push button")
-    check(iron.description == "solid", "iron's state in words is its description")
+    # Each button's description: its state, then its place in the chart.
+    places = {
+        "Hydrogen, H, 1": "gas, period 1, group 1 A",
+        "Iron, Fe, 26": "solid, period 4, group 8 A",
+        "Lanthanum, La, 57": "solid, period 6, group 3 A",
+        "Cerium, Ce, 58": "solid, period 6, lanthanide",
+        "Helium, He, 2": "gas, period 1, group 8",
+    }
+    for name, description in places.items():
+        button = child_named(main_window, name)
+        if check(button is not None, "a button is named %r" % name):
+            check(button.description == description,
+                  "%r is described as %r (%r)" % (name, description, button.description))
     check(not states(iron).contains(pyatspi.STATE_SELECTED), "no element is selected at start")
     for name in ("Element 111", "Element 114, Uuq", "Element 113", "Ununoctium, Uuo, 118"):
         check(child_named(main_window, name) is not None, "a button is named %r" % name)
@@ -240,6 +253,78 @@ def run_checks(artifacts):
             press(ok)
             pump(5, until=lambda: about() is None)
             check(about() is None, "Ok closes the dialog")
+
+    check_keyboard_window(app)
+    check_menu(app)
+
+
+def key(name):
+    """A key to the focused window, as the user would press it."""
+    subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=False, timeout=10)
+
+
+def showing(app, wanted_role, name=None):
+    for obj, _ in walk(app):
+        if role(obj) == wanted_role and (name is None or obj.name == name) and \
+                states(obj).contains(pyatspi.STATE_SHOWING):
+            return obj
+    return None
+
+
+def check_keyboard_window(app):
+    """F1: a dialog whose table of keys a screen reader can walk."""
+    key("F1")
+    pump(5, until=lambda: showing(app, "dialog", "Karvelo Keyboard") is not None)
+    window = showing(app, "dialog", "Karvelo Keyboard")
+    if not check(window is not None, "F1 opens a dialog named 'Karvelo Keyboard'"):
+        return
+    table = next((obj for obj, _ in walk(window) if role(obj) == "table"), None)
+    if check(table is not None, "the Keyboard window holds a table"):
+        cells = table.queryTable()
+        check(cells.nColumns == 2 and cells.nRows == KEY_ROWS,
+              "the table has 2 columns and %d rows (%d, %d)" % (KEY_ROWS, cells.nColumns, cells.nRows))
+        headers = [cells.getColumnHeader(i).name for i in range(cells.nColumns)]
+        check(headers == ["Keys", "In the main window"], "the columns are headed %r" % headers)
+        rows = {cells.getAccessibleAt(r, 0).name: cells.getAccessibleAt(r, 1).name for r in range(cells.nRows)}
+        check(rows.get("F1") == "show this list in the Keyboard window; Escape or its Close button hides it",
+              "the row of F1 reads %r" % rows.get("F1"))
+        for keys in ("Ctrl+P", "Ctrl+S", "Menu, Shift+F10", "Tab, Shift+Tab"):
+            check(keys in rows, "the table lists %r" % keys)
+    key("Escape")
+    pump(5, until=lambda: showing(app, "dialog", "Karvelo Keyboard") is None)
+    check(showing(app, "dialog", "Karvelo Keyboard") is None, "Escape closes the Keyboard window")
+
+
+def check_menu(app):
+    """The Menu key: the four entries, with their keys. Qt keeps popups out
+    of the application's children; a screen reader meets the menu through
+    the item that takes the focus."""
+    focused = []
+
+    def record(event):
+        if event.detail1 == 1 and role(event.source) == "menu item":
+            focused.append(event.source)
+
+    pyatspi.Registry.registerEventListener(record, "object:state-changed:focused")
+    key("Menu")
+    pump(1)
+    key("Down")
+    pump(5, until=lambda: focused)
+    pyatspi.Registry.deregisterEventListener(record, "object:state-changed:focused")
+    if check(focused, "the Menu key opens a menu whose first entry takes the focus"):
+        menu = focused[0].parent
+        items = [child for child in menu if child is not None and role(child) == "menu item"]
+        names = [item.name for item in items]
+        check(names == ["Copy", "Print\u2026", "Save Chart As\u2026", "Keyboard"],
+              "the menu's entries are %r" % names)
+        check(focused[0].name == "Copy", "Copy, enabled after a selection, takes the focus first")
+        bindings = []
+        for item in items:
+            action = item.queryAction()
+            bindings.append(action.getKeyBinding(0) if action.nActions else "")
+        check(all(("Ctrl+%s" % letter) in binding for letter, binding in zip("CPS", bindings)),
+              "the entries tell their keys: %r" % bindings)
+    key("Escape")
 
 
 if __name__ == "__main__":

@@ -39,13 +39,18 @@ check "appstreamcli accepts the metainfo" \
 check "the section is science" test "$(field Section)" = science
 depends=$(field Depends)
 check "Depends come from the binary's libraries" grep -q 'libqt6widgets6' <<<"$depends"
+check "Depends come from the output module's libraries too" \
+  grep -qE 'libqt6printsupport6.*libqt6svg6|libqt6svg6.*libqt6printsupport6' <<<"$depends"
 check "Depends hold the icon theme the icon is looked up in" \
   grep -q 'hicolor-icon-theme' <<<"$depends"
 check "no font package is needed: the font is built in" \
   bash -c '! grep -q fonts- <<<"$1"' _ "$depends"
 check "qt6-wayland is recommended" grep -qx 'qt6-wayland' <<<"$(field Recommends)"
-check "the binary is stripped" \
-  bash -c '! readelf -S "$1" | grep -qE "\.symtab|\.debug_info"' _ "$work/root/usr/bin/karvelo"
+module="$work/root/usr/lib/x86_64-linux-gnu/karvelo/libkarvelo-page-output.so"
+check "the binary and the output module are stripped" \
+  bash -c '! readelf -S "$1" "$2" | grep -qE "\.symtab|\.debug_info"' _ "$work/root/usr/bin/karvelo" "$module"
+check "the program needs neither print support nor SVG to start" \
+  bash -c '! readelf -d "$1" | grep -qE "NEEDED.*(PrintSupport|Svg)"' _ "$work/root/usr/bin/karvelo"
 
 check "the desktop file names the icon by the id" test "$(entry Icon)" = "$id"
 check "the desktop file starts the installed binary" test "$(entry Exec)" = karvelo

@@ -4,7 +4,8 @@
 # temporary root and runs the chart from there on a private X server, its
 # icon looked up in the unpacked hicolor theme. Checks what a task bar reads:
 # WM_CLASS against the desktop file, and _NET_WM_ICON of both windows at
-# every size of the theme, the 32-pixel one being the built-in picture.
+# every size of the theme, the 32-pixel one being the built-in picture; and
+# that printing finds the installed output module.
 set -uo pipefail
 deb=$1
 xpm=$2
@@ -37,7 +38,8 @@ xpm_pixels() { # as icon_pixels, for the picture itself
 }
 
 # all_sizes WINDOW: the theme's eight, in any order. Where Qt's SVG icon
-# engine is installed, the scalable picture adds one more at its nominal 128.
+# engine is installed (libqt6svg6, which the output module needs), the
+# scalable picture adds one more at its nominal 128.
 all_sizes() {
   [ "$(icon_sizes "$1" | sort -nu | tr '\n' ' ')" = \
     "16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256 " ]
@@ -61,6 +63,13 @@ check "its 32-pixel icon is the built-in picture, pixel for pixel" \
 frame=$(xwininfo -id "$main" -tree | awk '/Parent window id/ {print $4}')
 grab "${frame:-$main}" "$artifacts/unpacked-x11.png"
 echo "screenshot: $artifacts/unpacked-x11.png"
+
+# Printing loads the output module from the unpacked library folder.
+press ctrl+p
+print=$(find_window '^Print$' 10)
+check "Ctrl+P opens the print dialog, through the installed output module" test -n "$print"
+press Escape
+check "Escape closes the print dialog" wait_for 5 window_gone '^Print$'
 
 press alt+a
 about=$(find_window "$about_title" 10)

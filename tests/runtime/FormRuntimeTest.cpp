@@ -6,11 +6,14 @@
 // renders at the device pixel ratio of the run (CTest runs this at 1 and 2).
 
 #include "FormRuntime.h"
+#include "PageOutput.h"
 #include "ProgramIcon.h"
 #include "Waiting.h"
+#include "WindowPage.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QLabel>
@@ -1089,6 +1092,86 @@ private slots:
         QTest::newRow("parent is no frame") << 2;
         QTest::newRow("closing clicks a label") << 3;
         QTest::newRow("unknown system colour") << 4;
+    }
+
+    // The page is the window as the screen shows it at rest, pixel for
+    // pixel at the run's ratio; the focus rests on the swatch, which shows
+    // no mark, and the mouse on no control. The standard button's bevel,
+    // which the style draws through an image on the screen and as shapes
+    // on the page, may blend its rounded edge a little differently, and the
+    // picture, smoothed to a ratio above 1, may round otherwise.
+    void pageIsTheWindowAtRest()
+    {
+        Chart chart;
+        QVERIFY(chart.Launch());
+        chart.Control("Swatch").setFocus();
+        QTest::mouseMove(&chart.Main(), QPoint(395, 295));
+        const int ratio = static_cast<int>(ExpectedRatio());
+        const QImage screen = Render(chart.Main()).convertToFormat(QImage::Format_RGB32);
+        const QImage page = PageImage(chart.Main(), ratio);
+        QCOMPARE(page.size(), QSize(400, 300) * ratio);
+        const auto device = [&chart, ratio](const char* control) {
+            const QRect box = chart.Control(control).geometry();
+            return QRect(box.topLeft() * ratio, box.size() * ratio);
+        };
+        const QRect bevel = device("Go");
+        const QRect picture = device("Image1");
+        constexpr int BlendedEdge = 32;
+        constexpr int Rounding = 2;
+        QString differences;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const int distance = Distance(page.pixelColor(x, y), screen.pixelColor(x, y));
+                const int allowed = bevel.contains(x, y) ? BlendedEdge : picture.contains(x, y) ? Rounding : 0;
+                if (distance > allowed && differences.size() < 200)
+                    differences += QString(" (%1, %2) by %3").arg(x).arg(y).arg(distance);
+            }
+        QVERIFY2(differences.isEmpty(), qPrintable("the page differs from the screen at" + differences));
+    }
+
+    // The designed client area, whatever the window's size on the screen.
+    void pageKeepsTheDesignedSize()
+    {
+        Chart chart;
+        QVERIFY(chart.Launch());
+        chart.Control("Swatch").setFocus();
+        const QImage designed = PageImage(chart.Main(), 1);
+        chart.Main().resize(150, 100);
+        QCOMPARE(PageSize(chart.Main()), QSize(400, 300));
+        QCOMPARE(PageImage(chart.Main(), 1), designed);
+        chart.Main().resize(600, 500);
+        QCOMPARE(PageImage(chart.Main(), 1), designed);
+    }
+
+    void outputModuleNotFound()
+    {
+        QString reason;
+        QCOMPARE(LoadPageOutput({QStringLiteral("/nonexistent/output.so")}, reason), nullptr);
+        QVERIFY2(reason.contains(QStringLiteral("/nonexistent/output.so")), qPrintable(reason));
+    }
+
+    // Texts as text in the font they resolve to, the one picture as the only
+    // image, in the window's logical units.
+    void svgFromTheOutputModule()
+    {
+        QString reason;
+        const PageOutputFunctions* output = LoadPageOutput(
+            {QStringLiteral("/nonexistent/output.so"), QStringLiteral(KARVELO_PAGE_OUTPUT_MODULE)}, reason);
+        QVERIFY2(output != nullptr, qPrintable(reason));
+        Chart chart;
+        QVERIFY(chart.Launch());
+        QBuffer svg;
+        svg.open(QIODevice::WriteOnly);
+        QVERIFY(output->WriteSvg(svg, PageJobOf(chart.Main())));
+        const QString text = QString::fromUtf8(svg.data());
+        QVERIFY(text.contains(QStringLiteral("viewBox=\"0 0 400 300\"")));
+        QCOMPARE(text.count(QStringLiteral("<image")), 1);
+        QVERIFY(text.contains(QStringLiteral(">Karvelo</text>")));
+        QVERIFY(text.contains(QStringLiteral(">Properties</text>")));
+        const QString family = QFontInfo(QFont(QStringLiteral("Comic Sans MS"))).family();
+        QVERIFY2(family != QStringLiteral("Comic Sans MS"), "the fixture's font resolves to another family");
+        QVERIFY(text.contains(QStringLiteral("font-family=\"%1\"").arg(family)));
+        QVERIFY(!text.contains(QStringLiteral("Comic Sans MS")));
     }
 
     void layoutErrors()

@@ -29,17 +29,20 @@ private slots:
         QTest::addColumn<QString>("description");
         const int button = QAccessible::Button;
         // clang-format off
-        QTest::newRow("iron") << "Command26" << button << "Iron, Fe, 26" << "solid";
-        QTest::newRow("mercury") << "Command80" << button << "Mercury, Hg, 80" << "liquid";
+        QTest::newRow("iron") << "Command26" << button << "Iron, Fe, 26" << "solid, period 4, group 8 A";
+        QTest::newRow("mercury") << "Command80" << button << "Mercury, Hg, 80" << "liquid, period 6, group 2 B";
+        QTest::newRow("helium") << "Command2" << button << "Helium, He, 2" << "gas, period 1, group 8";
         QTest::newRow("lanthanum without mark") << "Command57" << button << "Lanthanum, La, 57"
-                                                << "solid";
+                                                << "solid, period 6, group 3 A";
+        QTest::newRow("cerium") << "Command58" << button << "Cerium, Ce, 58" << "solid, period 6, lanthanide";
+        QTest::newRow("uranium") << "Command92" << button << "Uranium, U, 92" << "solid, period 7, actinide";
         QTest::newRow("111 without name") << "Command111" << button << "Element 111"
-                                          << "synthetically prepared";
+                                          << "synthetically prepared, period 7, group 1 B";
         QTest::newRow("114 with its symbol") << "Command114" << button << "Element 114, Uuq"
-                                             << "synthetically prepared";
-        QTest::newRow("113") << "Command113" << button << "Element 113" << "not yet known";
+                                             << "synthetically prepared, period 7, group 4 B";
+        QTest::newRow("113") << "Command113" << button << "Element 113" << "not yet known, period 7, group 3 B";
         QTest::newRow("118 named") << "Command118" << button << "Ununoctium, Uuo, 118"
-                                   << "synthetically prepared";
+                                   << "synthetically prepared, period 7, group 8";
         QTest::newRow("About without &") << "Command119" << button << "About" << "";
         QTest::newRow("legend label without blanks") << "Label14" << int(QAccessible::StaticText)
                                                      << "Synthetically Prepared" << "";

@@ -1,13 +1,23 @@
 // SPDX-License-Identifier: MIT
 // The main window's keyboard beyond focus and buttons: typing to find an
-// element, copying the Properties frame, and the tooltips of the buttons
-// and swatches.
+// element, copying the Properties frame, the tooltips of the buttons and
+// swatches, the menu on the right button and the Keyboard window.
 
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontInfo>
 #include <QHelpEvent>
+#include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QToolTip>
+
+#include "KeyList.h"
+#include "TestText.h"
 
 #include "ChartFixture.h"
 
@@ -44,6 +54,25 @@ QStringList PanelTexts(StartedChart& chart)
         texts << chart.LabelText(QString("Label%1").arg(label));
     for (int label = 55; label <= 90; ++label) texts << chart.LabelText(QString("Label%1").arg(label));
     return texts;
+}
+
+QMenu* OpenMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+
+// What the window system's right button comes to: a context-menu request to
+// the control under the mouse, which Qt passes on to its parents while none
+// takes it. (QTest's mouse click reaches the control alone.)
+void RightClick(QWidget& control, QPoint at)
+{
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, control.mapToGlobal(at));
+    QApplication::sendEvent(&control, &request);
+}
+
+QDialog* KeyboardWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->windowTitle() == "Karvelo Keyboard")
+            return qobject_cast<QDialog*>(window);
+    return nullptr;
 }
 
 QString CopyWithKeys(QKeySequence::StandardKey copy = QKeySequence::Copy)
@@ -340,6 +369,136 @@ private slots:
         QCOMPARE(QToolTip::isVisible(), !tip.isEmpty());
         if (!tip.isEmpty())
             QCOMPARE(QToolTip::text(), tip);
+    }
+
+    void rightButtonOpensTheMenu_data()
+    {
+        QTest::addColumn<QString>("control"); // empty: the window's own background
+        QTest::newRow("an element button") << "Command26";
+        QTest::newRow("About") << "Command119";
+        QTest::newRow("a caption in the frame") << "Label5";
+        QTest::newRow("a legend swatch") << "Picture3";
+        QTest::newRow("the background") << "";
+    }
+
+    // Anywhere, the same four entries; it selects nothing and changes no
+    // panel text, and Copy is greyed while nothing is selected.
+    void rightButtonOpensTheMenu()
+    {
+        QFETCH(QString, control);
+        StartedChart chart;
+        QVERIFY(WaitActive(chart.Main()));
+        QWidget& target = control.isEmpty() ? chart.Main() : chart.Control(control.toUtf8().constData());
+        const QPoint at = control.isEmpty() ? QPoint(400, 4) : target.rect().center();
+        QVERIFY(!control.isEmpty() || chart.Main().childAt(at) == nullptr);
+        QSignalSpy clicked(&chart.Button("Command26"), &QAbstractButton::clicked);
+        const QStringList panel = PanelTexts(chart);
+        RightClick(target, at);
+        QVERIFY(WaitFor([&] { return OpenMenu() != nullptr; }));
+        QStringList entries;
+        for (const QAction* action : OpenMenu()->actions())
+            entries << (action->isSeparator() ? "-" : action->text() + " | " + action->shortcut().toString());
+        QCOMPARE(entries, QStringList({"Copy | Ctrl+C", "Print\u2026 | Ctrl+P", "Save Chart As\u2026 | Ctrl+S",
+                                       "-", "Keyboard | F1"}));
+        QVERIFY(!OpenMenu()->actions().front()->isEnabled());
+        QCOMPARE(OpenMenu()->font().family(), chart.Control("Command26").font().family());
+        QCOMPARE(OpenMenu()->pos(), target.mapToGlobal(at));
+        OpenMenu()->close();
+        QCOMPARE(clicked.size(), 0);
+        QCOMPARE(PanelTexts(chart), panel);
+    }
+
+    void menuCopiesWhatCtrlCCopies()
+    {
+        StartedChart chart;
+        QVERIFY(WaitActive(chart.Main()));
+        Type("fe");
+        const QString copied = CopyWithKeys();
+        QApplication::clipboard()->setText("before");
+        RightClick(chart.Control("Label10"), QPoint(2, 2));
+        QVERIFY(WaitFor([&] { return OpenMenu() != nullptr; }));
+        QAction* copy = OpenMenu()->actions().front();
+        QVERIFY(copy->isEnabled());
+        copy->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), copied);
+        OpenMenu()->close();
+    }
+
+    void menuKeysOpenItAtTheFocus_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Menu") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    }
+
+    void menuKeysOpenItAtTheFocus()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        StartedChart chart;
+        QVERIFY(WaitActive(chart.Main()));
+        QWidget& focus = chart.Control("Picture5");
+        focus.setFocus();
+        QTest::keyClick(&focus, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(WaitFor([&] { return OpenMenu() != nullptr; }));
+        QCOMPARE(OpenMenu()->pos(), focus.mapToGlobal(focus.rect().center()));
+        OpenMenu()->close();
+        // F10 alone opens nothing.
+        QTest::keyClick(&focus, Qt::Key_F10);
+        QVERIFY(OpenMenu() == nullptr);
+    }
+
+    // The window reads the key list the README shows; Escape and Close hide
+    // it, F1 brings the same window back, and the chart stays usable beside
+    // it.
+    void keyboardWindowListsEveryKey()
+    {
+        StartedChart chart;
+        QVERIFY(WaitActive(chart.Main()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QDialog* window = KeyboardWindow();
+        QVERIFY(window != nullptr);
+        QVERIFY(WaitFor([&] { return window->isVisible(); }));
+        QVERIFY(!window->isModal());
+        QVERIFY(WaitActive(*window));
+        auto* table = window->findChild<QTableWidget*>();
+        QVERIFY(table != nullptr);
+        QCOMPARE(table->horizontalHeaderItem(0)->text(), QString("Keys"));
+        QCOMPARE(table->horizontalHeaderItem(1)->text(), QString("In the main window"));
+        QCOMPARE(table->rowCount(), int(std::size(karvelo::display::KeyList)));
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const auto& keys = karvelo::display::KeyList[row];
+            QCOMPARE(table->item(row, 0)->text(), karvelo::tests::Utf8(karvelo::display::PlainKeyText(keys.Keys)));
+            QCOMPARE(table->item(row, 1)->text(),
+                     karvelo::tests::Utf8(karvelo::display::PlainKeyText(keys.Meaning)));
+        }
+        QCOMPARE(QFontInfo(table->font()).family(), QFontInfo(chart.Control("Command26").font()).family());
+        QCOMPARE(window->palette().color(QPalette::Window), chart.Main().palette().color(QPalette::Window));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(WaitFor([&] { return !window->isVisible(); }));
+        QVERIFY(WaitActive(chart.Main()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QVERIFY(WaitFor([&] { return window->isVisible(); }));
+        QCOMPARE(KeyboardWindow(), window);
+        QTest::mouseClick(&chart.Button("Command79"), Qt::LeftButton);
+        QCOMPARE(chart.LabelText("Label10"), QString("Gold"));
+        QVERIFY(window->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QVERIFY(WaitActive(*window));
+        window->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close)->click();
+        QVERIFY(WaitFor([&] { return !window->isVisible(); }));
+    }
+
+    void menuOpensTheKeyboardWindow()
+    {
+        StartedChart chart;
+        QVERIFY(WaitActive(chart.Main()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
+        QVERIFY(WaitFor([&] { return OpenMenu() != nullptr; }));
+        OpenMenu()->actions().back()->trigger();
+        QVERIFY(WaitFor([&] { return KeyboardWindow() != nullptr && KeyboardWindow()->isVisible(); }));
     }
 
     // Worked out when asked: no control carries a tooltip of its own.

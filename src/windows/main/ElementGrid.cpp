@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
-// The 118 element buttons, generated from the chart's column, row, cell,
-// blank-run, category and tab-order tables.
+// The 118 element buttons, generated from the chart's cells (ChartPlace),
+// the twips of its columns and rows, and its blank-run, category and
+// tab-order tables.
 
 #include <charconv>
 #include <optional>
 #include <string>
 #include <system_error>
 
+#include "ChartPlace.h"
 #include "ElementCatalog.h"
 #include "Notation.h"
 #include "Decimal.h"
@@ -15,6 +17,7 @@
 
 namespace karvelo::windows {
 
+using display::Decimal;
 using runtime::ControlKind;
 using runtime::ControlLayout;
 using runtime::Twips;
@@ -24,62 +27,39 @@ namespace {
 constexpr Twips ButtonWidth = 675;
 constexpr Twips ButtonHeight = 750;
 
-enum Row { Period1, Period2, Period3, Period4, Period5, Period6, Period7, LanthanideRow, ActinideRow };
-
 // Columns 1 to 17 every 706 twips; column 18 stands 13 twips further right.
 constexpr Twips ColumnLeft(int column) { return column == 18 ? 12135 : 120 + 706 * (column - 1); }
 
 // Periods 1 to 6 every 762 twips; period 7 and the f-block rows are set apart.
-constexpr Twips RowTop(Row row)
+constexpr Twips RowTop(display::ChartRow row)
 {
     switch (row) {
-    case Period7: return 5055;
-    case LanthanideRow: return 5925;
-    case ActinideRow: return 6720;
-    default: return 480 + 762 * row;
+    case display::ChartRow::Period7: return 5055;
+    case display::ChartRow::LanthanideRow: return 5925;
+    case display::ChartRow::ActinideRow: return 6720;
+    default: return 480 + 762 * static_cast<int>(row);
     }
 }
 
-static_assert(ColumnLeft(17) == 11416 && RowTop(Period6) == 4290);
-
-struct Cells {
-    Row InRow;
-    int FirstElement;
-    int LastElement;
-    int FirstColumn;
-};
-
-// clang-format off
-constexpr Cells CellRuns[] = {
-    {Period1, 1, 1, 1},      {Period1, 2, 2, 18},
-    {Period2, 3, 4, 1},      {Period2, 5, 10, 13},
-    {Period3, 11, 12, 1},    {Period3, 13, 18, 13},
-    {Period4, 19, 36, 1},
-    {Period5, 37, 54, 1},
-    {Period6, 55, 57, 1},    {Period6, 72, 86, 4},
-    {Period7, 87, 89, 1},    {Period7, 104, 118, 4},
-    {LanthanideRow, 58, 71, 4},
-    {ActinideRow, 90, 103, 4},
-};
-// clang-format on
+static_assert(ColumnLeft(17) == 11416 && RowTop(display::ChartRow::Period6) == 4290);
 
 struct Placement {
     Twips Left;
     Twips Top;
 };
 
-constexpr Placement CellOf(int element)
+// Each element in its chart cell, but for magnesium, which stands 21 twips
+// lower than the rest of period 3.
+constexpr Placement PlacementOf(int element)
 {
     if (element == 12)
         return {ColumnLeft(2), 2025};
-    for (const Cells& run : CellRuns)
-        if (element >= run.FirstElement && element <= run.LastElement)
-            return {ColumnLeft(run.FirstColumn + element - run.FirstElement), RowTop(run.InRow)};
-    return {-1, -1};
+    const display::ChartCell cell = display::CellOf(element);
+    return {ColumnLeft(cell.Column), RowTop(cell.Row)};
 }
 
-static_assert(CellOf(26).Left == 5062 && CellOf(26).Top == 2766);
-static_assert(CellOf(58).Left == 2238 && CellOf(118).Left == 12135);
+static_assert(PlacementOf(26).Left == 5062 && PlacementOf(26).Top == 2766);
+static_assert(PlacementOf(58).Left == 2238 && PlacementOf(118).Left == 12135);
 
 // Blanks between number and symbol: the designer's spacing, by element range.
 struct BlankRun {
@@ -188,17 +168,15 @@ static_assert(CountOf(PhaseCategory::Solid) == 75 && CountOf(PhaseCategory::Liqu
               CountOf(PhaseCategory::Gas) == 11 && CountOf(PhaseCategory::SyntheticallyPrepared) == 25 &&
               CountOf(PhaseCategory::NotYetKnown) == 3);
 
-// Every element has exactly one cell, a blank run and a tab index, and no
-// two buttons share a cell or a tab index.
+// Every element has a blank run and a tab index, and no two buttons share a
+// place or a tab index (each has one cell: see ChartPlace).
 constexpr bool EveryElementPlacedOnce()
 {
     for (int a = 1; a <= catalogue::ElementCount; ++a) {
-        int cells = 0;
-        for (const Cells& run : CellRuns) cells += a >= run.FirstElement && a <= run.LastElement ? 1 : 0;
-        if (cells != 1 || BlanksOf(a) < 3 || TabIndexOf(a) < 0)
+        if (BlanksOf(a) < 3 || TabIndexOf(a) < 0)
             return false;
         for (int b = a + 1; b <= catalogue::ElementCount; ++b)
-            if ((CellOf(a).Left == CellOf(b).Left && CellOf(a).Top == CellOf(b).Top) ||
+            if ((PlacementOf(a).Left == PlacementOf(b).Left && PlacementOf(a).Top == PlacementOf(b).Top) ||
                 TabIndexOf(a) == TabIndexOf(b))
                 return false;
     }
@@ -232,7 +210,10 @@ std::string ElementButtonName(int element)
     return named ? name.append(", ").append(Decimal(element)) : name;
 }
 
-std::string_view ElementButtonState(int element) { return LookOf(CategoryOf(element)).StateWords; }
+std::string ElementButtonDescription(int element)
+{
+    return std::string(LookOf(CategoryOf(element)).StateWords) + ", " + display::SpokenPlace(element);
+}
 
 std::vector<ControlLayout> ElementGridRows()
 {
@@ -241,7 +222,7 @@ std::vector<ControlLayout> ElementGridRows()
     for (int element = 1; element <= catalogue::ElementCount; ++element) {
         const catalogue::ElementRecord& record = catalogue::ElementAt(element);
         const std::string shown = ShownSymbol(element, record.Symbol);
-        const Placement cell = CellOf(element);
+        const Placement cell = PlacementOf(element);
         const CategoryLook& look = LookOf(CategoryOf(element));
         rows.push_back({
             .Kind = ControlKind::GraphicalButton,

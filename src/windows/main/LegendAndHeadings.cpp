@@ -3,6 +3,7 @@
 // headings, the bars of "VIIIA", the colour legend, the f-block labels and
 // the note on the subgroup letters.
 
+#include "ChartPlace.h"
 #include "MainWindow.h"
 #include "PhaseCategory.h"
 
@@ -26,6 +27,12 @@ ControlLayout Heading(std::string name, std::string caption, Rect box)
             .Caption = std::move(caption),
             .Box = box,
             .Font = HeadingFont};
+}
+
+// The heading over a column of the grid, captioned from the chart's cells.
+ControlLayout ColumnHeading(std::string name, int column, Rect box)
+{
+    return Heading(std::move(name), std::string(display::ColumnHeading(column)), box);
 }
 
 // A grey box with a sunken edge on the yellow window.
@@ -113,23 +120,25 @@ std::vector<ControlLayout> LegendAndHeadingRows()
         {.Kind = ControlKind::Label, .Name = "Label1", .Caption = "Karvelo",
          .Box = {3300, 120, 6345, 570}, .Font = {.Points = 20.25, .Weight = 700}},
 
+        // Each heading stands over the column it names; "VIIIA" over the
+        // middle of the three it spans.
         Heading("Label44", "GROUP", {120, 0, 660, 285}),
-        Heading("Label32", "IA", {330, 240, 255, 285}),
-        Heading("Label31", "IIA", {960, 945, 360, 285}),
-        Heading("Label21", "IIIA", {1680, 2400, 465, 285}),
-        Heading("Label22", "IVA", {2355, 2400, 390, 285}),
-        Heading("Label23", "VA", {3150, 2400, 285, 285}),
-        Heading("Label24", "VIA", {3780, 2400, 390, 285}),
-        Heading("Label27", "VIIA", {4440, 2400, 495, 285}),
-        Heading("Label28", "VIIIA", {5805, 2400, 600, 285}),
-        Heading("Label29", "IB", {7425, 2400, 225, 285}),
-        Heading("Label30", "IIB", {8085, 2400, 330, 285}),
-        Heading("Label33", "IIIB", {8685, 930, 435, 285}),
-        Heading("Label34", "IVB", {9465, 915, 360, 285}),
-        Heading("Label35", "VB", {10185, 930, 255, 285}),
-        Heading("Label36", "VIB", {10860, 930, 360, 285}),
-        Heading("Label37", "VIIB", {11520, 930, 465, 285}),
-        Heading("Label38", "VIII", {12270, 210, 450, 285}),
+        ColumnHeading("Label32", 1, {330, 240, 255, 285}),
+        ColumnHeading("Label31", 2, {960, 945, 360, 285}),
+        ColumnHeading("Label21", 3, {1680, 2400, 465, 285}),
+        ColumnHeading("Label22", 4, {2355, 2400, 390, 285}),
+        ColumnHeading("Label23", 5, {3150, 2400, 285, 285}),
+        ColumnHeading("Label24", 6, {3780, 2400, 390, 285}),
+        ColumnHeading("Label27", 7, {4440, 2400, 495, 285}),
+        ColumnHeading("Label28", 9, {5805, 2400, 600, 285}),
+        ColumnHeading("Label29", 11, {7425, 2400, 225, 285}),
+        ColumnHeading("Label30", 12, {8085, 2400, 330, 285}),
+        ColumnHeading("Label33", 13, {8685, 930, 435, 285}),
+        ColumnHeading("Label34", 14, {9465, 915, 360, 285}),
+        ColumnHeading("Label35", 15, {10185, 930, 255, 285}),
+        ColumnHeading("Label36", 16, {10860, 930, 360, 285}),
+        ColumnHeading("Label37", 17, {11520, 930, 465, 285}),
+        ColumnHeading("Label38", 18, {12270, 210, 450, 285}),
 
         Bar("Line2", 5175, 5655, 2535),
         Bar("Line1", 6525, 7005, 2535),

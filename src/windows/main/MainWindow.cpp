@@ -5,9 +5,11 @@
 
 #include "AboutWindow.h"
 #include "ArrowKeys.h"
+#include "ChartOutput.h"
 #include "Decimal.h"
 #include "ElementCatalog.h"
 #include "ElementSearch.h"
+#include "KeyboardWindow.h"
 #include "PanelText.h"
 #include "ProgramIcon.h"
 #include "Selection.h"
@@ -16,6 +18,7 @@
 
 namespace karvelo::windows {
 
+using display::Decimal;
 using runtime::ControlKind;
 using runtime::ControlLayout;
 using runtime::Event;
@@ -43,7 +46,7 @@ runtime::WindowLayout MainWindowLayout()
         .Caption = "Karvelo V.1.0.1",
         .ClientWidth = 13020,
         .ClientHeight = 10500,
-        .BackColour = 0x00C0FFFF,
+        .BackColour = ChartBackColour,
         .Border = runtime::WindowBorder::Sizable,
         .MaxButton = false,
         .Icon = resources::ProgramIconXpm(),
@@ -115,6 +118,8 @@ void Chart::Loaded()
                                       std::string tip = ElementToolTip(control);
                                       return tip.empty() ? SwatchToolTip(control) : tip;
                                   },
+                              .Menu = MenuEntries(),
+                              .MenuFont = {.Points = 9.75},
                           });
 
     std::vector<QWidget*> elementButtons;
@@ -130,6 +135,22 @@ void Chart::Loaded()
                             {.Role = runtime::WindowRole::Frame,
                              .Facts = [this](std::string_view control) { return FactsOf(control); },
                              .Labels = std::move(labels)});
+}
+
+// The main window's menu, and the keys it shows.
+std::vector<runtime::MenuEntry> Chart::MenuEntries()
+{
+    QWidget& window = forms_.Window(MainWindowName);
+    return {
+        {.Text = "Copy",
+         .Keys = "Ctrl+C",
+         .Run = [this] { CopyPanel(); },
+         .Enabled = [this] { return shown_ != 0; }},
+        {.Text = "Print\u2026", .Keys = "Ctrl+P", .Run = [this, &window] { PrintChart(window, shown_); }},
+        {.Text = "Save Chart As\u2026", .Keys = "Ctrl+S", .Run = [this, &window] { SaveChartAs(window, shown_); }},
+        {},
+        {.Text = "Keyboard", .Keys = "F1", .Run = [&window] { ShowKeyboardWindow(window); }},
+    };
 }
 
 void Chart::Select(int element)
@@ -148,7 +169,7 @@ runtime::AccessibleFacts Chart::FactsOf(std::string_view control) const
 {
     if (const std::optional<int> element = ElementOfButton(control))
         return {.Name = ElementButtonName(*element),
-                .Description = std::string(ElementButtonState(*element)),
+                .Description = ElementButtonDescription(*element),
                 .Selected = *element == shown_};
     if (auto facts = LegendFacts(control))
         return *facts;

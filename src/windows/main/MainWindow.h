@@ -16,12 +16,15 @@
 #include "Accessibility.h"
 #include "FormRuntime.h"
 #include "PropertyPanel.h"
+#include "WindowHooks.h"
 
 class QWidget;
 
 namespace karvelo::windows {
 
 inline constexpr std::string_view MainWindowName = "Form1";
+// The main window's pale yellow, 0x00BBGGRR.
+inline constexpr runtime::Colour ChartBackColour = 0x00C0FFFF;
 
 // The rows of the main window, by region; MainWindowLayout joins them.
 std::vector<runtime::ControlLayout> ElementGridRows();
@@ -41,9 +44,10 @@ std::string SwatchToolTip(std::string_view control);
 // What assistive technology is told of each region's controls, beyond their
 // captions: the facts of one control (none for a control the region does
 // not hold) and the caption labels that name other controls.
-// "Iron, Fe, 26", "Element 111", "Element 114, Uuq"; the state in words.
+// "Iron, Fe, 26", "Element 111", "Element 114, Uuq"; the state and the
+// place in words, "solid, period 4, group 8 A".
 std::string ElementButtonName(int element);
-std::string_view ElementButtonState(int element);
+std::string ElementButtonDescription(int element);
 std::optional<runtime::AccessibleFacts> LegendFacts(std::string_view control);
 std::vector<runtime::LabelRelation> LegendRelations();
 std::optional<runtime::AccessibleFacts> PropertiesFrameFacts(std::string_view control,
@@ -63,6 +67,7 @@ private:
     void Loaded();
     void FindAndSelect(std::string_view typed);
     void CopyPanel();
+    std::vector<runtime::MenuEntry> MenuEntries();
     // Fills the panel with the element, and has a listening screen reader
     // say what it shows.
     void Select(int element);

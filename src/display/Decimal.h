@@ -5,7 +5,7 @@
 #include <charconv>
 #include <string>
 
-namespace karvelo::windows {
+namespace karvelo::display {
 
 // The decimal text of a small whole number, whatever the locale.
 inline std::string Decimal(int value)
@@ -15,4 +15,4 @@ inline std::string Decimal(int value)
     return {digits.data(), result.ptr};
 }
 
-} // namespace karvelo::windows
+} // namespace karvelo::display

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Printing and SVG output, which live in a module of their own so that
+// start-up loads neither Qt's print support nor its SVG library: the module
+// is loaded the first time either is used.
+//
+// The program hands the module a page job, a size and a function that
+// paints the page; the module knows nothing of windows or controls.
+
+#include <QRectF>
+#include <QSize>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <QTransform>
+
+#include <algorithm>
+#include <functional>
+
+class QIODevice;
+class QPainter;
+class QWidget;
+
+namespace karvelo::runtime {
+
+struct PageJob {
+    QSize Size{}; // in logical pixels
+    QString Title{};
+    // What a print queue lists, and the name a print to a file suggests.
+    QString DocumentName{};
+    // Paints the page at the painter's origin, one logical pixel to a unit.
+    std::function<void(QPainter&)> Paint{};
+    // Told when the printer would not begin, with the printer's name or file.
+    std::function<void(const QString& printer)> PrintFailed{};
+};
+
+struct PageOutputFunctions {
+    // Opens the print dialog, modal to the parent window, and returns at
+    // once. Accepted, it prints the page on one page, landscape unless the
+    // user turns it, fitted into the printable area and centred; cancelled,
+    // it prints nothing.
+    void (*Print)(QWidget& parent, const PageJob& job);
+    // Writes the page as SVG in logical units, each font named by the family
+    // it resolves to. False when not every byte was written.
+    bool (*WriteSvg)(QIODevice& out, const PageJob& job);
+};
+
+// The module's one entry point.
+inline constexpr char PageOutputEntry[] = "page_output_functions";
+using PageOutputEntryFunction = const PageOutputFunctions* (*)();
+
+// Loads the module from the first of the paths that holds one (once: later
+// calls find it loaded). Null, with the loader's reasons, when none loads.
+const PageOutputFunctions* LoadPageOutput(const QStringList& paths, QString& error);
+
+// Scales a page of the given size to fit the area, keeping its proportions,
+// and centres it there.
+inline QTransform FitInto(const QSizeF& page, const QRectF& area)
+{
+    const double scale = std::min(area.width() / page.width(), area.height() / page.height());
+    const QPointF offset = area.center() - QPointF(page.width(), page.height()) * scale / 2;
+    return QTransform::fromTranslate(offset.x(), offset.y()).scale(scale, scale);
+}
+
+} // namespace karvelo::runtime

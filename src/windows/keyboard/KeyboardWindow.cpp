@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: MIT
+#include "KeyboardWindow.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <string_view>
+
+#include "FormRuntime.h"
+#include "KeyList.h"
+#include "MainWindow.h"
+
+namespace karvelo::windows {
+
+namespace {
+
+constexpr char WindowName[] = "KeyboardWindow";
+constexpr int MeaningWidth = 520;
+
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QTableWidget* KeyTable(QWidget& parent)
+{
+    constexpr int rows = static_cast<int>(std::size(display::KeyList));
+    auto* table = new QTableWidget(rows, 2, &parent);
+    table->setHorizontalHeaderLabels({Text(display::KeyColumnHeading), Text(display::MeaningColumnHeading)});
+    for (int row = 0; row < rows; ++row) {
+        const display::KeyRow& keys = display::KeyList[row];
+        table->setItem(row, 0, new QTableWidgetItem(Text(display::PlainKeyText(keys.Keys))));
+        table->setItem(row, 1, new QTableWidgetItem(Text(display::PlainKeyText(keys.Meaning))));
+    }
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setWordWrap(true);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
+    table->setColumnWidth(1, MeaningWidth);
+    table->resizeColumnToContents(0);
+    table->resizeRowsToContents();
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table->setCurrentCell(0, 0);
+    return table;
+}
+
+QDialog& Built(QWidget& owner)
+{
+    // A title bar with a close button only, as on the About window.
+    auto* window = new QDialog(&owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    window->setObjectName(WindowName);
+    window->setWindowTitle(QStringLiteral("Karvelo Keyboard"));
+    window->setFont(runtime::MakeFont({.Points = 9.75}));
+    QPalette colours = window->palette();
+    colours.setColor(QPalette::Window, QColor(int(ChartBackColour & 0xFF), int((ChartBackColour >> 8) & 0xFF),
+                                              int((ChartBackColour >> 16) & 0xFF)));
+    window->setPalette(colours);
+
+    auto* layout = new QVBoxLayout(window);
+    layout->addWidget(KeyTable(*window));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, window);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::reject);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Hidden, it hands the keyboard back to the chart, as a window manager
+    // would; without one no window would be active.
+    QObject::connect(window, &QDialog::finished, &owner, [&owner] {
+        if (QApplication::activeWindow() == nullptr)
+            owner.activateWindow();
+    });
+    return *window;
+}
+
+} // namespace
+
+void ShowKeyboardWindow(QWidget& owner)
+{
+    auto* window = owner.findChild<QDialog*>(WindowName, Qt::FindDirectChildrenOnly);
+    if (!window)
+        window = &Built(owner);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace karvelo::windows

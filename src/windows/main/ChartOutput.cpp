@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: MIT
+#include "ChartOutput.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QWidget>
+
+#include <string_view>
+
+#include "PageOutput.h"
+#include "WindowPage.h"
+
+namespace karvelo::windows {
+
+namespace {
+
+constexpr int ImageScale = 2;
+constexpr char MessageTitle[] = "Karvelo";
+
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// Installed, the module stands in the program's library folder; in the
+// build tree, beside the program.
+const runtime::PageOutputFunctions* PageOutput(QString& reason)
+{
+    const QDir programs(QCoreApplication::applicationDirPath());
+    return runtime::LoadPageOutput({programs.filePath(QStringLiteral(KARVELO_PAGE_OUTPUT_INSTALLED)),
+                                    programs.filePath(QStringLiteral(KARVELO_PAGE_OUTPUT_NAME))},
+                                   reason);
+}
+
+bool Write(QWidget& window, QIODevice& file, display::ChartFormat format, QString& reason)
+{
+    switch (format) {
+    case display::ChartFormat::Pdf: return runtime::WritePdf(window, file, runtime::LocalePaperSize());
+    case display::ChartFormat::Png: return runtime::PageImage(window, ImageScale).save(&file, "PNG");
+    case display::ChartFormat::Svg: {
+        const runtime::PageOutputFunctions* output = PageOutput(reason);
+        return output != nullptr && output->WriteSvg(file, runtime::PageJobOf(window));
+    }
+    }
+    return false;
+}
+
+// A disk that fills up takes part of a write and refuses the next one,
+// giving its reason then.
+bool WriteAll(QIODevice& out, const QByteArray& bytes)
+{
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = out.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+} // namespace
+
+QString SuggestedChartPath(int shownElement)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(Text(display::SuggestedChartName(shownElement)));
+}
+
+bool SaveChart(QWidget& window, const QString& path, display::ChartFormat format, QString& reason)
+{
+    // Written to a temporary file beside it and renamed into place, so that
+    // a failure leaves nothing behind. Qt's PDF writer ignores a short write
+    // (a full disk), and QSaveFile then commits what it got: the file is
+    // made in memory and written with every write checked.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        reason = file.errorString();
+        return false;
+    }
+    QBuffer content;
+    content.open(QIODevice::WriteOnly);
+    if (!Write(window, content, format, reason)) {
+        if (reason.isEmpty())
+            reason = content.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!WriteAll(file, content.data()) || !file.flush()) {
+        reason = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        reason = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void SaveChartAs(QWidget& window, int shownElement)
+{
+    QStringList filters;
+    for (const display::ChartFileType& type : display::ChartFileTypes) filters << Text(type.Filter);
+    QString filter = filters.front();
+    const QString typed =
+        QFileDialog::getSaveFileName(&window, QStringLiteral("Save Chart As"), SuggestedChartPath(shownElement),
+                                     filters.join(QStringLiteral(";;")), &filter);
+    if (typed.isEmpty())
+        return;
+    const display::ChosenFile chosen = display::ChosenChartFile(typed.toStdString(), filter.toStdString());
+    const QString path = Text(chosen.Name);
+    QString reason;
+    if (!SaveChart(window, path, chosen.Format, reason))
+        QMessageBox::warning(&window, QString::fromLatin1(MessageTitle),
+                             QStringLiteral("The chart could not be saved as \u201C%1\u201D: %2.")
+                                 .arg(QDir::toNativeSeparators(path), reason));
+}
+
+void PrintChart(QWidget& window, int shownElement)
+{
+    QString reason;
+    const runtime::PageOutputFunctions* output = PageOutput(reason);
+    if (!output) {
+        QMessageBox::warning(&window, QString::fromLatin1(MessageTitle),
+                             QStringLiteral("Printing is not available: %1.").arg(reason));
+        return;
+    }
+    runtime::PageJob job = runtime::PageJobOf(window);
+    job.DocumentName = QFileInfo(Text(display::SuggestedChartName(shownElement))).completeBaseName();
+    job.PrintFailed = [&window](const QString& printer) {
+        QMessageBox::warning(&window, QString::fromLatin1(MessageTitle),
+                             QStringLiteral("The chart could not be printed on \u201C%1\u201D.").arg(printer));
+    };
+    output->Print(window, job);
+}
+
+} // namespace karvelo::windows

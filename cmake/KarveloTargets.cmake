@@ -6,12 +6,14 @@ function(karvelo_warnings target)
 endfunction()
 
 # karvelo_test(NAME name SOURCES ... LIBS ... [QT] [LABELS ...])
-# QT marks a Qt Test executable that runs in-process on the offscreen platform.
+# QT marks a Qt Test executable: moc runs over its sources, and it runs
+# in-process on the offscreen platform.
 function(karvelo_test)
   cmake_parse_arguments(T "QT" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
   if(T_QT)
     qt_add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE karvelo_test_support ${T_LIBS})
+    set_target_properties(${T_NAME} PROPERTIES AUTOMOC ON)
   else()
     add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS})

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Joined.h"
+
 namespace karvelo::windows {
 namespace {
 
@@ -20,7 +22,7 @@ std::string_view Env(const char* name)
     return value ? std::string_view(value) : std::string_view();
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) { return display::Joined({"\"", text, "\""}); }
 
 // Empty when the X server named by DISPLAY accepts a connection.
 std::string TryX()
@@ -129,7 +131,8 @@ std::string WindowSystemSettings()
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
         const std::string_view value = Env(name);
         settings += settings.empty() ? "" : ", ";
-        settings += std::string(name) + (value.empty() ? " not set" : "=" + Quoted(value));
+        settings += name;
+        settings += value.empty() ? std::string(" not set") : display::Joined({"=", Quoted(value)});
     }
     return settings;
 }

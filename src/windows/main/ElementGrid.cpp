@@ -12,6 +12,7 @@
 #include "ElementCatalog.h"
 #include "Notation.h"
 #include "Decimal.h"
+#include "Joined.h"
 #include "MainWindow.h"
 #include "PhaseCategory.h"
 
@@ -192,9 +193,9 @@ std::string ShownSymbol(int element, std::string_view symbol)
     if (symbol == catalogue::NoValue)
         return {};
     if (element == 57)
-        return "*" + std::string(symbol);
+        return display::Joined({"*", symbol});
     if (element == 89)
-        return "**" + std::string(symbol);
+        return display::Joined({"**", symbol});
     return std::string(symbol);
 }
 

@@ -8,7 +8,7 @@
 # naive Qt window with 118 push buttons and 90 labels, and the chart's own
 # content (its layout tables) shown as plain Qt widgets, which tells what
 # Qt costs for that content from what the chart adds. The chart runs twice:
-# CHART (by default this tree's build/src/windows/karvelo) and the binary of
+# CHART (by default the chart this tree builds) and the binary of
 # the Debian package (--deb, or built with scripts/package.sh) unpacked into
 # a temporary root, its icons found through XDG_DATA_DIRS as when installed.
 # The naive window runs twice as well, once as it is and once loading the
@@ -85,10 +85,10 @@ fi
 cmake --preset default >/dev/null
 cmake --build --preset default --target karvelo bench_refs -j 2 >/dev/null
 
-build="$here/build"
-probe="$build/bench/bench_probe"
+source "$here/scripts/paths.sh"
+probe="$build_dir/bench/bench_probe"
 [ -x "$probe" ] || { echo "bench: the probe was not built (libxdamage-dev, libxtst-dev?)" >&2; exit 1; }
-: "${chart:=$build/src/windows/karvelo}"
+: "${chart:=$built_chart}"
 if [ -z "$deb" ]; then
   deb=$(bash "$here/scripts/package.sh" | sed -n 's/^package: //p')
 fi
@@ -114,14 +114,14 @@ system_data=/usr/local/share:/usr/share
 package_data="$root/usr/share:$system_data"
 
 # name | data dirs | command
-naive="$build/bench/bench_naive_window"
+naive="$build_dir/bench/bench_naive_window"
 programs=(
   "chart|$system_data|$chart"
   "chart-package|$package_data|$root/usr/bin/karvelo"
   "naive|$system_data|$naive"
   "naive-icon|$package_data|$naive --theme-icon $app_id"
-  "content|$system_data|$build/bench/bench_content_window"
-  "empty|$system_data|$build/bench/bench_empty_window"
+  "content|$system_data|$build_dir/bench/bench_content_window"
+  "empty|$system_data|$build_dir/bench/bench_empty_window"
 )
 # Each chart against its references.
 pairs=("chart naive" "chart-package naive-icon" "chart content" "content naive")

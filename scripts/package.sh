@@ -6,7 +6,8 @@
 # installs. A second run rebuilds only what changed.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-out=$(mkdir -p "${1:-$here/build/package}" && cd "${1:-$here/build/package}" && pwd)
+source "$here/scripts/paths.sh"
+out=$(mkdir -p "${1:-$build_dir/package}" && cd "${1:-$build_dir/package}" && pwd)
 
 version=$(dpkg-parsechangelog -l "$here/packaging/debian/changelog" -S Version)
 tree="$out/karvelo-$version"

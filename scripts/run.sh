@@ -7,12 +7,12 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$here/scripts/setup.sh"
 
-chart="$here/build/src/windows/karvelo"
+source "$here/scripts/paths.sh"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  exec "$chart"
+  exec "$built_chart"
 fi
 
 echo "No display found: showing the chart on a virtual display instead."
-shot="$here/build/screenshots/karvelo.png"
+shot="$build_dir/screenshots/karvelo.png"
 "$here/scripts/screenshot.sh" "$shot"
 echo "Screenshot of the main window: $shot"

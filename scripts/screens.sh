@@ -4,7 +4,7 @@
 # looks alone, pixel for pixel.
 #
 #   screens.sh OUTDIR [BINARY]
-#       Starts BINARY (default build/src/windows/karvelo) on a virtual X
+#       Starts BINARY (default: the chart this tree builds) on a virtual X
 #       display and saves the client area of its windows as
 #         1-startup.png     the main window after start-up
 #         2-iron.png        the main window after a click on iron (26)
@@ -56,7 +56,8 @@ fi
 
 [ $# -ge 1 ] || { echo "usage: $0 OUTDIR [BINARY] | --compare DIR_A DIR_B [DIFFDIR]" >&2; exit 2; }
 out=$1
-chart=${2:-$here/build/src/windows/karvelo}
+source "$here/scripts/paths.sh"
+chart=${2:-$built_chart}
 [ -x "$chart" ] || { echo "no program at $chart" >&2; exit 2; }
 scale=${QT_SCALE_FACTOR:-1}
 source "$here/scripts/harness.sh"

@@ -6,7 +6,8 @@
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=$1
-chart="$here/build/src/windows/karvelo"
+source "$here/scripts/paths.sh"
+chart=$built_chart
 source "$here/scripts/harness.sh"
 harness_begin
 start_virtual_display "$work"

@@ -27,4 +27,5 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$here"
 cmake --preset default >/dev/null
 cmake --build --preset default --target karvelo_soak
-QT_QPA_PLATFORM=offscreen exec "$here/build/tools/soak/karvelo_soak" "$@"
+source "$here/scripts/paths.sh"
+QT_QPA_PLATFORM=offscreen exec "$build_dir/tools/soak/karvelo_soak" "$@"

@@ -10,9 +10,10 @@
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 total=${1:-100}
-chart=${2:-$here/build/src/windows/karvelo}
+source "$here/scripts/paths.sh"
+chart=${2:-$built_chart}
 [ -x "$chart" ] || { echo "no program at $chart (build it first)" >&2; exit 2; }
-logs="$here/build/test-artifacts/stress-xsession"
+logs="$build_dir/test-artifacts/stress-xsession"
 rm -rf "$logs"
 mkdir -p "$logs"
 

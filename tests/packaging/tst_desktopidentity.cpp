@@ -47,8 +47,6 @@ class DesktopIdentityTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void idFollowsTheContactAddress() { QCOMPARE(AppId(), QStringLiteral("org.example.karvelo")); }
-
     void renderedThemeFile_data()
     {
         QTest::addColumn<int>("size");

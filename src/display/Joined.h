@@ -16,12 +16,10 @@ namespace karvelo::display {
 inline std::string Joined(std::initializer_list<std::string_view> parts)
 {
     std::size_t size = 0;
-    for (const std::string_view part : parts)
-        size += part.size();
+    for (const std::string_view part : parts) size += part.size();
     std::string text;
     text.reserve(size);
-    for (const std::string_view part : parts)
-        text += part;
+    for (const std::string_view part : parts) text += part;
     return text;
 }
 

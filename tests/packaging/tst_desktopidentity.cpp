@@ -99,4 +99,4 @@ private slots:
 };
 
 QTEST_MAIN(DesktopIdentityTest)
-#include "DesktopIdentityTest.moc"
+#include "tst_desktopidentity.moc"

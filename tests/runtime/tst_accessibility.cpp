@@ -272,4 +272,4 @@ private slots:
 };
 
 QTEST_MAIN(AccessibilityTest)
-#include "AccessibilityTest.moc"
+#include "tst_accessibility.moc"

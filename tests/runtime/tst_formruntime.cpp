@@ -1192,4 +1192,4 @@ private slots:
 };
 
 QTEST_MAIN(FormRuntimeTest)
-#include "FormRuntimeTest.moc"
+#include "tst_formruntime.moc"

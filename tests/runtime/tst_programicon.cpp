@@ -118,4 +118,4 @@ private slots:
 };
 
 QTEST_MAIN(ProgramIconTest)
-#include "ProgramIconTest.moc"
+#include "tst_programicon.moc"

@@ -3,6 +3,7 @@
 
 #include "Controls.h"
 #include "FormRuntime.h"
+#include "Utf8.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -17,14 +18,11 @@
 
 namespace karvelo::runtime {
 
+using detail::ToQString;
+
 namespace {
 
 using Relations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
-
-QString ToQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // "&About" → "About"; "&&" stands for one "&".
 QString WithoutAccessKey(const QString& caption)

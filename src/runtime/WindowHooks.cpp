@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "WindowHooks.h"
 
+#include "Utf8.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -22,14 +24,11 @@
 
 namespace karvelo::runtime {
 
+using detail::ToQString;
+
 namespace {
 
-QString ToQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-constexpr char HooksName[] = "karvelo-window-hooks";
+constexpr char HooksName[] = "runtime-window-hooks";
 
 class HookFilter : public QObject {
 public:

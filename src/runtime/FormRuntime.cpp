@@ -73,16 +73,16 @@ void Apply(QWidget& widget, const Paint& fore, const Paint& back)
 
 // One builder per kind of control: the widget in its colours, and its box
 // in pixels.
-struct Built {
+struct MadeControl {
     QWidget* Control = nullptr;
     QRect Box;
 };
-using Builder = Built (*)(const ControlLayout& layout, QWidget* parent);
+using Builder = MadeControl (*)(const ControlLayout& layout, QWidget* parent);
 
 Paint BackOf(const ControlLayout& layout) { return PaintOr(layout.BackColour, QPalette::Button); }
 Paint ForeOf(const ControlLayout& layout) { return PaintOr(layout.ForeColour, QPalette::ButtonText); }
 
-Built MakeLabel(const ControlLayout& layout, QWidget* parent)
+MadeControl MakeLabel(const ControlLayout& layout, QWidget* parent)
 {
     auto* label = new detail::Label(ToQString(layout.Caption), layout.AutoSize, layout.Align == Alignment::Right,
                                     layout.Border == LabelBorder::Sunken, parent);
@@ -91,19 +91,19 @@ Built MakeLabel(const ControlLayout& layout, QWidget* parent)
     return {label, PxRect(layout.Box)};
 }
 
-Built MakeButton(const ControlLayout& layout, QWidget* parent)
+MadeControl MakeButton(const ControlLayout& layout, QWidget* parent)
 {
     return {new detail::Button(ToQString(layout.Caption), parent), PxRect(layout.Box)};
 }
 
-Built MakeGraphicalButton(const ControlLayout& layout, QWidget* parent)
+MadeControl MakeGraphicalButton(const ControlLayout& layout, QWidget* parent)
 {
     auto* button = new detail::GraphicalButton(ToQString(layout.Caption), parent);
     Apply(*button, ForeOf(layout), BackOf(layout));
     return {button, PxRect(layout.Box)};
 }
 
-Built MakeFrame(const ControlLayout& layout, QWidget* parent)
+MadeControl MakeFrame(const ControlLayout& layout, QWidget* parent)
 {
     auto* frame = new detail::Frame(ToQString(layout.Caption), parent);
     // The caption's own role, which none of the labels standing in the
@@ -112,7 +112,7 @@ Built MakeFrame(const ControlLayout& layout, QWidget* parent)
     return {frame, PxRect(layout.Box)};
 }
 
-Built MakeSwatch(const ControlLayout& layout, QWidget* parent)
+MadeControl MakeSwatch(const ControlLayout& layout, QWidget* parent)
 {
     auto* swatch = new detail::Swatch(parent);
     Apply(*swatch, {QPalette::WindowText}, BackOf(layout));
@@ -121,7 +121,7 @@ Built MakeSwatch(const ControlLayout& layout, QWidget* parent)
 
 // A bar of LineWidth pixels centred on the line from (Left, Top) to
 // (Left + Width, Top).
-Built MakeLine(const ControlLayout& layout, QWidget* parent)
+MadeControl MakeLine(const ControlLayout& layout, QWidget* parent)
 {
     auto* line = new QWidget(parent);
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -133,7 +133,7 @@ Built MakeLine(const ControlLayout& layout, QWidget* parent)
 }
 
 // At the picture's natural size.
-Built MakeImage(const ControlLayout& layout, QWidget* parent)
+MadeControl MakeImage(const ControlLayout& layout, QWidget* parent)
 {
     auto* image = new QLabel(parent);
     if (layout.Picture)
@@ -365,7 +365,8 @@ void FormRuntime::Impl::Build(WindowState& window)
 QWidget* FormRuntime::Impl::MakeControl(WindowState& window, std::size_t index, QWidget* parent)
 {
     const ControlLayout& layout = window.Layout.Controls[index];
-    const auto [control, box] = BuilderOf(layout.Kind)(layout, parent);
+    const MadeControl built = BuilderOf(layout.Kind)(layout, parent);
+    QWidget* control = built.Control;
     if (IsButton(layout.Kind))
         QObject::connect(
             static_cast<QAbstractButton*>(control), &QAbstractButton::clicked, control, [this, &window, index] {
@@ -376,7 +377,7 @@ QWidget* FormRuntime::Impl::MakeControl(WindowState& window, std::size_t index, 
         font.Face = FontFace;
     control->setObjectName(ToQString(layout.Name));
     control->setFont(MakeFont(font));
-    control->setGeometry(box);
+    control->setGeometry(built.Box);
     return control;
 }
 

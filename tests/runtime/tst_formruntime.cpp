@@ -266,6 +266,12 @@ QColor Role(int role)
 class FormRuntimeTest : public QObject {
     Q_OBJECT
 
+    // The application palette as the look set it, or a dark one as a
+    // desktop's theme may set it instead.
+    void UsePalette(bool dark) const { QApplication::setPalette(dark ? DarkPalette() : lookPalette_); }
+
+    QPalette lookPalette_;
+
 private slots:
     void initTestCase()
     {
@@ -1180,13 +1186,6 @@ private slots:
         }
         QVERIFY_THROWS_EXCEPTION(RuntimeError, runtime.AddWindow(layout));
     }
-
-private:
-    // The application palette as the look set it, or a dark one as a
-    // desktop's theme may set it instead.
-    void UsePalette(bool dark) const { QApplication::setPalette(dark ? DarkPalette() : lookPalette_); }
-
-    QPalette lookPalette_;
 };
 
 QTEST_MAIN(FormRuntimeTest)

@@ -2,6 +2,7 @@
 #include "ChartFont.h"
 
 #include <QByteArray>
+#include <QFont>
 #include <QFontDatabase>
 #include <QResource>
 #include <QString>
@@ -26,6 +27,7 @@ QByteArray FaceData(const char* path)
 
 bool RegisterChartFont()
 {
+    QFont::insertSubstitution(LayoutFontFace, ChartFontFamily);
     bool registered = true;
     for (const char* face : {":/karvelo/fonts/ComicNeue-Regular.otf", ":/karvelo/fonts/ComicNeue-Bold.otf"})
         registered = QFontDatabase::addApplicationFontFromData(FaceData(face)) != -1 && registered;

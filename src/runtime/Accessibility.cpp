@@ -3,6 +3,7 @@
 
 #include "Controls.h"
 #include "FormRuntime.h"
+#include "Utf8.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -17,14 +18,11 @@
 
 namespace karvelo::runtime {
 
+using detail::ToQString;
+
 namespace {
 
 using Relations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
-
-QString ToQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // "&About" → "About"; "&&" stands for one "&".
 QString WithoutAccessKey(const QString& caption)
@@ -52,12 +50,41 @@ const WindowAccessibility* DescriptionOf(const QWidget* widget)
 class ControlFace;
 ControlFace* FaceOf(QWidget* widget);
 
+// A runtime window or control, and the controls that stand in it as the
+// children an assistive technology is shown; otherwise as Qt describes a
+// plain widget.
+class RuntimeFace : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    int childCount() const override { return static_cast<int>(Children().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const auto children = Children();
+        return index >= 0 && index < static_cast<int>(children.size())
+                   ? QAccessible::queryAccessibleInterface(children[std::size_t(index)])
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const auto children = Children();
+        for (std::size_t i = 0; i < children.size(); ++i)
+            if (child && child->object() == children[i])
+                return static_cast<int>(i);
+        return -1;
+    }
+
+private:
+    // The child controls an assistive technology is shown, in build order.
+    std::vector<QWidget*> Children() const;
+};
+
 // A control of a runtime window. Its layout row is found by name on the
 // first question, not when Qt creates the interface, which happens while the
 // widget is still being built.
-class ControlFace : public QAccessibleWidget {
+class ControlFace : public RuntimeFace {
 public:
-    explicit ControlFace(QWidget* widget) : QAccessibleWidget(widget) {}
+    explicit ControlFace(QWidget* widget) : RuntimeFace(widget) {}
 
     const ControlLayout* Row() const
     {
@@ -170,23 +197,6 @@ public:
         return found;
     }
 
-    int childCount() const override { return static_cast<int>(Children().size()); }
-    QAccessibleInterface* child(int index) const override
-    {
-        const auto children = Children();
-        return index >= 0 && index < static_cast<int>(children.size())
-                   ? QAccessible::queryAccessibleInterface(children[std::size_t(index)])
-                   : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        const auto children = Children();
-        for (std::size_t i = 0; i < children.size(); ++i)
-            if (child && child->object() == children[i])
-                return static_cast<int>(i);
-        return -1;
-    }
-
     QStringList actionNames() const override
     {
         QStringList names = QAccessibleWidget::actionNames();
@@ -210,21 +220,6 @@ public:
         return QAccessibleWidget::keyBindingsForAction(action);
     }
 
-protected:
-    // The child controls an assistive technology is shown, in build order.
-    std::vector<QWidget*> Children() const
-    {
-        std::vector<QWidget*> children;
-        for (QObject* object : widget()->children()) {
-            auto* child = qobject_cast<QWidget*>(object);
-            if (!child || child->isWindow())
-                continue;
-            if (ControlFace* face = FaceOf(child); !face || face->IsExposed())
-                children.push_back(child);
-        }
-        return children;
-    }
-
 private:
     mutable const ControlLayout* row_ = nullptr;
 };
@@ -232,6 +227,19 @@ private:
 ControlFace* FaceOf(QWidget* widget)
 {
     return widget ? dynamic_cast<ControlFace*>(QAccessible::queryAccessibleInterface(widget)) : nullptr;
+}
+
+std::vector<QWidget*> RuntimeFace::Children() const
+{
+    std::vector<QWidget*> children;
+    for (QObject* object : widget()->children()) {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (!child || child->isWindow())
+            continue;
+        if (ControlFace* face = FaceOf(child); !face || face->IsExposed())
+            children.push_back(child);
+    }
+    return children;
 }
 
 // The object through which a window has a screen reader say something: a
@@ -284,45 +292,30 @@ void Send(QAccessibleInterface* face, QAccessible::Event type)
 
 // A runtime window: the role the program gives it, its exposed controls and,
 // once something has been announced, its notification as the last child.
-class WindowFace : public ControlFace {
+class WindowFace : public RuntimeFace {
 public:
-    explicit WindowFace(QWidget* window) : ControlFace(window) {}
+    explicit WindowFace(QWidget* window) : RuntimeFace(window) {}
 
     QAccessible::Role role() const override
     {
         const WindowAccessibility* description = DescriptionOf(widget());
-        // A window speaks as Qt describes a plain widget, not as one of our
-        // controls: ControlFace's overrides are skipped on purpose, here and
-        // below.
         if (!description)
-            return QAccessibleWidget::role(); // NOLINT(bugprone-parent-virtual-call)
+            return RuntimeFace::role();
         return description->Role == WindowRole::Dialog ? QAccessible::Dialog : QAccessible::Window;
     }
-    QString text(QAccessible::Text which) const override
-    {
-        return QAccessibleWidget::text(which); // NOLINT(bugprone-parent-virtual-call)
-    }
-    QAccessible::State state() const override
-    {
-        return QAccessibleWidget::state(); // NOLINT(bugprone-parent-virtual-call)
-    }
-    Relations relations(QAccessible::Relation match) const override
-    {
-        return QAccessibleWidget::relations(match); // NOLINT(bugprone-parent-virtual-call)
-    }
 
-    int childCount() const override { return ControlFace::childCount() + (announcement_ ? 1 : 0); }
+    int childCount() const override { return RuntimeFace::childCount() + (announcement_ ? 1 : 0); }
     QAccessibleInterface* child(int index) const override
     {
-        if (announcement_ && index == ControlFace::childCount())
+        if (announcement_ && index == RuntimeFace::childCount())
             return announcement_;
-        return ControlFace::child(index);
+        return RuntimeFace::child(index);
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
         if (announcement_ && child == announcement_)
-            return ControlFace::childCount();
-        return ControlFace::indexOfChild(child);
+            return RuntimeFace::childCount();
+        return RuntimeFace::indexOfChild(child);
     }
 
     void Announce(const QString& text)

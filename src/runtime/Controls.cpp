@@ -49,11 +49,11 @@ QPalette EdgeShadesOf(const QColor& face, bool down)
     return shades;
 }
 
-// "karvelo-face" and the numbers, as the pixmap cache's key.
+// "runtime-face" and the numbers, as the pixmap cache's key.
 QString FaceKey(std::initializer_list<int> numbers)
 {
     std::array<char, 96> text{};
-    const std::string_view prefix = "karvelo-face";
+    const std::string_view prefix = "runtime-face";
     char* end = std::copy(prefix.begin(), prefix.end(), text.begin());
     for (const int number : numbers) {
         *end++ = ' ';
@@ -64,10 +64,10 @@ QString FaceKey(std::initializer_list<int> numbers)
 
 // The face of a graphical button with its Windows edge. Painted on pixels
 // at a whole device scale, it is drawn once per size, colour and state into
-// a pixmap and reused, as Qt's own styles keep their bevels: the 118 element
-// buttons share a handful of faces, pixel for pixel what drawing each would
-// give. Any other target (a printer, a picture, an SVG generator, a turned or
-// fractional scale) gets the edge drawn as lines.
+// a pixmap and reused, as Qt's own styles keep their bevels: a grid of
+// buttons in a few colours shares a handful of faces, pixel for pixel what
+// drawing each would give. Any other target (a printer, a picture, an SVG
+// generator, a turned or fractional scale) gets the edge drawn as lines.
 void DrawFace(QPainter& painter, const QRect& r, const QColor& face, bool down)
 {
     auto draw = [&face, down](QPainter& onto, const QRect& box) {
@@ -145,7 +145,7 @@ Label::Label(const QString& text, bool autoSize, bool rightAligned, bool sunken,
     setWordWrap(!autoSize);
     setFocusPolicy(Qt::NoFocus);
     // A label's box may reach into a button beside it (a heading's into the
-    // top edge of the element under it); a click there is the button's.
+    // top edge of the button under it); a click there is the button's.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     if (sunken) {
         setFrameStyle(QFrame::WinPanel | QFrame::Sunken);

@@ -4,6 +4,7 @@
 #include "Accessibility.h"
 #include "Controls.h"
 #include "LightScheme.h"
+#include "Utf8.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,22 +18,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <exception>
 #include <map>
 
 namespace karvelo::runtime {
+
+using detail::ToQString;
 
 namespace {
 
 int Px(Twips twips) { return static_cast<int>(std::lround(twips / double(TwipsPerPixel))); }
 
 QRect PxRect(const Rect& box) { return {Px(box.Left), Px(box.Top), Px(box.Width), Px(box.Height)}; }
-
-QString ToQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A layout colour for a widget: the palette role the widget paints with and,
 // for a fixed colour, the colour that role takes in the widget's palette.
@@ -74,6 +71,92 @@ void Apply(QWidget& widget, const Paint& fore, const Paint& back)
         widget.setPalette(own);
 }
 
+// One builder per kind of control: the widget in its colours, and its box
+// in pixels.
+struct MadeControl {
+    QWidget* Control = nullptr;
+    QRect Box;
+};
+using Builder = MadeControl (*)(const ControlLayout& layout, QWidget* parent);
+
+Paint BackOf(const ControlLayout& layout) { return PaintOr(layout.BackColour, QPalette::Button); }
+Paint ForeOf(const ControlLayout& layout) { return PaintOr(layout.ForeColour, QPalette::ButtonText); }
+
+MadeControl MakeLabel(const ControlLayout& layout, QWidget* parent)
+{
+    auto* label = new detail::Label(ToQString(layout.Caption), layout.AutoSize, layout.Align == Alignment::Right,
+                                    layout.Border == LabelBorder::Sunken, parent);
+    label->setAutoFillBackground(layout.Opaque);
+    Apply(*label, ForeOf(layout), BackOf(layout));
+    return {label, PxRect(layout.Box)};
+}
+
+MadeControl MakeButton(const ControlLayout& layout, QWidget* parent)
+{
+    return {new detail::Button(ToQString(layout.Caption), parent), PxRect(layout.Box)};
+}
+
+MadeControl MakeGraphicalButton(const ControlLayout& layout, QWidget* parent)
+{
+    auto* button = new detail::GraphicalButton(ToQString(layout.Caption), parent);
+    Apply(*button, ForeOf(layout), BackOf(layout));
+    return {button, PxRect(layout.Box)};
+}
+
+MadeControl MakeFrame(const ControlLayout& layout, QWidget* parent)
+{
+    auto* frame = new detail::Frame(ToQString(layout.Caption), parent);
+    // The caption's own role, which none of the labels standing in the
+    // frame paints with, so that a caption colour does not reach them.
+    Apply(*frame, PaintOr(layout.ForeColour, QPalette::WindowText), BackOf(layout));
+    return {frame, PxRect(layout.Box)};
+}
+
+MadeControl MakeSwatch(const ControlLayout& layout, QWidget* parent)
+{
+    auto* swatch = new detail::Swatch(parent);
+    Apply(*swatch, {QPalette::WindowText}, BackOf(layout));
+    return {swatch, PxRect(layout.Box)};
+}
+
+// A bar of LineWidth pixels centred on the line from (Left, Top) to
+// (Left + Width, Top).
+MadeControl MakeLine(const ControlLayout& layout, QWidget* parent)
+{
+    auto* line = new QWidget(parent);
+    line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    line->setAutoFillBackground(true);
+    Apply(*line, {QPalette::WindowText}, PaintOr(layout.ForeColour, QPalette::Text));
+    const QRect box = PxRect(layout.Box);
+    const int width = std::max(layout.LineWidth, 1);
+    return {line, QRect(box.left(), box.top() - width / 2, box.width(), width)};
+}
+
+// At the picture's natural size.
+MadeControl MakeImage(const ControlLayout& layout, QWidget* parent)
+{
+    auto* image = new QLabel(parent);
+    if (layout.Picture)
+        image->setPixmap(QPixmap(layout.Picture));
+    QRect box = PxRect(layout.Box);
+    box.setSize(image->pixmap().deviceIndependentSize().toSize());
+    return {image, box};
+}
+
+Builder BuilderOf(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Label: return MakeLabel;
+    case ControlKind::Button: return MakeButton;
+    case ControlKind::GraphicalButton: return MakeGraphicalButton;
+    case ControlKind::Frame: return MakeFrame;
+    case ControlKind::Swatch: return MakeSwatch;
+    case ControlKind::Line: return MakeLine;
+    case ControlKind::Image: return MakeImage;
+    }
+    throw RuntimeError("unknown kind of control");
+}
+
 std::string_view EventName(Event event)
 {
     constexpr std::string_view names[] = {"Load", "Activate", "Click"};
@@ -90,12 +173,7 @@ std::string Join(std::string_view window, std::string_view control)
     return name;
 }
 
-void ReportToStandardError(std::string_view line)
-{
-    std::fwrite(line.data(), 1, line.size(), stderr);
-    std::fputc('\n', stderr);
-    std::fflush(stderr);
-}
+void ReportAsWarning(std::string_view line) { qWarning("%s", std::string(line).c_str()); }
 
 } // namespace
 
@@ -104,21 +182,19 @@ void ReportToStandardError(std::string_view line)
 QFont MakeFont(const FontSpec& wanted)
 {
     QFont font;
-    font.setFamilies({ToQString(wanted.Face)});
+    if (!wanted.Face.empty())
+        font.setFamilies({ToQString(wanted.Face)});
     font.setPixelSize(static_cast<int>(std::lround(wanted.Points * 96.0 / 72.0)));
     font.setWeight(static_cast<QFont::Weight>(std::clamp(wanted.Weight, 100, 900)));
     return font;
 }
 
-void ApplyLook(QApplication& app)
+void ApplyLook()
 {
     QApplication::setStyle("Fusion");
     // Also drops the per-class palettes a platform theme gives, which would
     // otherwise win over the windows' own.
-    // The look is the given application's.
-    // NOLINTNEXTLINE(readability-static-accessed-through-instance)
-    app.setPalette(LightScheme());
-    QFont::insertSubstitution("Comic Sans MS", "Comic Neue");
+    QApplication::setPalette(LightScheme());
 }
 
 // One declared window: its layout, its handlers and, once built, its widgets.
@@ -147,8 +223,9 @@ struct FormRuntime::Impl {
     std::vector<WindowState*> BuildOrder;
     const WindowState* LastActive = nullptr;
     QIcon WindowIcon;
+    std::string FontFace;
     bool Ended = false;
-    std::function<void(std::string_view)> Reporter = ReportToStandardError;
+    std::function<void(std::string_view)> Reporter = ReportAsWarning;
 
     Impl() = default;
     Impl(const Impl&) = delete;
@@ -288,69 +365,19 @@ void FormRuntime::Impl::Build(WindowState& window)
 QWidget* FormRuntime::Impl::MakeControl(WindowState& window, std::size_t index, QWidget* parent)
 {
     const ControlLayout& layout = window.Layout.Controls[index];
-    const QString caption = ToQString(layout.Caption);
-    const Paint back = PaintOr(layout.BackColour, QPalette::Button);
-    const Paint fore = PaintOr(layout.ForeColour, QPalette::ButtonText);
-    QWidget* control = nullptr;
-    QRect box = PxRect(layout.Box);
-
-    switch (layout.Kind) {
-    case ControlKind::Label: {
-        control = new detail::Label(caption, layout.AutoSize, layout.Align == Alignment::Right,
-                                    layout.Border == LabelBorder::Sunken, parent);
-        control->setAutoFillBackground(layout.Opaque);
-        Apply(*control, fore, back);
-        break;
-    }
-    case ControlKind::Button:
-    case ControlKind::GraphicalButton: {
-        detail::Button* button = layout.Kind == ControlKind::Button ? new detail::Button(caption, parent)
-                                                                    : new detail::GraphicalButton(caption, parent);
-        if (layout.Kind == ControlKind::GraphicalButton) {
-            Apply(*button, fore, back);
-        }
-        QObject::connect(button, &QAbstractButton::clicked, button, [this, &window, index] {
-            Dispatch(window, window.Clicks[index], window.Layout.Controls[index].Name, Event::Click);
-        });
-        control = button;
-        break;
-    }
-    case ControlKind::Frame:
-        control = new detail::Frame(caption, parent);
-        // The caption's own role, which none of the labels standing in the
-        // frame paints with, so that a caption colour does not reach them.
-        Apply(*control, PaintOr(layout.ForeColour, QPalette::WindowText), back);
-        break;
-    case ControlKind::Swatch: {
-        auto* swatch = new detail::Swatch(parent);
-        Apply(*swatch, {QPalette::WindowText}, back);
-        control = swatch;
-        break;
-    }
-    case ControlKind::Line: {
-        // A bar of LineWidth pixels centred on the line from (Left, Top) to
-        // (Left + Width, Top).
-        const int width = std::max(layout.LineWidth, 1);
-        box = QRect(box.left(), box.top() - width / 2, box.width(), width);
-        control = new QWidget(parent);
-        control->setAttribute(Qt::WA_TransparentForMouseEvents);
-        control->setAutoFillBackground(true);
-        Apply(*control, {QPalette::WindowText}, PaintOr(layout.ForeColour, QPalette::Text));
-        break;
-    }
-    case ControlKind::Image: {
-        auto* image = new QLabel(parent);
-        if (layout.Picture)
-            image->setPixmap(QPixmap(layout.Picture));
-        box.setSize(image->pixmap().deviceIndependentSize().toSize());
-        control = image;
-        break;
-    }
-    }
-
+    const MadeControl built = BuilderOf(layout.Kind)(layout, parent);
+    QWidget* control = built.Control;
+    if (IsButton(layout.Kind))
+        QObject::connect(
+            static_cast<QAbstractButton*>(control), &QAbstractButton::clicked, control, [this, &window, index] {
+                Dispatch(window, window.Clicks[index], window.Layout.Controls[index].Name, Event::Click);
+            });
+    FontSpec font = layout.Font;
+    if (font.Face.empty())
+        font.Face = FontFace;
     control->setObjectName(ToQString(layout.Name));
-    control->setFont(MakeFont(layout.Font));
-    control->setGeometry(box);
+    control->setFont(MakeFont(font));
+    control->setGeometry(built.Box);
     return control;
 }
 
@@ -389,7 +416,7 @@ void FormRuntime::Impl::Dispatch(const WindowState& window, const Handler& wired
     } catch (...) {
         failure = "unknown error";
     }
-    std::string line = "karvelo: error in " + Join(window.Layout.Name, control);
+    std::string line = "error in " + Join(window.Layout.Name, control);
     line.append(".").append(EventName(event)).append(": ").append(failure);
     Reporter(line);
 }
@@ -478,6 +505,8 @@ void FormRuntime::AddWindow(WindowLayout layout)
 }
 
 void FormRuntime::SetWindowIcon(const QIcon& icon) { impl_->WindowIcon = icon; }
+
+void FormRuntime::SetFontFace(std::string face) { impl_->FontFace = std::move(face); }
 
 void FormRuntime::On(std::string_view window, std::string_view control, Event event, Handler handler)
 {
@@ -571,7 +600,7 @@ bool FormRuntime::HasEnded() const { return impl_->Ended; }
 
 void FormRuntime::SetErrorReporter(std::function<void(std::string_view)> reporter)
 {
-    impl_->Reporter = reporter ? std::move(reporter) : ReportToStandardError;
+    impl_->Reporter = reporter ? std::move(reporter) : ReportAsWarning;
 }
 
 } // namespace karvelo::runtime

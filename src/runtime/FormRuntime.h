@@ -19,7 +19,6 @@
 #include <string_view>
 #include <vector>
 
-class QApplication;
 class QFont;
 class QIcon;
 class QWidget;
@@ -58,7 +57,9 @@ struct Rect {
 };
 
 struct FontSpec {
-    std::string_view Face = "Comic Sans MS";
+    // Empty: the runtime's face (FormRuntime::SetFontFace) in a layout, Qt's
+    // default family elsewhere.
+    std::string_view Face{};
     double Points = 12.0;
     int Weight = 400; // 400 regular, 700 bold
 };
@@ -112,17 +113,16 @@ struct WindowLayout {
     std::vector<ControlLayout> Controls{};
 };
 
-// The font a layout's FontSpec stands for, as the runtime gives it to every
-// control.
+// The font a FontSpec stands for, as the runtime gives it to every control.
 QFont MakeFont(const FontSpec& wanted);
 
 enum class Event { Load, Activate, Click };
 using Handler = std::function<void()>;
 
-// Sets the one look the runtime renders everywhere (Fusion with its standard
-// palette) and the font substitutes. Call once, after creating the
-// application object and before building any window.
-void ApplyLook(QApplication& app);
+// Sets the one look the runtime renders everywhere: Fusion with its light
+// scheme. Call once, after creating the application object and before
+// building any window.
+void ApplyLook();
 
 // Every operation that names a window or a control throws RuntimeError for
 // a name the layouts do not have. All calls come from the user-interface
@@ -143,6 +143,10 @@ public:
     // (the program's icon from the desktop's icon theme, in all its sizes).
     // Call before the windows are built.
     void SetWindowIcon(const QIcon& icon);
+
+    // The face of every layout font that names none. Call before the windows
+    // are built.
+    void SetFontFace(std::string face);
 
     // Wires a handler. An empty control names the window itself (Load,
     // Activate); Click needs a button. Throws RuntimeError for a name the
@@ -181,8 +185,8 @@ public:
     bool HasEnded() const;
 
     // Where a failure inside a handler is reported, one line each, e.g.
-    // "karvelo: error in Form1.Command26.Click: <what>". By default the line
-    // goes to standard error; an empty function restores that.
+    // "error in Main.Ok.Click: <what>". By default the line is a Qt warning
+    // (qWarning); an empty function restores that.
     void SetErrorReporter(std::function<void(std::string_view)> reporter);
 
     struct Impl;

@@ -5,10 +5,11 @@
 
 namespace karvelo::runtime {
 
-// The one colour scheme the chart is drawn in, whatever the desktop's theme,
-// colour scheme or style override says: the light scheme of Qt's Fusion
-// style, every role of it set. (Fusion's own standardPalette() follows the
-// platform theme, a dark one included, so the colours are written out.)
+// The one colour scheme the windows are drawn in, whatever the desktop's
+// theme, colour scheme or style override says: the light scheme of Qt's
+// Fusion style, every role of it set. (Fusion's own standardPalette()
+// follows the platform theme, a dark one included, so the colours are
+// written out.)
 const QPalette& LightScheme();
 
 } // namespace karvelo::runtime

@@ -47,8 +47,8 @@ void Print(QWidget& parent, const PageJob& job)
     dialog->open();
 }
 
-// QSvgGenerator names the family a font asks for ("Comic Sans MS"); other
-// programs should draw the one it resolves to here ("Comic Neue").
+// QSvgGenerator names the family a font asks for; other programs should draw
+// the one it resolves to here (an installed font or a substitute).
 QByteArray WithResolvedFamilies(const QByteArray& svg)
 {
     const QString text = QString::fromUtf8(svg);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "WindowHooks.h"
 
+#include "Utf8.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QShortcut>
 #include <QString>
 #include <QToolTip>
 #include <QWidget>
@@ -22,27 +25,55 @@
 
 namespace karvelo::runtime {
 
+using detail::ToQString;
+
 namespace {
 
-QString ToQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+constexpr char HooksName[] = "runtime-window-hooks";
 
-constexpr char HooksName[] = "karvelo-window-hooks";
-
+// The keys that stand for one action each are Qt shortcuts of the window;
+// typing, tooltips and the menu asked for by the mouse are heard by an
+// event filter on it.
 class HookFilter : public QObject {
 public:
     HookFilter(QWidget& window, WindowHooks hooks) : QObject(&window), hooks_(std::move(hooks))
     {
         setObjectName(HooksName);
+        const QList<QKeySequence> copyKeys = QKeySequence::keyBindings(QKeySequence::Copy);
+        if (hooks_.Copy)
+            AddShortcut(window, copyKeys, [this] { hooks_.Copy(); });
+        if (!hooks_.Menu.empty())
+            AddShortcut(window, {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)},
+                        [this, &window] { OpenMenu(window, KeyboardMenuPlace()); });
+        for (const MenuEntry& entry : hooks_.Menu) {
+            const QKeySequence keys(ToQString(entry.Keys), QKeySequence::PortableText);
+            if (entry.Run && !keys.isEmpty() && !(hooks_.Copy && copyKeys.contains(keys)))
+                AddShortcut(window, {keys}, [&entry] {
+                    if (IsEnabled(entry))
+                        entry.Run();
+                });
+        }
+        if (hooks_.Escape || hooks_.Typed)
+            AddShortcut(window, {QKeySequence(Qt::Key_Escape)}, [this] {
+                typed_.clear();
+                if (hooks_.Escape)
+                    hooks_.Escape();
+            });
+    }
+    HookFilter(const HookFilter&) = delete;
+    HookFilter& operator=(const HookFilter&) = delete;
+    HookFilter(HookFilter&&) = delete;
+    HookFilter& operator=(HookFilter&&) = delete;
+    ~HookFilter() override
+    {
+        for (const QPointer<QShortcut>& shortcut : shortcuts_) delete shortcut.data();
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         switch (event->type()) {
-        case QEvent::KeyPress: return KeyPressed(*static_cast<QKeyEvent*>(event));
+        case QEvent::KeyPress: return Typing(*static_cast<QKeyEvent*>(event));
         case QEvent::ToolTip:
             return ToolTipAsked(*static_cast<QWidget*>(watched), *static_cast<QHelpEvent*>(event));
         case QEvent::ContextMenu:
@@ -52,6 +83,16 @@ protected:
     }
 
 private:
+    // Pressed while the window is active, whatever control has the focus;
+    // not while a menu is open.
+    template <typename Action> void AddShortcut(QWidget& window, const QList<QKeySequence>& keys, Action action)
+    {
+        auto* shortcut = new QShortcut(&window);
+        shortcut->setKeys(keys);
+        QObject::connect(shortcut, &QShortcut::activated, this, action);
+        shortcuts_.emplace_back(shortcut);
+    }
+
     // A letter or a digit, alone, with no modifier but Shift (a keypad
     // digit carries the keypad's mark, which is no modifier held).
     static bool IsTyping(const QKeyEvent& key)
@@ -61,29 +102,10 @@ private:
         return held == Qt::NoModifier && text.size() == 1 && text.front().isLetterOrNumber();
     }
 
-    bool KeyPressed(const QKeyEvent& key)
+    // Typing collects any letters and digits into one text, timed as below,
+    // which no shortcut can stand for: it stays a filter of key presses.
+    bool Typing(const QKeyEvent& key)
     {
-        if (key.matches(QKeySequence::Copy)) {
-            if (!hooks_.Copy)
-                return false;
-            hooks_.Copy();
-            return true;
-        }
-        if (KeyOpensMenu(key) && !hooks_.Menu.empty()) {
-            OpenMenu(*static_cast<QWidget*>(parent()), KeyboardMenuPlace());
-            return true;
-        }
-        if (const MenuEntry* entry = EntryOfKeys(key)) {
-            if (IsEnabled(*entry))
-                entry->Run();
-            return true;
-        }
-        if (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier) {
-            typed_.clear();
-            if (hooks_.Escape)
-                hooks_.Escape();
-            return static_cast<bool>(hooks_.Escape || hooks_.Typed);
-        }
         if (!hooks_.Typed || !IsTyping(key))
             return false;
         if (PausedBefore(key))
@@ -124,24 +146,7 @@ private:
         return true;
     }
 
-    static bool KeyOpensMenu(const QKeyEvent& key)
-    {
-        const auto held = key.modifiers() & ~Qt::KeypadModifier;
-        return (key.key() == Qt::Key_Menu && held == Qt::NoModifier) ||
-               (key.key() == Qt::Key_F10 && held == Qt::ShiftModifier);
-    }
-
     static bool IsEnabled(const MenuEntry& entry) { return !entry.Enabled || entry.Enabled(); }
-
-    const MenuEntry* EntryOfKeys(const QKeyEvent& key) const
-    {
-        const QKeySequence pressed(key.keyCombination());
-        for (const MenuEntry& entry : hooks_.Menu)
-            if (entry.Run && !entry.Keys.empty() &&
-                QKeySequence(ToQString(entry.Keys), QKeySequence::PortableText) == pressed)
-                return &entry;
-        return nullptr;
-    }
 
     // The middle of the focused control, as Qt places a menu asked for from
     // the keyboard.
@@ -176,7 +181,7 @@ private:
                 QAction* action = menu_->addAction(ToQString(entry.Text));
                 // Shown beside the text, told to assistive technology, and
                 // taken while the menu is open; closed, the menu takes no
-                // key and this filter hears it.
+                // key and the window's shortcut takes it.
                 action->setShortcut(QKeySequence(ToQString(entry.Keys), QKeySequence::PortableText));
                 action->setShortcutVisibleInContextMenu(true);
                 QObject::connect(action, &QAction::triggered, this, [&entry] { entry.Run(); });
@@ -193,6 +198,7 @@ private:
     QElapsedTimer sinceLastKey_;
     quint64 lastStamp_ = 0;
     QPointer<QMenu> menu_;
+    std::vector<QPointer<QShortcut>> shortcuts_;
 };
 
 } // namespace

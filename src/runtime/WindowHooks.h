@@ -4,13 +4,16 @@
 // Window-wide keyboard, menu and tooltip hooks, the clipboard, and a
 // programmatic button press.
 //
-// The hooks sit on the window alone, as one event filter: they hear the keys
-// that none of its controls takes (a push button leaves letters, digits,
-// Escape, Ctrl+C and F1 to its window), the context-menu requests that no
-// control takes (a button leaves the right mouse button to its window), and
-// the tooltip requests that Qt passes on to the window because the control
-// under the mouse has no tooltip of its own. Nothing is set on the controls
-// and nothing is built or computed until a key, a menu request or a tooltip
+// The hooks sit on the window alone: the keys that stand for one action
+// (Escape, the copy keys, the menu's keys and those of its entries) as Qt
+// shortcuts of the window, taken whichever control has the focus while the
+// window is active and no menu is open; and one event filter, which hears
+// the letters and digits that none of its controls takes (a push button
+// leaves them to its window), the context-menu requests that no control
+// takes (a button leaves the right mouse button to its window), and the
+// tooltip requests that Qt passes on to the window because the control under
+// the mouse has no tooltip of its own. Nothing is set on the controls and
+// nothing is built or computed until a key, a menu request or a tooltip
 // request comes. Keys with a meaning elsewhere (Tab, Space, Enter, the
 // arrows, Alt+letter access keys) are never taken.
 
@@ -50,7 +53,7 @@ struct WindowHooks {
     std::function<std::string(std::string_view control)> ToolTip{};
     // The window's menu, opened by the right mouse button anywhere in the
     // window, and by the Menu key and Shift+F10 at the focused control. An
-    // entry's keys do what Copy's do when Copy takes them first.
+    // entry whose keys are the copy keys leaves them to Copy when Copy is set.
     std::vector<MenuEntry> Menu{};
     FontSpec MenuFont{};
 };

@@ -22,18 +22,14 @@
 #include <QRawFont>
 #include <QScreen>
 #include <QStyle>
-#include <QTemporaryFile>
 #include <QTextLayout>
 #include <QtTest>
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 using namespace karvelo::runtime;
 using karvelo::tests::WaitActive;
@@ -50,6 +46,9 @@ constexpr Colour Blue = 0x00FF0000;
 constexpr Colour Red = 0x000000FF;
 constexpr Colour DarkRed = 0x00000080;
 
+// The face the fixture's fonts name; the test substitutes the built-in face
+// of the chart for it where it is not installed, as the chart does.
+constexpr char FixtureFace[] = "Comic Sans MS";
 constexpr FontSpec Regular12{};
 constexpr FontSpec Regular975{.Points = 9.75};
 
@@ -144,6 +143,7 @@ struct Chart {
 
     Chart()
     {
+        Runtime.SetFontFace(FixtureFace);
         Runtime.AddWindow(Fixture());
         Runtime.AddWindow(Dialog());
         Runtime.SetErrorReporter([this](std::string_view line) { Reports.emplace_back(line); });
@@ -247,16 +247,18 @@ QPalette DarkPalette()
     return dark;
 }
 
-void UsePalette(bool dark)
-{
-    QApplication::setPalette(dark ? DarkPalette() : QApplication::style()->standardPalette());
-}
-
-// The light scheme the windows keep whatever the application palette says.
+// The light scheme's colours, which the windows keep whatever the
+// application palette says: written out, so that a change of the scheme, or
+// a fall-back to the style's or the application's palette, shows.
 QColor Role(int role)
 {
-    static const QPalette light = QApplication::style()->standardPalette();
-    return light.color(QPalette::ColorRole(role));
+    static const std::map<int, QColor> light = {
+        {QPalette::Button, QColor(0xef, 0xef, 0xef)},
+        {QPalette::Dark, QColor(0x9f, 0x9f, 0x9f)},
+        {QPalette::Text, QColor(0x00, 0x00, 0x00)},
+        {QPalette::ButtonText, QColor(0x00, 0x00, 0x00)},
+    };
+    return light.at(role);
 }
 
 } // namespace
@@ -264,11 +266,19 @@ QColor Role(int role)
 class FormRuntimeTest : public QObject {
     Q_OBJECT
 
+    // The application palette as the look set it, or a dark one as a
+    // desktop's theme may set it instead.
+    void UsePalette(bool dark) const { QApplication::setPalette(dark ? DarkPalette() : lookPalette_); }
+
+    QPalette lookPalette_;
+
 private slots:
     void initTestCase()
     {
-        ApplyLook(*static_cast<QApplication*>(QCoreApplication::instance()));
+        ApplyLook();
         QCOMPARE(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
+        lookPalette_ = QApplication::palette();
+        QFont::insertSubstitution(FixtureFace, QStringLiteral("Comic Neue"));
     }
 
     void cleanup() { UsePalette(false); }
@@ -403,7 +413,7 @@ private slots:
         QTest::addColumn<QColor>("fixed");
         QTest::addColumn<int>("role"); // used when fixed is invalid
         for (bool dark : {false, true}) {
-            const QByteArray palette = dark ? "dark application palette: " : "standard palette: ";
+            const QByteArray palette = dark ? "dark application palette: " : "the look's palette: ";
             auto row = [&](const char* name) -> QTestData& { return QTest::newRow(palette + name); };
             row("graphical face is its colour") << dark << "Iron" << QPoint(6, 25) << QColor(255, 128, 0) << -1;
             row("second graphical face") << dark << "Gas" << QPoint(6, 25) << QColor(128, 255, 255) << -1;
@@ -891,13 +901,11 @@ private slots:
         QTest::addColumn<int>("event");
         QTest::addColumn<QString>("expected");
         QTest::newRow("unknown window in Load")
-            << "" << int(Event::Load) << "karvelo: error in Fixture.Load: no window named Nowhere";
+            << "" << int(Event::Load) << "error in Fixture.Load: no window named Nowhere";
         QTest::newRow("unknown control in Activate")
-            << "" << int(Event::Activate)
-            << "karvelo: error in Fixture.Activate: Fixture has no control named Label99";
+            << "" << int(Event::Activate) << "error in Fixture.Activate: Fixture has no control named Label99";
         QTest::newRow("caption of a swatch in Click")
-            << "Iron" << int(Event::Click)
-            << "karvelo: error in Fixture.Iron.Click: Fixture.Swatch has no caption";
+            << "Iron" << int(Event::Click) << "error in Fixture.Iron.Click: Fixture.Swatch has no caption";
     }
 
     void failureIsReported()
@@ -928,25 +936,14 @@ private slots:
         QCOMPARE(chart.Reports.size(), std::size_t(1));
     }
 
-    void defaultReportGoesToStandardError()
+    // Qt's warning, which its message handler writes to standard error.
+    void defaultReportIsAWarning()
     {
-        QTemporaryFile capture;
-        QVERIFY(capture.open());
-        std::fflush(stderr);
-        const int saved = ::dup(STDERR_FILENO);
-        QVERIFY(saved >= 0);
-        QVERIFY(::dup2(capture.handle(), STDERR_FILENO) >= 0);
-        {
-            FormRuntime runtime;
-            runtime.AddWindow(Fixture());
-            runtime.On("Fixture", "Go", Event::Click, [] { throw RuntimeError("boom"); });
-            qobject_cast<QAbstractButton*>(&runtime.Control("Fixture", "Go"))->click();
-        }
-        std::fflush(stderr);
-        ::dup2(saved, STDERR_FILENO);
-        ::close(saved);
-        capture.seek(0);
-        QCOMPARE(capture.readAll(), QByteArray("karvelo: error in Fixture.Go.Click: boom\n"));
+        QTest::ignoreMessage(QtWarningMsg, "error in Fixture.Go.Click: boom");
+        FormRuntime runtime;
+        runtime.AddWindow(Fixture());
+        runtime.On("Fixture", "Go", Event::Click, [] { throw RuntimeError("boom"); });
+        qobject_cast<QAbstractButton*>(&runtime.Control("Fixture", "Go"))->click();
     }
 
     void wiring_data()

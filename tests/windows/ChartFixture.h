@@ -54,7 +54,7 @@ struct StartedChart {
         QApplication app(argc, argv);                                                                             \
         if (!karvelo::resources::RegisterChartFont())                                                             \
             return 1;                                                                                             \
-        karvelo::runtime::ApplyLook(app);                                                                         \
+        karvelo::runtime::ApplyLook();                                                                            \
         TestClass test;                                                                                           \
         return QTest::qExec(&test, argc, argv);                                                                   \
     }

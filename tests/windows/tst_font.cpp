@@ -182,7 +182,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (!karvelo::resources::RegisterChartFont())
         return 1;
-    karvelo::runtime::ApplyLook(app);
+    karvelo::runtime::ApplyLook();
     if (argc == 3 && QByteArray(argv[1]) == "--render-to")
         return RenderTo(QString::fromLocal8Bit(argv[2]));
     FontTest test;

@@ -939,7 +939,7 @@ int main(int argc, char** argv)
     }
     if (!karvelo::resources::RegisterChartFont())
         Print("warning: the built-in font could not be loaded");
-    karvelo::runtime::ApplyLook(app);
+    karvelo::runtime::ApplyLook();
     QApplication::setKeyboardInputInterval(TypingIntervalMs);
 
     FormRuntime forms;

@@ -11,6 +11,7 @@
 
 #include <string_view>
 
+#include "ChartFont.h"
 #include "FormRuntime.h"
 #include "KeyList.h"
 #include "MainWindow.h"
@@ -58,7 +59,7 @@ QDialog& Built(QWidget& owner)
                                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     window->setObjectName(WindowName);
     window->setWindowTitle(QStringLiteral("Karvelo Keyboard"));
-    window->setFont(runtime::MakeFont({.Points = 9.75}));
+    window->setFont(runtime::MakeFont({.Face = resources::LayoutFontFace, .Points = 9.75}));
     QPalette colours = window->palette();
     colours.setColor(QPalette::Window, QColor(int(ChartBackColour & 0xFF), int((ChartBackColour >> 8) & 0xFF),
                                               int((ChartBackColour >> 16) & 0xFF)));

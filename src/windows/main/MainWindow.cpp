@@ -5,6 +5,7 @@
 
 #include "AboutWindow.h"
 #include "ArrowKeys.h"
+#include "ChartFont.h"
 #include "ChartOutput.h"
 #include "Decimal.h"
 #include "ElementCatalog.h"
@@ -61,6 +62,7 @@ runtime::WindowLayout MainWindowLayout()
 
 Chart::Chart(runtime::FormRuntime& forms) : forms_(forms)
 {
+    forms_.SetFontFace(resources::LayoutFontFace);
     forms_.AddWindow(MainWindowLayout());
     forms_.AddWindow(AboutWindowLayout());
 
@@ -119,7 +121,7 @@ void Chart::Loaded()
                                       return tip.empty() ? SwatchToolTip(control) : tip;
                                   },
                               .Menu = MenuEntries(),
-                              .MenuFont = {.Points = 9.75},
+                              .MenuFont = {.Face = resources::LayoutFontFace, .Points = 9.75},
                           });
 
     std::vector<QWidget*> elementButtons;

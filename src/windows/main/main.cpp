@@ -2,12 +2,13 @@
 // Start-up: the main window is the program; everything after it is events.
 
 #include <QApplication>
-#include <QByteArray>
 #include <QIcon>
 #include <QString>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 #include "ChartFont.h"
 #include "DesktopIdentity.h"
@@ -17,9 +18,10 @@
 
 namespace {
 
-void WriteLine(const QByteArray& line)
+// What the program has to say goes to standard error, a line at a time.
+void WriteLine(std::string_view line)
 {
-    std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
+    std::fwrite(line.data(), 1, line.size(), stderr);
     std::fputc('\n', stderr);
     std::fflush(stderr);
 }
@@ -38,9 +40,8 @@ void EndQuietlyOnFatal(QtMsgType type, const QMessageLogContext& context, const 
         qtHandler(type, context, message);
         return;
     }
-    WriteLine(QByteArray::fromStdString("karvelo: cannot show a window: no Qt platform plugin "
-                                        "could be started (" +
-                                        karvelo::windows::WindowSystemSettings() + ")"));
+    WriteLine("karvelo: cannot show a window: no Qt platform plugin could be started (" +
+              karvelo::windows::WindowSystemSettings() + ")");
     std::_Exit(1);
 }
 
@@ -49,7 +50,7 @@ void EndQuietlyOnFatal(QtMsgType type, const QMessageLogContext& context, const 
 int main(int argc, char* argv[])
 {
     if (const auto failure = karvelo::windows::PrepareWindowSystem()) {
-        WriteLine(QByteArray::fromStdString(*failure));
+        WriteLine(*failure);
         return 1;
     }
 
@@ -63,9 +64,10 @@ int main(int argc, char* argv[])
     karvelo::resources::NameDesktopFile();
     if (!karvelo::resources::RegisterChartFont())
         WriteLine("karvelo: the built-in font could not be loaded; using the nearest installed one");
-    karvelo::runtime::ApplyLook(app);
+    karvelo::runtime::ApplyLook();
 
     karvelo::runtime::FormRuntime forms;
+    forms.SetErrorReporter([](std::string_view line) { WriteLine(std::string("karvelo: ").append(line)); });
     const QIcon icon = karvelo::resources::ProgramIcon();
     forms.SetWindowIcon(icon);
     karvelo::windows::Chart chart(forms);

@@ -19,27 +19,28 @@ using karvelo::display::PanelPlainText;
 using karvelo::display::PanelSlot;
 using karvelo::display::PropertyPanel;
 using karvelo::display::SelectElement;
+using karvelo::display::SlotName;
 using karvelo::tests::Utf8;
 
 namespace {
 
-// The frame's captions, by caption label.
-const CaptionOf Captions = [](std::string_view label) -> std::string {
-    static const std::map<std::string_view, std::string> captions{
-        {"Label5", "Element Name:"},
-        {"Label6", "Element Symbol:"},
-        {"Label4", "Atomic Number:"},
-        {"Label15", "Atomic Weight (1):"},
-        {"Label41", "Valence :"},
-        {"Label19", "Density at 300K (g/cc):"},
-        {"Label18", "Melting Point, K:"},
-        {"Label17", "Boiling Point, K:"},
-        {"Label16", "Melting Point, \u00b0C :"},
-        {"Label46", "Boiling Point, \u00b0C :"},
-        {"Label92", "Electron Configuration :"},
+// The frame's captions, by the slot they stand before.
+const CaptionOf Captions = [](PanelSlot slot) -> std::string {
+    static const std::map<PanelSlot, std::string> captions{
+        {PanelSlot::ElementName, "Element Name:"},
+        {PanelSlot::ElementSymbol, "Element Symbol:"},
+        {PanelSlot::AtomicNumber, "Atomic Number:"},
+        {PanelSlot::AtomicWeight, "Atomic Weight (1):"},
+        {PanelSlot::Valence, "Valence :"},
+        {PanelSlot::Density, "Density at 300K (g/cc):"},
+        {PanelSlot::MeltingPointKelvin, "Melting Point, K:"},
+        {PanelSlot::BoilingPointKelvin, "Boiling Point, K:"},
+        {PanelSlot::MeltingPointCelsius, "Melting Point, \u00b0C :"},
+        {PanelSlot::BoilingPointCelsius, "Boiling Point, \u00b0C :"},
+        {PanelSlot::Subshell1, "Electron Configuration :"},
     };
-    const auto found = captions.find(label);
-    return found == captions.end() ? "no caption label " + std::string(label) : found->second;
+    const auto found = captions.find(slot);
+    return found == captions.end() ? "no caption for " + std::string(SlotName(slot)) : found->second;
 };
 
 } // namespace
@@ -105,9 +106,9 @@ private slots:
     void markUpInATextIsEscapedInHtmlOnly()
     {
         PropertyPanel panel;
-        panel.SetSlot(PanelSlot::Label10, "<b>A & \"B\"</b>");
-        panel.SetSlot(PanelSlot::Label55, "1s");
-        panel.SetSlot(PanelSlot::Label56, "<2>");
+        panel.SetSlot(PanelSlot::ElementName, "<b>A & \"B\"</b>");
+        panel.SetSlot(PanelSlot::Subshell1, "1s");
+        panel.SetSlot(PanelSlot::Count1, "<2>");
         const std::string html = PanelHtml(panel, Captions);
         QVERIFY(html.find("<td>&lt;b&gt;A &amp; &quot;B&quot;&lt;/b&gt;</td>") != std::string::npos);
         QVERIFY(html.find("1s<sup>&lt;2&gt;</sup>") != std::string::npos);

@@ -23,17 +23,25 @@ using runtime::Event;
 
 namespace {
 
-constexpr std::string_view AboutButton = "Command119";
-constexpr std::string_view ExitButton = "Command120";
+// A command button of the main window.
+struct CommandButton {
+    std::string_view Name;
+    std::string_view Caption;
+    runtime::Rect Box;
+    int TabIndex;
+};
 
-ControlLayout CommandButton(std::string_view name, std::string caption, runtime::Rect box, int tabIndex)
+constexpr CommandButton AboutButton{"Command119", "&About", {1950, 1320, 975, 495}, 130};
+constexpr CommandButton ExitButton{"Command120", "&Exit", {3030, 1320, 975, 495}, 131};
+
+ControlLayout LayoutOf(const CommandButton& button)
 {
     return {.Kind = ControlKind::Button,
-            .Name = std::string(name),
-            .Caption = std::move(caption),
-            .Box = box,
+            .Name = std::string(button.Name),
+            .Caption = std::string(button.Caption),
+            .Box = button.Box,
             .Font = {.Points = 12},
-            .TabIndex = tabIndex};
+            .TabIndex = button.TabIndex};
 }
 
 } // namespace
@@ -51,8 +59,8 @@ runtime::WindowLayout MainWindowLayout()
         .Icon = resources::ProgramIconXpm(),
         .Controls = ElementGridRows(),
     };
-    layout.Controls.push_back(CommandButton(AboutButton, "&About", {1950, 1320, 975, 495}, 130));
-    layout.Controls.push_back(CommandButton(ExitButton, "&Exit", {3030, 1320, 975, 495}, 131));
+    layout.Controls.push_back(LayoutOf(AboutButton));
+    layout.Controls.push_back(LayoutOf(ExitButton));
     for (auto* region : {&LegendAndHeadingRows, &PropertiesFrameRows})
         for (ControlLayout& row : region()) layout.Controls.push_back(std::move(row));
     return layout;
@@ -74,8 +82,8 @@ Chart::Chart(runtime::FormRuntime& forms) : forms_(forms)
     forms_.On(main, "", Event::Activate, [this] { forms_.SetVisible(AboutWindowName, false); });
     for (int element = 1; element <= catalogue::ElementCount; ++element)
         forms_.On(main, ElementButton(element), Event::Click, [this, element] { Select(element); });
-    forms_.On(main, AboutButton, Event::Click, [this] { forms_.SetVisible(AboutWindowName, true); });
-    forms_.On(main, ExitButton, Event::Click, [this] { forms_.End(); });
+    forms_.On(main, AboutButton.Name, Event::Click, [this] { forms_.SetVisible(AboutWindowName, true); });
+    forms_.On(main, ExitButton.Name, Event::Click, [this] { forms_.End(); });
     WireAboutWindow(forms_);
 }
 

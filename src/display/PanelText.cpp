@@ -8,21 +8,7 @@
 namespace karvelo::display {
 namespace {
 
-constexpr int ValueSlotCount = static_cast<int>(PanelSlot::Subshell1);
-
-// Every value slot is read exactly once.
-constexpr bool EachValueSlotReadOnce()
-{
-    std::array<int, ValueSlotCount> seen{};
-    for (PanelSlot slot : ReadingOrder) {
-        const int index = static_cast<int>(slot);
-        if (index < 0 || index >= ValueSlotCount)
-            return false;
-        ++seen[static_cast<std::size_t>(index)];
-    }
-    return std::all_of(seen.begin(), seen.end(), [](int n) { return n == 1; });
-}
-static_assert(ReadingOrder.size() == ValueSlotCount && EachValueSlotReadOnce());
+static_assert(HoldsEachValueSlotOnce(ReadingOrder));
 
 // Nothing selected yet: every slot is empty, as the window's Load left it.
 bool ShowsNothing(const PropertyPanel& panel)

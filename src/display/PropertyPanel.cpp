@@ -65,6 +65,7 @@ constexpr std::array<SlotLabel, PanelSlotCount> SlotLabels{{
 // clang-format on
 
 static_assert(static_cast<int>(PanelSlot::Count18) + 1 == PanelSlotCount);
+static_assert(FirstConfigurationSlot == ValueSlotCount);
 static_assert(FirstConfigurationSlot + 2 * ConfigurationPairCount == PanelSlotCount);
 
 // Row i names slot i, so that SlotName can index the table.

@@ -8,8 +8,11 @@
 // knows nothing of fonts, colours or positions. A view learns of every write
 // through one observer.
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -41,7 +44,22 @@ enum class PanelSlot {
 };
 
 inline constexpr int PanelSlotCount = 46;
+inline constexpr int ValueSlotCount = 10;
 inline constexpr int ConfigurationPairCount = 18;
+
+// Whether a list holds each of the ten value slots exactly once, in any
+// order: for the compiler's checks of the tables that list them.
+constexpr bool HoldsEachValueSlotOnce(std::span<const PanelSlot> listed)
+{
+    std::array<int, ValueSlotCount> seen{};
+    for (PanelSlot slot : listed) {
+        const int index = static_cast<int>(slot);
+        if (index < 0 || index >= ValueSlotCount)
+            return false;
+        ++seen[static_cast<std::size_t>(index)];
+    }
+    return listed.size() == ValueSlotCount && std::ranges::all_of(seen, [](int n) { return n == 1; });
+}
 
 // The name of the label that shows the slot ("Label49" for
 // MeltingPointCelsius); the empty text for a value that names no slot.

@@ -90,21 +90,12 @@ constexpr CaptionedValue CaptionedValues[] = {
 // The caption before the configuration row, which labels its first subshell.
 constexpr Caption ConfigurationCaption{"Label92", "Electron Configuration :", {240, 1920, 2640, 345}};
 
-constexpr int ValueSlotCount = static_cast<int>(PanelSlot::Subshell1);
-
 // Every value slot has exactly one caption.
-constexpr bool EachValueSlotCaptionedOnce()
-{
-    std::array<int, ValueSlotCount> seen{};
-    for (const CaptionedValue& row : CaptionedValues) {
-        const int index = static_cast<int>(row.Value);
-        if (index < 0 || index >= ValueSlotCount)
-            return false;
-        ++seen[static_cast<std::size_t>(index)];
-    }
-    return std::ranges::all_of(seen, [](int n) { return n == 1; });
-}
-static_assert(std::size(CaptionedValues) == ValueSlotCount && EachValueSlotCaptionedOnce());
+static_assert(display::HoldsEachValueSlotOnce([] {
+    std::array<PanelSlot, std::size(CaptionedValues)> captioned{};
+    std::ranges::transform(CaptionedValues, captioned.begin(), &CaptionedValue::Value);
+    return captioned;
+}()));
 
 ControlLayout CaptionLabel(const Caption& caption)
 {

@@ -22,7 +22,7 @@ static_assert(std::string_view("†") == GasMarker, "texts are UTF-8: the gas ma
 // One record: its number and its eight texts, exactly as the Properties
 // frame shows them.
 struct PropertyRow {
-    int Record;
+    int Record = 0;
     ElementTexts Texts;
 };
 

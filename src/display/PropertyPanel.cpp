@@ -27,7 +27,7 @@ constexpr PanelSlot CountOf(int pair)
 
 // Each slot with the name of the label that shows it, in ClearPanel order.
 struct SlotLabel {
-    PanelSlot Slot;
+    PanelSlot Slot{};
     std::string_view Label;
 };
 

@@ -28,7 +28,7 @@ struct CommandButton {
     std::string_view Name;
     std::string_view Caption;
     runtime::Rect Box;
-    int TabIndex;
+    int TabIndex = 0;
 };
 
 constexpr CommandButton AboutButton{"Command119", "&About", {1950, 1320, 975, 495}, 130};

@@ -61,7 +61,7 @@ struct Caption {
 // left column, then right column.
 struct CaptionedValue {
     Caption Before;
-    PanelSlot Value;
+    PanelSlot Value{};
     Rect ValueBox;
     Colour ValueColour = Blue;
 };

@@ -179,8 +179,9 @@ private slots:
                                         << "1s<sup>2</sup> 2s<sup></sup>";
         QTest::newRow("empty pair between") << QStringList{"1s", "2", "", "", "", "1"} << "1s2 1"
                                             << "1s<sup>2</sup> <sup>1</sup>";
-        QTest::newRow("last pair alone") << QStringList(2 * 17, QString()) + QStringList{"7s", "2"} << "7s2"
-                                         << "7s<sup>2</sup>";
+        QTest::newRow("last pair alone")
+            << QStringList(34, QString()) /* pairs 1 to 17 */ + QStringList{"7s", "2"} << "7s2"
+            << "7s<sup>2</sup>";
     }
 
     void halfFilledPairsAreKept()
@@ -189,9 +190,10 @@ private slots:
         QFETCH(QString, configuration);
         QFETCH(QString, html);
         PropertyPanel panel;
-        for (int pair = 1; 2 * pair <= texts.size(); ++pair) {
-            panel.SetSlot(SubshellSlot(pair), texts[2 * pair - 2].toStdString());
-            panel.SetSlot(CountSlot(pair), texts[2 * pair - 1].toStdString());
+        for (qsizetype i = 0; i + 1 < texts.size(); i += 2) {
+            const int pair = static_cast<int>(i / 2) + 1;
+            panel.SetSlot(SubshellSlot(pair), texts[i].toStdString());
+            panel.SetSlot(CountSlot(pair), texts[i + 1].toStdString());
         }
         QCOMPARE(Utf8(ConfigurationText(panel)), configuration);
         QVERIFY(

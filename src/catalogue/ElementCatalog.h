@@ -30,8 +30,8 @@ struct ShellEntry {
 
 using ElectronConfiguration = std::array<ShellEntry, ShellEntryCount>;
 
-// The nine display fields of one element, in the order selection writes them.
-struct ElementRecord {
+// The eight texts of one element, in the order selection writes them.
+struct ElementTexts {
     std::string_view AtomicNumber;
     std::string_view Name;
     std::string_view Symbol;
@@ -40,6 +40,11 @@ struct ElementRecord {
     std::string_view MeltingPointK;
     std::string_view Density;
     std::string_view Valence;
+};
+
+// The nine display fields of one element: its eight texts and its
+// configuration.
+struct ElementRecord : ElementTexts {
     ElectronConfiguration Configuration;
 };
 

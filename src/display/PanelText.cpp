@@ -8,21 +8,7 @@
 namespace karvelo::display {
 namespace {
 
-constexpr int ValueSlotCount = static_cast<int>(PanelSlot::Label55);
-
-// Every value slot has exactly one caption.
-constexpr bool EachValueSlotCaptionedOnce()
-{
-    std::array<int, ValueSlotCount> seen{};
-    for (const CaptionedSlot& row : ReadingOrder) {
-        const int index = static_cast<int>(row.Value);
-        if (index < 0 || index >= ValueSlotCount)
-            return false;
-        ++seen[static_cast<std::size_t>(index)];
-    }
-    return std::all_of(seen.begin(), seen.end(), [](int n) { return n == 1; });
-}
-static_assert(ReadingOrder.size() == ValueSlotCount && EachValueSlotCaptionedOnce());
+static_assert(HoldsEachValueSlotOnce(ReadingOrder));
 
 // Nothing selected yet: every slot is empty, as the window's Load left it.
 bool ShowsNothing(const PropertyPanel& panel)
@@ -62,24 +48,12 @@ std::string HtmlRow(std::string_view caption, std::string_view valueHtml)
     return row;
 }
 
-// The filled pairs of the configuration row, from the left, each as
-// subshell and count joined by the given mark-up.
-std::string Configuration(const PropertyPanel& panel, bool html)
+// The configuration with its counts raised.
+std::string ConfigurationHtml(const PropertyPanel& panel)
 {
-    std::string text;
-    for (int pair = 1; pair <= ConfigurationPairCount; ++pair) {
-        const std::string& subshell = panel.SlotText(SubshellSlot(pair));
-        const std::string& count = panel.SlotText(CountSlot(pair));
-        if (subshell.empty() && count.empty())
-            continue;
-        if (!text.empty())
-            text += ' ';
-        if (html)
-            text.append(EscapedHtml(subshell)).append("<sup>").append(EscapedHtml(count)).append("</sup>");
-        else
-            text.append(subshell).append(count);
-    }
-    return text;
+    return ConfigurationText(panel, [](std::string_view subshell, std::string_view count) {
+        return EscapedHtml(subshell).append("<sup>").append(EscapedHtml(count)).append("</sup>");
+    });
 }
 
 } // namespace
@@ -89,9 +63,8 @@ std::string PanelPlainText(const PropertyPanel& panel, const CaptionOf& caption)
     if (ShowsNothing(panel))
         return {};
     std::string text;
-    for (const CaptionedSlot& row : ReadingOrder)
-        text += Line(caption(row.CaptionLabel), panel.SlotText(row.Value));
-    return text + Line(caption(ConfigurationCaptionLabel), Configuration(panel, false));
+    for (PanelSlot slot : ReadingOrder) text += Line(caption(slot), panel.SlotText(slot));
+    return text + Line(caption(SubshellSlot(1)), ConfigurationText(panel));
 }
 
 std::string PanelHtml(const PropertyPanel& panel, const CaptionOf& caption)
@@ -99,9 +72,8 @@ std::string PanelHtml(const PropertyPanel& panel, const CaptionOf& caption)
     if (ShowsNothing(panel))
         return {};
     std::string html = "<meta charset=\"utf-8\">\n<table>\n";
-    for (const CaptionedSlot& row : ReadingOrder)
-        html += HtmlRow(caption(row.CaptionLabel), EscapedHtml(panel.SlotText(row.Value)));
-    html += HtmlRow(caption(ConfigurationCaptionLabel), Configuration(panel, true));
+    for (PanelSlot slot : ReadingOrder) html += HtmlRow(caption(slot), EscapedHtml(panel.SlotText(slot)));
+    html += HtmlRow(caption(SubshellSlot(1)), ConfigurationHtml(panel));
     return html + "</table>\n";
 }
 

@@ -9,43 +9,35 @@
 //
 // The values come from the panel's texts, exactly as written, markers
 // included: what is copied is what is shown. The captions are the frame's
-// own, asked of the caller by caption label, so that they are read where
-// they are shown rather than written a second time here.
+// own, asked of the caller by the slot they stand before, so that they are
+// read where they are shown rather than written a second time here.
 
 #include <array>
 #include <functional>
 #include <string>
-#include <string_view>
 
 #include "PropertyPanel.h"
 
 namespace karvelo::display {
 
-// A caption label of the frame and the value slot beside it.
-struct CaptionedSlot {
-    std::string_view CaptionLabel;
-    PanelSlot Value;
+// The ten value slots in the frame's reading order; the configuration row
+// follows them.
+inline constexpr std::array<PanelSlot, 10> ReadingOrder{
+    PanelSlot::ElementName,
+    PanelSlot::ElementSymbol,
+    PanelSlot::AtomicNumber,
+    PanelSlot::AtomicWeight,
+    PanelSlot::Valence,
+    PanelSlot::Density,
+    PanelSlot::MeltingPointKelvin,
+    PanelSlot::BoilingPointKelvin,
+    PanelSlot::MeltingPointCelsius,
+    PanelSlot::BoilingPointCelsius,
 };
 
-// The ten captioned values in the frame's reading order.
-inline constexpr std::array<CaptionedSlot, 10> ReadingOrder{{
-    {"Label5", PanelSlot::Label10},  // Element Name
-    {"Label6", PanelSlot::Label9},   // Element Symbol
-    {"Label4", PanelSlot::Label8},   // Atomic Number
-    {"Label15", PanelSlot::Label25}, // Atomic Weight
-    {"Label41", PanelSlot::Label42}, // Valence
-    {"Label19", PanelSlot::Label20}, // Density
-    {"Label18", PanelSlot::Label39}, // Melting Point, K
-    {"Label17", PanelSlot::Label26}, // Boiling Point, K
-    {"Label16", PanelSlot::Label49}, // Melting Point, °C
-    {"Label46", PanelSlot::Label50}, // Boiling Point, °C
-}};
-
-// The caption label before the configuration row.
-inline constexpr std::string_view ConfigurationCaptionLabel = "Label92";
-
-// The caption a caption label shows.
-using CaptionOf = std::function<std::string(std::string_view captionLabel)>;
+// The caption shown before a value slot; the configuration row's caption
+// is asked by its first slot, SubshellSlot(1).
+using CaptionOf = std::function<std::string(PanelSlot captioned)>;
 
 // Lines "caption value", each ending in "\n"; the configuration as its
 // filled pairs, subshell and count run together and the pairs separated by

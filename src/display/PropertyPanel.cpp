@@ -8,27 +8,75 @@
 namespace karvelo::display {
 namespace {
 
-constexpr int FirstConfigurationSlot = static_cast<int>(PanelSlot::Label55);
+constexpr int FirstConfigurationSlot = static_cast<int>(PanelSlot::Subshell1);
 
 // What SubshellSlot and CountSlot give for a pair outside 1 to 18.
 constexpr auto NoSlot = static_cast<PanelSlot>(PanelSlotCount);
 
 constexpr bool IsPair(int pair) { return pair >= 1 && pair <= ConfigurationPairCount; }
 
-// Indexed by PanelSlot.
-// clang-format off
-constexpr std::array<std::string_view, PanelSlotCount> SlotNames = {
-    "Label10", "Label9",  "Label8",  "Label25", "Label42", "Label39", "Label26", "Label20",
-    "Label49", "Label50", "Label55", "Label56", "Label57", "Label58", "Label59", "Label60",
-    "Label61", "Label62", "Label63", "Label64", "Label65", "Label66", "Label67", "Label68",
-    "Label69", "Label70", "Label71", "Label72", "Label73", "Label74", "Label75", "Label76",
-    "Label77", "Label78", "Label79", "Label80", "Label81", "Label82", "Label83", "Label84",
-    "Label85", "Label86", "Label87", "Label88", "Label89", "Label90",
+constexpr PanelSlot SubshellOf(int pair)
+{
+    return IsPair(pair) ? static_cast<PanelSlot>(FirstConfigurationSlot + 2 * (pair - 1)) : NoSlot;
+}
+
+constexpr PanelSlot CountOf(int pair)
+{
+    return IsPair(pair) ? static_cast<PanelSlot>(FirstConfigurationSlot + 2 * (pair - 1) + 1) : NoSlot;
+}
+
+// Each slot with the name of the label that shows it, in ClearPanel order.
+struct SlotLabel {
+    PanelSlot Slot{};
+    std::string_view Label;
 };
+
+// clang-format off
+constexpr std::array<SlotLabel, PanelSlotCount> SlotLabels{{
+    {PanelSlot::ElementName, "Label10"},
+    {PanelSlot::ElementSymbol, "Label9"},
+    {PanelSlot::AtomicNumber, "Label8"},
+    {PanelSlot::AtomicWeight, "Label25"},
+    {PanelSlot::Valence, "Label42"},
+    {PanelSlot::MeltingPointKelvin, "Label39"},
+    {PanelSlot::BoilingPointKelvin, "Label26"},
+    {PanelSlot::Density, "Label20"},
+    {PanelSlot::MeltingPointCelsius, "Label49"},
+    {PanelSlot::BoilingPointCelsius, "Label50"},
+    {PanelSlot::Subshell1, "Label55"},  {PanelSlot::Count1, "Label56"},
+    {PanelSlot::Subshell2, "Label57"},  {PanelSlot::Count2, "Label58"},
+    {PanelSlot::Subshell3, "Label59"},  {PanelSlot::Count3, "Label60"},
+    {PanelSlot::Subshell4, "Label61"},  {PanelSlot::Count4, "Label62"},
+    {PanelSlot::Subshell5, "Label63"},  {PanelSlot::Count5, "Label64"},
+    {PanelSlot::Subshell6, "Label65"},  {PanelSlot::Count6, "Label66"},
+    {PanelSlot::Subshell7, "Label67"},  {PanelSlot::Count7, "Label68"},
+    {PanelSlot::Subshell8, "Label69"},  {PanelSlot::Count8, "Label70"},
+    {PanelSlot::Subshell9, "Label71"},  {PanelSlot::Count9, "Label72"},
+    {PanelSlot::Subshell10, "Label73"}, {PanelSlot::Count10, "Label74"},
+    {PanelSlot::Subshell11, "Label75"}, {PanelSlot::Count11, "Label76"},
+    {PanelSlot::Subshell12, "Label77"}, {PanelSlot::Count12, "Label78"},
+    {PanelSlot::Subshell13, "Label79"}, {PanelSlot::Count13, "Label80"},
+    {PanelSlot::Subshell14, "Label81"}, {PanelSlot::Count14, "Label82"},
+    {PanelSlot::Subshell15, "Label83"}, {PanelSlot::Count15, "Label84"},
+    {PanelSlot::Subshell16, "Label85"}, {PanelSlot::Count16, "Label86"},
+    {PanelSlot::Subshell17, "Label87"}, {PanelSlot::Count17, "Label88"},
+    {PanelSlot::Subshell18, "Label89"}, {PanelSlot::Count18, "Label90"},
+}};
 // clang-format on
 
-static_assert(static_cast<int>(PanelSlot::Label90) + 1 == PanelSlotCount);
+static_assert(static_cast<int>(PanelSlot::Count18) + 1 == PanelSlotCount);
+static_assert(FirstConfigurationSlot == ValueSlotCount);
 static_assert(FirstConfigurationSlot + 2 * ConfigurationPairCount == PanelSlotCount);
+
+// Row i names slot i, so that SlotName can index the table.
+constexpr bool RowsStandInSlotOrder()
+{
+    for (std::size_t i = 0; i < SlotLabels.size(); ++i)
+        if (static_cast<std::size_t>(SlotLabels[i].Slot) != i)
+            return false;
+    return true;
+}
+static_assert(RowsStandInSlotOrder());
 
 constexpr int LabelNumber(std::string_view name)
 {
@@ -37,15 +85,19 @@ constexpr int LabelNumber(std::string_view name)
     return number;
 }
 
-// The configuration names follow their slots: the slot at index i is Label(45 + i).
-constexpr bool ConfigurationNamesAreConsecutive()
+constexpr std::string_view LabelOf(PanelSlot slot) { return SlotLabels[static_cast<std::size_t>(slot)].Label; }
+
+// Pair k is shown by Label(53 + 2k) and Label(54 + 2k): the configuration
+// labels follow one another from the left, subshell before count.
+constexpr bool PairsAreShownLeftToRight()
 {
-    for (int i = FirstConfigurationSlot; i < PanelSlotCount; ++i)
-        if (LabelNumber(SlotNames[static_cast<std::size_t>(i)]) != 55 + i - FirstConfigurationSlot)
+    for (int pair = 1; pair <= ConfigurationPairCount; ++pair)
+        if (LabelNumber(LabelOf(SubshellOf(pair))) != 53 + 2 * pair ||
+            LabelNumber(LabelOf(CountOf(pair))) != 54 + 2 * pair)
             return false;
     return true;
 }
-static_assert(ConfigurationNamesAreConsecutive());
+static_assert(PairsAreShownLeftToRight());
 
 constexpr std::array<PanelSlot, PanelSlotCount> MakeAllSlots()
 {
@@ -71,18 +123,12 @@ std::size_t IndexOf(PanelSlot slot)
 std::string_view SlotName(PanelSlot slot) noexcept
 {
     const auto index = static_cast<std::size_t>(slot);
-    return index < SlotNames.size() ? SlotNames[index] : std::string_view{};
+    return index < SlotLabels.size() ? SlotLabels[index].Label : std::string_view{};
 }
 
-PanelSlot SubshellSlot(int pair) noexcept
-{
-    return IsPair(pair) ? static_cast<PanelSlot>(FirstConfigurationSlot + 2 * (pair - 1)) : NoSlot;
-}
+PanelSlot SubshellSlot(int pair) noexcept { return SubshellOf(pair); }
 
-PanelSlot CountSlot(int pair) noexcept
-{
-    return IsPair(pair) ? static_cast<PanelSlot>(FirstConfigurationSlot + 2 * (pair - 1) + 1) : NoSlot;
-}
+PanelSlot CountSlot(int pair) noexcept { return CountOf(pair); }
 
 const std::array<PanelSlot, PanelSlotCount>& AllSlots() noexcept { return AllSlotsInClearOrder; }
 
@@ -102,5 +148,23 @@ void PropertyPanel::ClearPanel()
 }
 
 void PropertyPanel::SetObserver(Observer observer) { observer_ = std::move(observer); }
+
+std::string ConfigurationText(const PropertyPanel& panel, const PairText& pairText)
+{
+    std::string text;
+    for (int pair = 1; pair <= ConfigurationPairCount; ++pair) {
+        const std::string& subshell = panel.SlotText(SubshellSlot(pair));
+        const std::string& count = panel.SlotText(CountSlot(pair));
+        if (subshell.empty() && count.empty())
+            continue;
+        if (!text.empty())
+            text += ' ';
+        if (pairText)
+            text += pairText(subshell, count);
+        else
+            text.append(subshell).append(count);
+    }
+    return text;
+}
 
 } // namespace karvelo::display

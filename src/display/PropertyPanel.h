@@ -8,74 +8,65 @@
 // knows nothing of fonts, colours or positions. A view learns of every write
 // through one observer.
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace karvelo::display {
 
-// The slots, named after the labels that show them. The enumerators stand in
-// the order ClearPanel empties them: the ten value slots, then the 36
-// configuration slots Label55 to Label90.
+// The slots, named for what they hold. The enumerators stand in the order
+// ClearPanel empties them: the ten value slots, then the 18 pairs of the
+// configuration row from the left, each subshell before its count. Each
+// slot is shown by a label of the Properties frame; SlotName gives that
+// label's name.
 enum class PanelSlot {
-    Label10,
-    Label9,
-    Label8,
-    Label25,
-    Label42,
-    Label39,
-    Label26,
-    Label20,
-    Label49,
-    Label50,
-    Label55,
-    Label56,
-    Label57,
-    Label58,
-    Label59,
-    Label60,
-    Label61,
-    Label62,
-    Label63,
-    Label64,
-    Label65,
-    Label66,
-    Label67,
-    Label68,
-    Label69,
-    Label70,
-    Label71,
-    Label72,
-    Label73,
-    Label74,
-    Label75,
-    Label76,
-    Label77,
-    Label78,
-    Label79,
-    Label80,
-    Label81,
-    Label82,
-    Label83,
-    Label84,
-    Label85,
-    Label86,
-    Label87,
-    Label88,
-    Label89,
-    Label90,
+    ElementName,
+    ElementSymbol,
+    AtomicNumber,
+    AtomicWeight,
+    Valence,
+    MeltingPointKelvin,
+    BoilingPointKelvin,
+    Density,
+    MeltingPointCelsius,
+    BoilingPointCelsius,
+    // clang-format off
+    Subshell1, Count1,   Subshell2, Count2,   Subshell3, Count3,   Subshell4, Count4,
+    Subshell5, Count5,   Subshell6, Count6,   Subshell7, Count7,   Subshell8, Count8,
+    Subshell9, Count9,   Subshell10, Count10, Subshell11, Count11, Subshell12, Count12,
+    Subshell13, Count13, Subshell14, Count14, Subshell15, Count15, Subshell16, Count16,
+    Subshell17, Count17, Subshell18, Count18,
+    // clang-format on
 };
 
 inline constexpr int PanelSlotCount = 46;
+inline constexpr int ValueSlotCount = 10;
 inline constexpr int ConfigurationPairCount = 18;
 
-// "Label10" for PanelSlot::Label10, and so on; the empty text for a value
-// that names no slot.
+// Whether a list holds each of the ten value slots exactly once, in any
+// order: for the compiler's checks of the tables that list them.
+constexpr bool HoldsEachValueSlotOnce(std::span<const PanelSlot> listed)
+{
+    std::array<int, ValueSlotCount> seen{};
+    for (PanelSlot slot : listed) {
+        const int index = static_cast<int>(slot);
+        if (index < 0 || index >= ValueSlotCount)
+            return false;
+        ++seen[static_cast<std::size_t>(index)];
+    }
+    return listed.size() == ValueSlotCount && std::ranges::all_of(seen, [](int n) { return n == 1; });
+}
+
+// The name of the label that shows the slot ("Label49" for
+// MeltingPointCelsius); the empty text for a value that names no slot.
 std::string_view SlotName(PanelSlot slot) noexcept;
 
-// Pair k (1 to 18) of the configuration row: Label(53 + 2k) and Label(54 + 2k).
-// For any other k the result names no slot: SlotName gives the empty text and
+// Pair k (1 to 18) of the configuration row: Subshellk and Countk. For any
+// other k the result names no slot: SlotName gives the empty text and
 // SetSlot and SlotText throw std::out_of_range.
 PanelSlot SubshellSlot(int pair) noexcept;
 PanelSlot CountSlot(int pair) noexcept;
@@ -101,5 +92,13 @@ private:
     std::array<std::string, PanelSlotCount> texts_;
     Observer observer_;
 };
+
+// The configuration row as one text: its filled pairs from the left,
+// separated by blanks, a pair being filled when its subshell or its count
+// is not empty (a count shown alone is copied and spoken as shown). Each
+// pair is written by pairText, given its subshell and count; without one
+// the two run together ("1s2 2s2 2p6"). Empty when no pair is filled.
+using PairText = std::function<std::string(std::string_view subshell, std::string_view count)>;
+std::string ConfigurationText(const PropertyPanel& panel, const PairText& pairText = {});
 
 } // namespace karvelo::display

@@ -55,14 +55,14 @@ void UpdateCelsius(PropertyPanel& panel, PanelSlot kelvinSlot, PanelSlot celsius
 void SelectElement(PropertyPanel& panel, int atomicNumber)
 {
     const catalogue::ElementRecord& record = catalogue::ElementAt(atomicNumber);
-    panel.SetSlot(PanelSlot::Label8, record.AtomicNumber);
-    panel.SetSlot(PanelSlot::Label10, record.Name);
-    panel.SetSlot(PanelSlot::Label9, record.Symbol);
-    panel.SetSlot(PanelSlot::Label25, record.AtomicWeight);
-    panel.SetSlot(PanelSlot::Label26, record.BoilingPointK);
-    panel.SetSlot(PanelSlot::Label39, record.MeltingPointK);
-    panel.SetSlot(PanelSlot::Label20, record.Density);
-    panel.SetSlot(PanelSlot::Label42, record.Valence);
+    panel.SetSlot(PanelSlot::AtomicNumber, record.AtomicNumber);
+    panel.SetSlot(PanelSlot::ElementName, record.Name);
+    panel.SetSlot(PanelSlot::ElementSymbol, record.Symbol);
+    panel.SetSlot(PanelSlot::AtomicWeight, record.AtomicWeight);
+    panel.SetSlot(PanelSlot::BoilingPointKelvin, record.BoilingPointK);
+    panel.SetSlot(PanelSlot::MeltingPointKelvin, record.MeltingPointK);
+    panel.SetSlot(PanelSlot::Density, record.Density);
+    panel.SetSlot(PanelSlot::Valence, record.Valence);
     UpdateCelsiusValues(panel);
     for (int pair = 1; pair <= ConfigurationPairCount; ++pair) {
         const catalogue::ShellEntry& entry = record.Configuration[static_cast<std::size_t>(pair - 1)];
@@ -73,8 +73,8 @@ void SelectElement(PropertyPanel& panel, int atomicNumber)
 
 void UpdateCelsiusValues(PropertyPanel& panel)
 {
-    UpdateCelsius(panel, PanelSlot::Label39, PanelSlot::Label49);
-    UpdateCelsius(panel, PanelSlot::Label26, PanelSlot::Label50);
+    UpdateCelsius(panel, PanelSlot::MeltingPointKelvin, PanelSlot::MeltingPointCelsius);
+    UpdateCelsius(panel, PanelSlot::BoilingPointKelvin, PanelSlot::BoilingPointCelsius);
 }
 
 std::optional<double> TextToDouble(std::string_view text)

@@ -21,7 +21,8 @@ inline constexpr double KelvinOffset = 273.16;
 // conversion, then the 18 configuration pairs, subshell before count.
 void SelectElement(PropertyPanel& panel, int atomicNumber);
 
-// Melting pair first (Label39 -> Label49), then boiling (Label26 -> Label50).
+// Melting pair first (MeltingPointKelvin -> MeltingPointCelsius), then
+// boiling (BoilingPointKelvin -> BoilingPointCelsius).
 // A final "~" is removed from the kelvin slot; a kelvin text that is "-" or
 // not a number yields "-" in the Celsius slot. No kelvin text stops it: "12~~"
 // leaves "12~" in the kelvin slot and "-" in the Celsius slot. Throws

@@ -70,35 +70,21 @@ std::string SpokenText(std::string_view text, std::string_view what)
 
 } // namespace
 
-std::string ConfigurationText(const PropertyPanel& panel)
-{
-    std::string text;
-    for (int pair = 1; pair <= ConfigurationPairCount; ++pair) {
-        const std::string& subshell = panel.SlotText(SubshellSlot(pair));
-        if (subshell.empty())
-            continue;
-        if (!text.empty())
-            text += ' ';
-        text.append(subshell).append(panel.SlotText(CountSlot(pair)));
-    }
-    return text;
-}
-
 std::string SpokenSummary(const PropertyPanel& panel)
 {
     auto slot = [&panel](PanelSlot which) -> std::string_view { return panel.SlotText(which); };
     const std::string configuration = ConfigurationText(panel);
 
-    std::string summary = SpokenText(slot(PanelSlot::Label10), "name");
-    summary.append(", ").append(SpokenText(slot(PanelSlot::Label9), "symbol"));
-    summary.append(", atomic number ").append(SpokenValue(slot(PanelSlot::Label8)));
-    summary.append(", atomic weight ").append(SpokenValue(slot(PanelSlot::Label25)));
+    std::string summary = SpokenText(slot(PanelSlot::ElementName), "name");
+    summary.append(", ").append(SpokenText(slot(PanelSlot::ElementSymbol), "symbol"));
+    summary.append(", atomic number ").append(SpokenValue(slot(PanelSlot::AtomicNumber)));
+    summary.append(", atomic weight ").append(SpokenValue(slot(PanelSlot::AtomicWeight)));
     summary.append(", melting point ")
-        .append(SpokenTemperature(slot(PanelSlot::Label39), slot(PanelSlot::Label49)));
+        .append(SpokenTemperature(slot(PanelSlot::MeltingPointKelvin), slot(PanelSlot::MeltingPointCelsius)));
     summary.append(", boiling point ")
-        .append(SpokenTemperature(slot(PanelSlot::Label26), slot(PanelSlot::Label50)));
-    summary.append(", density ").append(SpokenValue(slot(PanelSlot::Label20), "grams per cubic centimetre"));
-    summary.append(", valence ").append(SpokenValue(slot(PanelSlot::Label42)));
+        .append(SpokenTemperature(slot(PanelSlot::BoilingPointKelvin), slot(PanelSlot::BoilingPointCelsius)));
+    summary.append(", density ").append(SpokenValue(slot(PanelSlot::Density), "grams per cubic centimetre"));
+    summary.append(", valence ").append(SpokenValue(slot(PanelSlot::Valence)));
     summary.append(", electron configuration ")
         .append(configuration.empty() ? NoValueWords : std::string_view(configuration));
     return summary;

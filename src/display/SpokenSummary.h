@@ -2,7 +2,7 @@
 #pragma once
 
 // The panel in words, for a listener rather than a reader: what a screen
-// reader says after a selection, and the configuration row as one text.
+// reader says after a selection.
 //
 // Everything is built from the panel's texts as they stand, so it says what
 // the Properties frame shows. The value markers are spoken: "~" as
@@ -26,9 +26,5 @@ std::string SpokenSummary(const PropertyPanel& panel);
 // atmosphere, grams per litre", "(247)" → "247, most stable isotope", "-" →
 // "no value", "-259.135" → "minus 259.135".
 std::string SpokenValue(std::string_view text, std::string_view unit = {});
-
-// The filled configuration pairs, subshell and count run together and
-// separated by blanks ("1s2 2s2 2p6"); empty when no pair is filled.
-std::string ConfigurationText(const PropertyPanel& panel);
 
 } // namespace karvelo::display

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The panel as text to copy: nothing before a selection, the HTML table,
-// a record without values, and mark-up in a text.
+// a record without values, mark-up in a text, and the configuration row as
+// copied, as marked up and as spoken, for every element and for pairs half
+// filled.
 
 #include <QTest>
 
@@ -8,38 +10,49 @@
 #include <string>
 #include <string_view>
 
+#include "ElementCatalog.h"
 #include "PanelText.h"
 #include "PropertyPanel.h"
 #include "Selection.h"
+#include "SpokenSummary.h"
 #include "TestText.h"
 
+using karvelo::catalogue::ElementAt;
+using karvelo::catalogue::ElementCount;
+using karvelo::catalogue::ShellEntry;
 using karvelo::display::CaptionOf;
+using karvelo::display::ConfigurationText;
+using karvelo::display::CountSlot;
 using karvelo::display::PanelHtml;
 using karvelo::display::PanelPlainText;
 using karvelo::display::PanelSlot;
 using karvelo::display::PropertyPanel;
 using karvelo::display::SelectElement;
+using karvelo::display::SlotName;
+using karvelo::display::SpokenSummary;
+using karvelo::display::SubshellSlot;
+using karvelo::tests::DecimalText;
 using karvelo::tests::Utf8;
 
 namespace {
 
-// The frame's captions, by caption label.
-const CaptionOf Captions = [](std::string_view label) -> std::string {
-    static const std::map<std::string_view, std::string> captions{
-        {"Label5", "Element Name:"},
-        {"Label6", "Element Symbol:"},
-        {"Label4", "Atomic Number:"},
-        {"Label15", "Atomic Weight (1):"},
-        {"Label41", "Valence :"},
-        {"Label19", "Density at 300K (g/cc):"},
-        {"Label18", "Melting Point, K:"},
-        {"Label17", "Boiling Point, K:"},
-        {"Label16", "Melting Point, \u00b0C :"},
-        {"Label46", "Boiling Point, \u00b0C :"},
-        {"Label92", "Electron Configuration :"},
+// The frame's captions, by the slot they stand before.
+const CaptionOf Captions = [](PanelSlot slot) -> std::string {
+    static const std::map<PanelSlot, std::string> captions{
+        {PanelSlot::ElementName, "Element Name:"},
+        {PanelSlot::ElementSymbol, "Element Symbol:"},
+        {PanelSlot::AtomicNumber, "Atomic Number:"},
+        {PanelSlot::AtomicWeight, "Atomic Weight (1):"},
+        {PanelSlot::Valence, "Valence :"},
+        {PanelSlot::Density, "Density at 300K (g/cc):"},
+        {PanelSlot::MeltingPointKelvin, "Melting Point, K:"},
+        {PanelSlot::BoilingPointKelvin, "Boiling Point, K:"},
+        {PanelSlot::MeltingPointCelsius, "Melting Point, \u00b0C :"},
+        {PanelSlot::BoilingPointCelsius, "Boiling Point, \u00b0C :"},
+        {PanelSlot::Subshell1, "Electron Configuration :"},
     };
-    const auto found = captions.find(label);
-    return found == captions.end() ? "no caption label " + std::string(label) : found->second;
+    const auto found = captions.find(slot);
+    return found == captions.end() ? "no caption for " + std::string(SlotName(slot)) : found->second;
 };
 
 } // namespace
@@ -105,15 +118,88 @@ private slots:
     void markUpInATextIsEscapedInHtmlOnly()
     {
         PropertyPanel panel;
-        panel.SetSlot(PanelSlot::Label10, "<b>A & \"B\"</b>");
-        panel.SetSlot(PanelSlot::Label55, "1s");
-        panel.SetSlot(PanelSlot::Label56, "<2>");
+        panel.SetSlot(PanelSlot::ElementName, "<b>A & \"B\"</b>");
+        panel.SetSlot(PanelSlot::Subshell1, "1s");
+        panel.SetSlot(PanelSlot::Count1, "<2>");
         const std::string html = PanelHtml(panel, Captions);
         QVERIFY(html.find("<td>&lt;b&gt;A &amp; &quot;B&quot;&lt;/b&gt;</td>") != std::string::npos);
         QVERIFY(html.find("1s<sup>&lt;2&gt;</sup>") != std::string::npos);
         const std::string text = PanelPlainText(panel, Captions);
         QVERIFY(text.starts_with("Element Name: <b>A & \"B\"</b>\nElement Symbol:\n"));
         QVERIFY(text.ends_with("Electron Configuration : 1s<2>\n"));
+    }
+
+    // The copied line, the HTML cell and the spoken summary each give the
+    // record's configuration, its entries that name a subshell, in order.
+    // Every unused entry is empty in both its texts, so that no record
+    // shows a count without its subshell.
+    void configurationOfEveryElement()
+    {
+        for (int element = 1; element <= ElementCount; ++element) {
+            QStringList plain;
+            QStringList html;
+            for (const ShellEntry& entry : ElementAt(element).Configuration) {
+                if (entry.Subshell.empty()) {
+                    QVERIFY2(entry.Electrons.empty(), qPrintable(DecimalText(element)));
+                    continue;
+                }
+                plain << Utf8(entry.Subshell) + Utf8(entry.Electrons);
+                html << Utf8(entry.Subshell) + "<sup>" + Utf8(entry.Electrons) + "</sup>";
+            }
+            PropertyPanel panel;
+            SelectElement(panel, element);
+            const QString configuration = plain.join(' ');
+            QCOMPARE(Utf8(ConfigurationText(panel)), configuration);
+            QVERIFY2(Utf8(PanelPlainText(panel, Captions))
+                         .endsWith("\nElectron Configuration :" +
+                                   (configuration.isEmpty() ? QString() : " " + configuration) + "\n"),
+                     qPrintable(DecimalText(element)));
+            QVERIFY2(Utf8(PanelHtml(panel, Captions))
+                         .endsWith("<tr><td>Electron Configuration :</td><td>" + html.join(' ') +
+                                   "</td></tr>\n</table>\n"),
+                     qPrintable(DecimalText(element)));
+            QVERIFY2(Utf8(SpokenSummary(panel))
+                         .endsWith(", electron configuration " +
+                                   (configuration.isEmpty() ? QString("no value") : configuration)),
+                     qPrintable(DecimalText(element)));
+        }
+    }
+
+    // A pair counts when either of its texts is shown: a subshell without
+    // its count, or a count without its subshell, is copied and spoken as
+    // the frame shows it; only a pair with both texts empty is left out.
+    void halfFilledPairsAreKept_data()
+    {
+        QTest::addColumn<QStringList>("texts"); // subshell, count; pair by pair
+        QTest::addColumn<QString>("configuration");
+        QTest::addColumn<QString>("html");
+        QTest::newRow("count alone") << QStringList{"1s", "2", "", "2"} << "1s2 2"
+                                     << "1s<sup>2</sup> <sup>2</sup>";
+        QTest::newRow("subshell alone") << QStringList{"1s", "2", "2s", ""} << "1s2 2s"
+                                        << "1s<sup>2</sup> 2s<sup></sup>";
+        QTest::newRow("empty pair between") << QStringList{"1s", "2", "", "", "", "1"} << "1s2 1"
+                                            << "1s<sup>2</sup> <sup>1</sup>";
+        QTest::newRow("last pair alone")
+            << QStringList(34, QString()) /* pairs 1 to 17 */ + QStringList{"7s", "2"} << "7s2"
+            << "7s<sup>2</sup>";
+    }
+
+    void halfFilledPairsAreKept()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QString, configuration);
+        QFETCH(QString, html);
+        PropertyPanel panel;
+        for (qsizetype i = 0; i + 1 < texts.size(); i += 2) {
+            const int pair = static_cast<int>(i / 2) + 1;
+            panel.SetSlot(SubshellSlot(pair), texts[i].toStdString());
+            panel.SetSlot(CountSlot(pair), texts[i + 1].toStdString());
+        }
+        QCOMPARE(Utf8(ConfigurationText(panel)), configuration);
+        QVERIFY(
+            Utf8(PanelPlainText(panel, Captions)).endsWith("Electron Configuration : " + configuration + "\n"));
+        QVERIFY(Utf8(PanelHtml(panel, Captions)).contains("<td>" + html + "</td>"));
+        QVERIFY(Utf8(SpokenSummary(panel)).endsWith(", electron configuration " + configuration));
     }
 };
 

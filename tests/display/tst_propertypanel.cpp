@@ -65,9 +65,6 @@ class PropertyPanelTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void slotsStandInClearOrder();
-    void configurationPairs_data();
-    void configurationPairs();
     void pairsCoverTheConfigurationSlotsInOrder();
     void numbersOutsideThePairsNameNoSlot_data();
     void numbersOutsideThePairsNameNoSlot();
@@ -77,35 +74,6 @@ private slots:
     void observerHearsEveryWrite();
     void clearPanelEmptiesEverySlotInOrder();
 };
-
-void PropertyPanelTest::slotsStandInClearOrder()
-{
-    const auto& all = AllSlots();
-    QCOMPARE(namesOf({all.begin(), all.end()}), clearOrder());
-}
-
-void PropertyPanelTest::configurationPairs_data()
-{
-    QTest::addColumn<int>("pair");
-    QTest::addColumn<QString>("subshell");
-    QTest::addColumn<QString>("count");
-    // clang-format off
-    QTest::newRow("first") << 1 << "Label55" << "Label56";
-    QTest::newRow("second") << 2 << "Label57" << "Label58";
-    QTest::newRow("ninth") << 9 << "Label71" << "Label72";
-    QTest::newRow("seventeenth") << 17 << "Label87" << "Label88";
-    QTest::newRow("last") << 18 << "Label89" << "Label90";
-    // clang-format on
-}
-
-void PropertyPanelTest::configurationPairs()
-{
-    QFETCH(int, pair);
-    QFETCH(QString, subshell);
-    QFETCH(QString, count);
-    QCOMPARE(Utf8(SlotName(SubshellSlot(pair))), subshell);
-    QCOMPARE(Utf8(SlotName(CountSlot(pair))), count);
-}
 
 // Pairs 1 to 18, subshell before count, are the last 36 slots of the
 // clearing order, each exactly once.
@@ -183,22 +151,22 @@ void PropertyPanelTest::observerHearsEveryWrite()
     PropertyPanel panel;
     WriteLog first;
     panel.SetObserver(first.observer());
-    panel.SetSlot(PanelSlot::Label39, "4100~");
-    panel.SetSlot(PanelSlot::Label90, "14");
-    panel.SetSlot(PanelSlot::Label39, "4100~");
+    panel.SetSlot(PanelSlot::MeltingPointKelvin, "4100~");
+    panel.SetSlot(PanelSlot::Count18, "14");
+    panel.SetSlot(PanelSlot::MeltingPointKelvin, "4100~");
     QCOMPARE(first.writes, (QStringList{"Label39=4100~", "Label90=14", "Label39=4100~"}));
 
     WriteLog second;
     panel.SetObserver(second.observer());
-    panel.SetSlot(PanelSlot::Label8, "26");
+    panel.SetSlot(PanelSlot::AtomicNumber, "26");
     QCOMPARE(first.writes.size(), 3);
     QCOMPARE(second.writes, QStringList{"Label8=26"});
 
     panel.SetObserver({});
-    panel.SetSlot(PanelSlot::Label8, "27");
+    panel.SetSlot(PanelSlot::AtomicNumber, "27");
     QCOMPARE(second.writes.size(), 1);
-    QCOMPARE(Utf8(panel.SlotText(PanelSlot::Label8)), QStringLiteral("27"));
-    QCOMPARE(Utf8(panel.SlotText(PanelSlot::Label39)), QStringLiteral("4100~"));
+    QCOMPARE(Utf8(panel.SlotText(PanelSlot::AtomicNumber)), QStringLiteral("27"));
+    QCOMPARE(Utf8(panel.SlotText(PanelSlot::MeltingPointKelvin)), QStringLiteral("4100~"));
 }
 
 void PropertyPanelTest::clearPanelEmptiesEverySlotInOrder()

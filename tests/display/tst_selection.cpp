@@ -321,8 +321,9 @@ void SelectionTest::celsiusSlotsAfterEverySelection()
             PanelSlot Celsius;
             bool NoValue;
         };
-        for (const Pair& pair : {Pair{PanelSlot::Label39, PanelSlot::Label49, noMelting(n)},
-                                 Pair{PanelSlot::Label26, PanelSlot::Label50, noBoiling(n)}}) {
+        for (const Pair& pair :
+             {Pair{PanelSlot::MeltingPointKelvin, PanelSlot::MeltingPointCelsius, noMelting(n)},
+              Pair{PanelSlot::BoilingPointKelvin, PanelSlot::BoilingPointCelsius, noBoiling(n)}}) {
             const QString kelvin = Utf8(panel.SlotText(pair.Kelvin));
             const QString celsius = Utf8(panel.SlotText(pair.Celsius));
             const QString context =
@@ -402,8 +403,10 @@ void SelectionTest::conversions()
 
     PropertyPanel panel;
     SelectElement(panel, record);
-    QCOMPARE(Utf8(panel.SlotText(melting ? PanelSlot::Label39 : PanelSlot::Label26)), kelvin);
-    QCOMPARE(Utf8(panel.SlotText(melting ? PanelSlot::Label49 : PanelSlot::Label50)), celsius);
+    QCOMPARE(Utf8(panel.SlotText(melting ? PanelSlot::MeltingPointKelvin : PanelSlot::BoilingPointKelvin)),
+             kelvin);
+    QCOMPARE(Utf8(panel.SlotText(melting ? PanelSlot::MeltingPointCelsius : PanelSlot::BoilingPointCelsius)),
+             celsius);
 }
 
 void SelectionTest::conversionsUnderGermanLocale_data() { conversions_data(); }
@@ -453,15 +456,17 @@ void SelectionTest::oddKelvinTexts()
 
     PropertyPanel panel;
     SelectElement(panel, 26);
-    panel.SetSlot(PanelSlot::Label39, text.toStdString());
-    panel.SetSlot(PanelSlot::Label26, text.toStdString());
+    panel.SetSlot(PanelSlot::MeltingPointKelvin, text.toStdString());
+    panel.SetSlot(PanelSlot::BoilingPointKelvin, text.toStdString());
     PanelTexts expected = textsOf(panel);
 
     UpdateCelsiusValues(panel);
 
     const auto at = [](PanelSlot slot) { return static_cast<std::size_t>(slot); };
-    expected[at(PanelSlot::Label39)] = expected[at(PanelSlot::Label26)] = QString::fromUtf8(kelvin);
-    expected[at(PanelSlot::Label49)] = expected[at(PanelSlot::Label50)] = QString::fromUtf8(celsius);
+    expected[at(PanelSlot::MeltingPointKelvin)] = expected[at(PanelSlot::BoilingPointKelvin)] =
+        QString::fromUtf8(kelvin);
+    expected[at(PanelSlot::MeltingPointCelsius)] = expected[at(PanelSlot::BoilingPointCelsius)] =
+        QString::fromUtf8(celsius);
     const QString differences = difference(textsOf(panel), expected);
     QVERIFY2(differences.isEmpty(), qPrintable(differences.left(500)));
 }

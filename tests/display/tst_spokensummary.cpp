@@ -163,8 +163,8 @@ private slots:
     void followsThePanelTexts()
     {
         PropertyPanel panel = Selected({26});
-        panel.SetSlot(PanelSlot::Label10, "Rust");
-        panel.SetSlot(PanelSlot::Label20, "7.86~");
+        panel.SetSlot(PanelSlot::ElementName, "Rust");
+        panel.SetSlot(PanelSlot::Density, "7.86~");
         const QString spoken = Utf8(SpokenSummary(panel));
         QVERIFY(spoken.startsWith("Rust, Fe, atomic number 26,"));
         QVERIFY(spoken.contains(", density 7.86 grams per cubic centimetre, estimated,"));

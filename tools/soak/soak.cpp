@@ -91,6 +91,7 @@ namespace catalogue = karvelo::catalogue;
 namespace display = karvelo::display;
 using karvelo::runtime::FormRuntime;
 using karvelo::windows::AboutWindowName;
+using karvelo::windows::CaptionLabelOf;
 using karvelo::windows::MainWindowName;
 
 constexpr long long ReportEvery = 10000;
@@ -243,7 +244,8 @@ ExpectedLabels ExpectedFor(int element)
         expected.emplace_back("Label" + Number(53 + 2 * pair), text(entry.Subshell));
         expected.emplace_back("Label" + Number(54 + 2 * pair), text(entry.Electrons));
     }
-    for (display::PanelSlot slot : {display::PanelSlot::Label49, display::PanelSlot::Label50})
+    for (display::PanelSlot slot :
+         {display::PanelSlot::MeltingPointCelsius, display::PanelSlot::BoilingPointCelsius})
         expected.emplace_back(display::SlotName(slot), ToQString(fresh.SlotText(slot)));
     return expected;
 }
@@ -639,19 +641,19 @@ private:
         const auto line = [&text](const QString& caption, const QString& value) {
             text += caption + (value.isEmpty() ? QString() : " " + value) + "\n";
         };
-        for (const display::CaptionedSlot& row : display::ReadingOrder)
-            line(Text(row.CaptionLabel), Text(display::SlotName(row.Value)));
+        const auto caption = [this](display::PanelSlot slot) { return Text(CaptionLabelOf(slot)); };
+        for (display::PanelSlot slot : display::ReadingOrder) line(caption(slot), Text(display::SlotName(slot)));
         QStringList pairs;
         for (int pair = 1; pair <= display::ConfigurationPairCount; ++pair) {
             const QString shell = Text("Label" + Number(53 + 2 * pair)) + Text("Label" + Number(54 + 2 * pair));
             if (!shell.isEmpty())
                 pairs << shell;
         }
-        line(Text(display::ConfigurationCaptionLabel), pairs.join(' '));
+        line(caption(display::SubshellSlot(1)), pairs.join(' '));
         display::PropertyPanel fresh;
         display::SelectElement(fresh, element);
         const std::string html =
-            display::PanelHtml(fresh, [this](std::string_view label) { return Text(label).toStdString(); });
+            display::PanelHtml(fresh, [&caption](display::PanelSlot slot) { return caption(slot).toStdString(); });
         return {text, ToQString(html)};
     }
 

@@ -15,6 +15,9 @@ namespace {
 
 constexpr FontSpec AboutFont{.Points = 11.25};
 
+constexpr std::string_view OkButton = "Command1";
+constexpr std::string_view Icon = "Image1";
+
 ControlLayout TextLine(std::string name, std::string caption, runtime::Rect box)
 {
     return {.Kind = ControlKind::Label,
@@ -39,15 +42,15 @@ runtime::WindowLayout AboutWindowLayout()
         .MaxButton = false,
         .ShowInTaskbar = false,
         .Icon = resources::ProgramIconXpm(),
-        .CloseClicks = "Command1",
+        .CloseClicks = std::string(OkButton),
         .Controls = {
-            {.Kind = ControlKind::Image, .Name = "Image1", .Box = {120, 120, 480, 480},
+            {.Kind = ControlKind::Image, .Name = std::string(Icon), .Box = {120, 120, 480, 480},
              .Picture = resources::ProgramIconXpm()},
             TextLine("Label1", "Karvelo.", {705, 105, 3270, 300}),
             TextLine("Label5", "This is a freeware.", {705, 465, 1920, 300}),
             TextLine("Label2", "Developed by : the Karvelo developers.", {735, 780, 3585, 300}),
             TextLine("Label4", "e-mail : karvelo@example.org", {1440, 1095, 2865, 300}),
-            {.Kind = ControlKind::Button, .Name = "Command1", .Caption = "&Ok",
+            {.Kind = ControlKind::Button, .Name = std::string(OkButton), .Caption = "&Ok",
              .Box = {4650, 105, 915, 1185}, .Font = AboutFont, .TabIndex = 4},
         },
     };
@@ -56,20 +59,20 @@ runtime::WindowLayout AboutWindowLayout()
 
 void WireAboutWindow(runtime::FormRuntime& forms)
 {
-    forms.On(AboutWindowName, "Command1", runtime::Event::Click,
+    forms.On(AboutWindowName, OkButton, runtime::Event::Click,
              [&forms] { forms.SetVisible(AboutWindowName, false); });
     forms.On(AboutWindowName, "", runtime::Event::Load, [&forms] {
         // Escape does what Ok does.
         runtime::InstallHooks(
             forms.Window(AboutWindowName),
             {
-                .Escape = [&forms] { runtime::FocusAndClick(forms.Control(AboutWindowName, "Command1")); },
+                .Escape = [&forms] { runtime::FocusAndClick(forms.Control(AboutWindowName, OkButton)); },
             });
         // A dialog, so that a screen reader reads its lines when it opens.
         runtime::DescribeWindow(forms.Window(AboutWindowName),
                                 {.Role = runtime::WindowRole::Dialog, .Facts = [](std::string_view control) {
-                                     return runtime::AccessibleFacts{.Name = control == "Image1" ? "Karvelo icon"
-                                                                                                 : std::string()};
+                                     return runtime::AccessibleFacts{.Name = control == Icon ? "Karvelo icon"
+                                                                                             : std::string()};
                                  }});
     });
 }

@@ -25,6 +25,9 @@ using runtime::Twips;
 
 namespace {
 
+// Element button N is "Command" followed by N.
+constexpr std::string_view ButtonPrefix = "Command";
+
 constexpr Twips ButtonWidth = 675;
 constexpr Twips ButtonHeight = 750;
 
@@ -199,16 +202,23 @@ std::string ShownSymbol(int element, std::string_view symbol)
     return std::string(symbol);
 }
 
+// The element's name, or "Element 113" for one without a name.
+std::string NameOrNumber(int element)
+{
+    const std::string_view name = catalogue::ElementAt(element).Name;
+    return name != catalogue::NoValue ? std::string(name) : "Element " + Decimal(element);
+}
+
 } // namespace
 
+// The number follows the name only where the name does not already hold it.
 std::string ElementButtonName(int element)
 {
     const catalogue::ElementRecord& record = catalogue::ElementAt(element);
-    const bool named = record.Name != catalogue::NoValue;
-    std::string name = named ? std::string(record.Name) : "Element " + Decimal(element);
+    std::string name = NameOrNumber(element);
     if (record.Symbol != catalogue::NoValue)
         name.append(", ").append(record.Symbol);
-    return named ? name.append(", ").append(Decimal(element)) : name;
+    return record.Name != catalogue::NoValue ? name.append(", ").append(Decimal(element)) : name;
 }
 
 std::string ElementButtonDescription(int element)
@@ -227,7 +237,7 @@ std::vector<ControlLayout> ElementGridRows()
         const CategoryLook& look = LookOf(CategoryOf(element));
         rows.push_back({
             .Kind = ControlKind::GraphicalButton,
-            .Name = "Command" + Decimal(element),
+            .Name = ElementButton(element),
             .Caption = Decimal(element) + std::string(BlanksOf(element), ' ') + shown,
             .Box = {cell.Left, cell.Top, ButtonWidth, ButtonHeight},
             .Font = {.Points = 12},
@@ -238,12 +248,13 @@ std::vector<ControlLayout> ElementGridRows()
     return rows;
 }
 
+std::string ElementButton(int element) { return std::string(ButtonPrefix) + Decimal(element); }
+
 std::optional<int> ElementOfButton(std::string_view control)
 {
-    constexpr std::string_view prefix = "Command";
-    if (!control.starts_with(prefix) || control.size() == prefix.size())
+    if (!control.starts_with(ButtonPrefix) || control.size() == ButtonPrefix.size())
         return std::nullopt;
-    const std::string_view digits = control.substr(prefix.size());
+    const std::string_view digits = control.substr(ButtonPrefix.size());
     int element = 0;
     const char* const end = digits.data() + digits.size();
     const auto [stop, error] = std::from_chars(digits.data(), end, element);
@@ -258,9 +269,7 @@ std::string ElementToolTip(std::string_view control)
     const std::optional<int> element = ElementOfButton(control);
     if (!element)
         return {};
-    const std::string_view name = catalogue::ElementAt(*element).Name;
-    std::string tip = name != catalogue::NoValue ? std::string(name) : "Element " + Decimal(*element);
-    return tip.append(" \u2014 ").append(LookOf(CategoryOf(*element)).StateWords);
+    return NameOrNumber(*element).append(" \u2014 ").append(LookOf(CategoryOf(*element)).StateWords);
 }
 
 } // namespace karvelo::windows

@@ -7,7 +7,6 @@
 #include "ArrowKeys.h"
 #include "ChartFont.h"
 #include "ChartOutput.h"
-#include "Decimal.h"
 #include "ElementCatalog.h"
 #include "ElementSearch.h"
 #include "KeyboardWindow.h"
@@ -19,23 +18,31 @@
 
 namespace karvelo::windows {
 
-using display::Decimal;
 using runtime::ControlKind;
 using runtime::ControlLayout;
 using runtime::Event;
 
 namespace {
 
-std::string ElementButton(int element) { return "Command" + Decimal(element); }
+// A command button of the main window.
+struct CommandButton {
+    std::string_view Name;
+    std::string_view Caption;
+    runtime::Rect Box;
+    int TabIndex = 0;
+};
 
-ControlLayout CommandButton(std::string name, std::string caption, runtime::Rect box, int tabIndex)
+constexpr CommandButton AboutButton{"Command119", "&About", {1950, 1320, 975, 495}, 130};
+constexpr CommandButton ExitButton{"Command120", "&Exit", {3030, 1320, 975, 495}, 131};
+
+ControlLayout LayoutOf(const CommandButton& button)
 {
     return {.Kind = ControlKind::Button,
-            .Name = std::move(name),
-            .Caption = std::move(caption),
-            .Box = box,
+            .Name = std::string(button.Name),
+            .Caption = std::string(button.Caption),
+            .Box = button.Box,
             .Font = {.Points = 12},
-            .TabIndex = tabIndex};
+            .TabIndex = button.TabIndex};
 }
 
 } // namespace
@@ -53,8 +60,8 @@ runtime::WindowLayout MainWindowLayout()
         .Icon = resources::ProgramIconXpm(),
         .Controls = ElementGridRows(),
     };
-    layout.Controls.push_back(CommandButton("Command119", "&About", {1950, 1320, 975, 495}, 130));
-    layout.Controls.push_back(CommandButton("Command120", "&Exit", {3030, 1320, 975, 495}, 131));
+    layout.Controls.push_back(LayoutOf(AboutButton));
+    layout.Controls.push_back(LayoutOf(ExitButton));
     for (auto* region : {&LegendAndHeadingRows, &PropertiesFrameRows})
         for (ControlLayout& row : region()) layout.Controls.push_back(std::move(row));
     return layout;
@@ -66,7 +73,7 @@ Chart::Chart(runtime::FormRuntime& forms) : forms_(forms)
     forms_.AddWindow(MainWindowLayout());
     forms_.AddWindow(AboutWindowLayout());
 
-    // Each slot is shown by the Form1 label of the same name.
+    // Each slot is shown by the main window's label that SlotName names.
     panel_.SetObserver([this](display::PanelSlot slot, const std::string& text) {
         runtime::FormRuntime::SetCaption(*slotLabels_[static_cast<std::size_t>(slot)], text);
     });
@@ -77,8 +84,8 @@ Chart::Chart(runtime::FormRuntime& forms) : forms_(forms)
     forms_.On(main, "", Event::Activate, [this] { forms_.SetVisible(AboutWindowName, false); });
     for (int element = 1; element <= catalogue::ElementCount; ++element)
         forms_.On(main, ElementButton(element), Event::Click, [this, element] { Select(element); });
-    forms_.On(main, "Command119", Event::Click, [this] { forms_.SetVisible(AboutWindowName, true); });
-    forms_.On(main, "Command120", Event::Click, [this] { forms_.End(); });
+    forms_.On(main, AboutButton.Name, Event::Click, [this] { forms_.SetVisible(AboutWindowName, true); });
+    forms_.On(main, ExitButton.Name, Event::Click, [this] { forms_.End(); });
     WireAboutWindow(forms_);
 }
 
@@ -98,8 +105,8 @@ void Chart::FindAndSelect(std::string_view typed)
 // keeps what it has.
 void Chart::CopyPanel()
 {
-    const display::CaptionOf caption = [this](std::string_view label) {
-        return forms_.Caption(MainWindowName, label);
+    const display::CaptionOf caption = [this](display::PanelSlot slot) {
+        return forms_.Caption(MainWindowName, CaptionLabelOf(slot));
     };
     const std::string text = display::PanelPlainText(panel_, caption);
     if (!text.empty())

@@ -32,8 +32,15 @@ std::vector<runtime::ControlLayout> LegendAndHeadingRows();
 std::vector<runtime::ControlLayout> PropertiesFrameRows();
 runtime::WindowLayout MainWindowLayout();
 
-// The element whose button the control is ("Command26": 26).
+// The layout name of the element's button ("Command26" for iron), and the
+// element whose button a control is ("Command26": 26).
+std::string ElementButton(int element);
 std::optional<int> ElementOfButton(std::string_view control);
+
+// The caption label before a slot of the Properties frame, the
+// configuration row's before its first subshell; empty for a slot without
+// one.
+std::string_view CaptionLabelOf(display::PanelSlot slot);
 
 // What hovering shows, worked out only when asked: an element button's name
 // and state in words ("Iron — solid"), a legend swatch's meaning; the

@@ -3,6 +3,11 @@
 // panel, the configuration row with its raised counts, and the notes that
 // explain the value markers. Positions inside the frame are relative to it.
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <iterator>
+
 #include "MainWindow.h"
 #include "PropertyPanel.h"
 #include "SpokenSummary.h"
@@ -36,11 +41,6 @@ ControlLayout InFrame(std::string name, std::string caption, Rect box, FontSpec 
             .Parent = std::string(FrameName)};
 }
 
-ControlLayout CaptionLabel(std::string name, std::string caption, Rect box)
-{
-    return InFrame(std::move(name), std::move(caption), box, TextFont);
-}
-
 // A right-justified value slot; its placeholder caption is its own name.
 ControlLayout ValueSlot(const std::string& name, Rect box, Colour colour = Blue)
 {
@@ -50,39 +50,57 @@ ControlLayout ValueSlot(const std::string& name, Rect box, Colour colour = Blue)
     return row;
 }
 
+// A caption label: its layout name, its text and its box.
+struct Caption {
+    std::string_view Label;
+    std::string_view Text;
+    Rect Box;
+};
+
 // The ten value slots, each with the caption label before it, line by line:
 // left column, then right column.
 struct CaptionedValue {
-    std::string_view Caption;
-    std::string_view CaptionText;
-    Rect CaptionBox;
-    display::PanelSlot Value;
+    Caption Before;
+    PanelSlot Value{};
     Rect ValueBox;
     Colour ValueColour = Blue;
 };
 
 // clang-format off
 constexpr CaptionedValue CaptionedValues[] = {
-    {"Label5", "Element Name:", {240, 375, 1605, 345}, PanelSlot::Label10, {3000, 375, 855, 345}},
-    {"Label19", "Density at 300K (g/cc):", {4260, 375, 2640, 345},
-     PanelSlot::Label20, {7440, 375, 900, 345}},
-    {"Label6", "Element Symbol:", {240, 690, 1815, 345}, PanelSlot::Label9, {3105, 690, 750, 345}},
-    {"Label18", "Melting Point, K:", {4260, 690, 1815, 345},
-     PanelSlot::Label39, {7440, 690, 900, 345}},
-    {"Label4", "Atomic Number:", {240, 990, 1785, 345}, PanelSlot::Label8, {3105, 990, 750, 345}},
-    {"Label17", "Boiling Point, K:", {4260, 990, 1710, 345},
-     PanelSlot::Label26, {7440, 990, 900, 345}},
-    {"Label15", "Atomic Weight (1):", {240, 1305, 2070, 345},
-     PanelSlot::Label25, {2955, 1305, 900, 345}},
-    {"Label16", "Melting Point, \u00B0C :", {4260, 1305, 1995, 345},
-     PanelSlot::Label49, {7440, 1305, 900, 345}, Red},
-    {"Label41", "Valence :", {240, 1605, 975, 345}, PanelSlot::Label42, {2955, 1605, 900, 345}},
-    {"Label46", "Boiling Point, \u00B0C :", {4260, 1605, 1890, 345},
-     PanelSlot::Label50, {7440, 1605, 900, 345}, Red},
+    {{"Label5", "Element Name:", {240, 375, 1605, 345}}, PanelSlot::ElementName, {3000, 375, 855, 345}},
+    {{"Label19", "Density at 300K (g/cc):", {4260, 375, 2640, 345}},
+     PanelSlot::Density, {7440, 375, 900, 345}},
+    {{"Label6", "Element Symbol:", {240, 690, 1815, 345}}, PanelSlot::ElementSymbol, {3105, 690, 750, 345}},
+    {{"Label18", "Melting Point, K:", {4260, 690, 1815, 345}},
+     PanelSlot::MeltingPointKelvin, {7440, 690, 900, 345}},
+    {{"Label4", "Atomic Number:", {240, 990, 1785, 345}}, PanelSlot::AtomicNumber, {3105, 990, 750, 345}},
+    {{"Label17", "Boiling Point, K:", {4260, 990, 1710, 345}},
+     PanelSlot::BoilingPointKelvin, {7440, 990, 900, 345}},
+    {{"Label15", "Atomic Weight (1):", {240, 1305, 2070, 345}},
+     PanelSlot::AtomicWeight, {2955, 1305, 900, 345}},
+    {{"Label16", "Melting Point, \u00B0C :", {4260, 1305, 1995, 345}},
+     PanelSlot::MeltingPointCelsius, {7440, 1305, 900, 345}, Red},
+    {{"Label41", "Valence :", {240, 1605, 975, 345}}, PanelSlot::Valence, {2955, 1605, 900, 345}},
+    {{"Label46", "Boiling Point, \u00B0C :", {4260, 1605, 1890, 345}},
+     PanelSlot::BoilingPointCelsius, {7440, 1605, 900, 345}, Red},
 };
 // clang-format on
 
-constexpr std::string_view ConfigurationCaption = "Label92";
+// The caption before the configuration row, which labels its first subshell.
+constexpr Caption ConfigurationCaption{"Label92", "Electron Configuration :", {240, 1920, 2640, 345}};
+
+// Every value slot has exactly one caption.
+static_assert(display::HoldsEachValueSlotOnce([] {
+    std::array<PanelSlot, std::size(CaptionedValues)> captioned{};
+    std::ranges::transform(CaptionedValues, captioned.begin(), &CaptionedValue::Value);
+    return captioned;
+}()));
+
+ControlLayout CaptionLabel(const Caption& caption)
+{
+    return InFrame(std::string(caption.Label), std::string(caption.Text), caption.Box, TextFont);
+}
 
 // A caption as a listener hears it before its value: without the final
 // colon and the blanks before it.
@@ -151,13 +169,13 @@ std::vector<ControlLayout> PropertiesFrameRows()
          .ForeColour = 0x00000080},
     };
     for (const CaptionedValue& pair : CaptionedValues) {
-        rows.push_back(CaptionLabel(std::string(pair.Caption), std::string(pair.CaptionText), pair.CaptionBox));
+        rows.push_back(CaptionLabel(pair.Before));
         rows.push_back(ValueSlot(std::string(display::SlotName(pair.Value)), pair.ValueBox, pair.ValueColour));
     }
     rows.insert(
         rows.end(),
         {
-            CaptionLabel(std::string(ConfigurationCaption), "Electron Configuration :", {240, 1920, 2640, 345}),
+            CaptionLabel(ConfigurationCaption),
             Note("Label43", "~  Estimated values.", {8880, 315, 1785, 270}, false),
             Note("Label7", "(1)  Based upon Carbon-12 ( ) indicates most stable or best known isotope.",
                  {8880, 660, 3600, 495}, true),
@@ -173,7 +191,7 @@ std::optional<runtime::AccessibleFacts> PropertiesFrameFacts(std::string_view co
 {
     for (const CaptionedValue& pair : CaptionedValues)
         if (control == display::SlotName(pair.Value))
-            return runtime::AccessibleFacts{.Name = CaptionWords(pair.CaptionText) + ": " +
+            return runtime::AccessibleFacts{.Name = CaptionWords(pair.Before.Text) + ": " +
                                                     display::SpokenValue(panel.SlotText(pair.Value))};
     // The configuration row is one text, spoken by its first label.
     for (int pair = 1; pair <= display::ConfigurationPairCount; ++pair) {
@@ -191,10 +209,20 @@ std::vector<runtime::LabelRelation> PropertiesFrameRelations()
 {
     std::vector<runtime::LabelRelation> relations;
     for (const CaptionedValue& pair : CaptionedValues)
-        relations.push_back({std::string(pair.Caption), std::string(display::SlotName(pair.Value))});
+        relations.push_back({std::string(pair.Before.Label), std::string(display::SlotName(pair.Value))});
     relations.push_back(
-        {std::string(ConfigurationCaption), std::string(display::SlotName(display::SubshellSlot(1)))});
+        {std::string(ConfigurationCaption.Label), std::string(display::SlotName(display::SubshellSlot(1)))});
     return relations;
+}
+
+std::string_view CaptionLabelOf(display::PanelSlot slot)
+{
+    if (slot == display::SubshellSlot(1))
+        return ConfigurationCaption.Label;
+    for (const CaptionedValue& pair : CaptionedValues)
+        if (pair.Value == slot)
+            return pair.Before.Label;
+    return {};
 }
 
 } // namespace karvelo::windows

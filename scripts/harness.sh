@@ -41,8 +41,12 @@
 
 source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
 
-main_title='^Karvelo V\.1\.0\.1$'
-about_title='^About Karvelo V\.1\.0\.1$'
+# The windows' captions carry project()'s version, which configuring checks
+# against them.
+_harness_version=$(sed -n 's/^project(Karvelo VERSION \([0-9.]*\).*/\1/p' \
+  "$(dirname "${BASH_SOURCE[0]}")/../CMakeLists.txt")
+main_title="^Karvelo V\.${_harness_version//./\\.}\$"
+about_title="^About Karvelo V\.${_harness_version//./\\.}\$"
 
 harness_begin() {
   _harness_keep_going=0

@@ -58,7 +58,7 @@ check "the main window maps and the screenshot shows the grid's colours" \
 echo "screenshot: $shot"
 check "the chart runs on the Wayland platform" kill -0 "$chart_pid"
 check "the main window's title reaches the compositor" \
-  grep -q 'xdg_toplevel@[0-9]*\.set_title("Karvelo V\.1\.0\.1")' "$work/weston.log"
+  grep -q "xdg_toplevel@[0-9]*\\.set_title(\"${main_title:1:-1}\")" "$work/weston.log"
 app_ids=$(grep -o 'xdg_toplevel@[0-9]*\.set_app_id("[^"]*")' "$work/weston.log" |
   sed 's/.*("\(.*\)")/\1/' | sort -u)
 echo "app ids the chart gave: ${app_ids:-none}"

@@ -19,8 +19,12 @@ using karvelo::tests::WaitFor;
 using karvelo::tests::WaitExposed;
 namespace catalogue = karvelo::catalogue;
 namespace display = karvelo::display;
+namespace windows = karvelo::windows;
 
 namespace {
+
+// The objectName of the label the chart shows the slot in.
+QString ValueLabel(display::PanelSlot slot) { return Utf8(windows::ObjectNameOf(windows::role::Value(slot))); }
 
 const QStringList ValueSlots{"Label8",  "Label10", "Label9",  "Label25", "Label26",
                              "Label39", "Label20", "Label42", "Label49", "Label50"};
@@ -72,7 +76,7 @@ private slots:
         QCOMPARE(chart.Main().size(), QSize(868, 700));
         QVERIFY(!(chart.Main().windowFlags() & Qt::WindowMaximizeButtonHint));
         for (display::PanelSlot slot : display::AllSlots())
-            QVERIFY2(chart.LabelText(Utf8(display::SlotName(slot))).isEmpty(), display::SlotName(slot).data());
+            QVERIFY2(chart.LabelText(ValueLabel(slot)).isEmpty(), qPrintable(ValueLabel(slot)));
         QVERIFY(chart.forms->IsCreated("Form2"));
         QVERIFY(!chart.forms->IsVisible("Form2"));
         QCOMPARE(QApplication::focusWidget(), &chart.Control("Command1"));
@@ -162,7 +166,7 @@ private slots:
                 QCOMPARE(chart.LabelText(QString("Label%1").arg(54 + 2 * pair)), Utf8(entry.Electrons));
             }
             for (display::PanelSlot slot : display::AllSlots())
-                QCOMPARE(chart.LabelText(Utf8(display::SlotName(slot))),
+                QCOMPARE(chart.LabelText(ValueLabel(slot)),
                          QString::fromStdString(chart.chart->Panel().SlotText(slot)));
         }
     }

@@ -91,8 +91,17 @@ namespace catalogue = karvelo::catalogue;
 namespace display = karvelo::display;
 using karvelo::runtime::FormRuntime;
 using karvelo::windows::AboutWindowName;
-using karvelo::windows::CaptionLabelOf;
 using karvelo::windows::MainWindowName;
+
+// The objectNames of the Properties frame's labels, by slot.
+std::string ValueLabel(display::PanelSlot slot)
+{
+    return karvelo::windows::ObjectNameOf(karvelo::windows::role::Value(slot));
+}
+std::string CaptionLabelOf(display::PanelSlot slot)
+{
+    return karvelo::windows::ObjectNameOf(karvelo::windows::role::Caption(slot));
+}
 
 constexpr long long ReportEvery = 10000;
 constexpr long long AllowedGrowthKb = 16;
@@ -222,8 +231,7 @@ ExpectedLabels ExpectedFor(int element)
         return ToQString(value.ends_with('~') ? value.substr(0, value.size() - 1) : value);
     };
     if (element == 0) {
-        for (display::PanelSlot slot : display::AllSlots())
-            expected.emplace_back(display::SlotName(slot), QString());
+        for (display::PanelSlot slot : display::AllSlots()) expected.emplace_back(ValueLabel(slot), QString());
         return expected;
     }
     display::PropertyPanel fresh;
@@ -246,7 +254,7 @@ ExpectedLabels ExpectedFor(int element)
     }
     for (display::PanelSlot slot :
          {display::PanelSlot::MeltingPointCelsius, display::PanelSlot::BoilingPointCelsius})
-        expected.emplace_back(display::SlotName(slot), ToQString(fresh.SlotText(slot)));
+        expected.emplace_back(ValueLabel(slot), ToQString(fresh.SlotText(slot)));
     return expected;
 }
 
@@ -642,7 +650,8 @@ private:
             text += caption + (value.isEmpty() ? QString() : " " + value) + "\n";
         };
         const auto caption = [this](display::PanelSlot slot) { return Text(CaptionLabelOf(slot)); };
-        for (display::PanelSlot slot : display::ReadingOrder) line(caption(slot), Text(display::SlotName(slot)));
+        for (display::PanelSlot slot : karvelo::windows::frame::ReadingOrder())
+            line(caption(slot), Text(ValueLabel(slot)));
         QStringList pairs;
         for (int pair = 1; pair <= display::ConfigurationPairCount; ++pair) {
             const QString shell = Text("Label" + Number(53 + 2 * pair)) + Text("Label" + Number(54 + 2 * pair));
@@ -652,8 +661,11 @@ private:
         line(caption(display::SubshellSlot(1)), pairs.join(' '));
         display::PropertyPanel fresh;
         display::SelectElement(fresh, element);
-        const std::string html =
-            display::PanelHtml(fresh, [&caption](display::PanelSlot slot) { return caption(slot).toStdString(); });
+        std::vector<display::CaptionedRow> rows;
+        for (display::PanelSlot slot : karvelo::windows::frame::ReadingOrder())
+            rows.push_back({caption(slot).toStdString(), slot});
+        rows.push_back({caption(display::SubshellSlot(1)).toStdString(), display::SubshellSlot(1)});
+        const std::string html = display::PanelHtml(fresh, rows);
         return {text, ToQString(html)};
     }
 

@@ -39,9 +39,9 @@ enum class Part : std::uint8_t {
     SlotValue,       // which: the PanelSlot it shows
     MarkerNote,      // which: Marker
     // The About window's.
-    AboutIcon,   //
-    AboutLine,   // which: AboutText
-    OkCommand,   //
+    AboutIcon, //
+    AboutLine, // which: AboutText
+    OkCommand, //
 };
 
 enum class Bar : std::uint8_t { Left, Right };

@@ -3,8 +3,10 @@
 // the grid's geometry, captions, focus order, and the About and Exit
 // buttons.
 
+#include <QSet>
 #include <QSignalSpy>
 
+#include <optional>
 #include <string>
 
 #include "ChartFixture.h"
@@ -68,6 +70,31 @@ class ChartTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every control the main window builds has one role, and the role leads
+    // back to that control; a role no row declares leads nowhere.
+    void everyControlIsFoundByItsRole()
+    {
+        StartedChart chart;
+        QSet<QString> names;
+        for (QWidget* control : chart.Main().findChildren<QWidget*>()) {
+            if (control->isWindow() || control->window() != &chart.Main() || control->objectName().isEmpty())
+                continue;
+            const std::string name = control->objectName().toStdString();
+            const std::optional<windows::Role> role = windows::RoleOf(name);
+            QVERIFY2(role.has_value(), name.c_str());
+            QCOMPARE(windows::ObjectNameOf(*role), name);
+            QCOMPARE(&chart.forms->Control("Form1", windows::ObjectNameOf(*role)), control);
+            names << control->objectName();
+        }
+        QCOMPARE(names.size(), 118 + static_cast<qsizetype>(windows::FixedRows.size()));
+        QCOMPARE(windows::ObjectNameOf(windows::role::Element(26)), std::string("Command26"));
+        QCOMPARE(windows::ObjectNameOf(windows::role::Caption(display::CountSlot(3))), std::string());
+        QCOMPARE(windows::ObjectNameOf({windows::Part::ElementButton, 119}), std::string());
+        QVERIFY(!windows::RoleOf("Command119x").has_value());
+        QVERIFY(!windows::RoleOf("Command0").has_value());
+        QVERIFY(!windows::RoleOf("Command026").has_value());
+    }
+
     void startUpShowsAnEmptyPanelAndAHiddenAboutWindow()
     {
         StartedChart chart;

@@ -41,9 +41,11 @@ public:
     // 1 to 118 in order.
     static constexpr std::array<ElementNumber, catalogue::ElementCount> All()
     {
-        return []<std::size_t... Index>(std::index_sequence<Index...>) {
+        return []<std::size_t... Index>(std::index_sequence<Index...>)
+        {
             return std::array{ElementNumber(Checked{}, static_cast<int>(Index) + 1)...};
-        }(std::make_index_sequence<catalogue::ElementCount>());
+        }
+        (std::make_index_sequence<catalogue::ElementCount>());
     }
 
     constexpr int Value() const { return value_; }

@@ -122,12 +122,12 @@ constexpr bool DeclaresEveryLookedUpRole()
     return all;
 }
 
-// A frame's rows stand in the frame; no other row does.
+// The frame holds its own rows and no other.
 constexpr bool FrameHoldsItsRows()
 {
     return std::ranges::all_of(FixedRows, [](const Row& row) {
-        const bool inFrame = row.Is.Of == Part::SlotCaption || row.Is.Of == Part::SlotValue ||
-                             row.Is.Of == Part::MarkerNote;
+        const bool inFrame =
+            row.Is.Of == Part::SlotCaption || row.Is.Of == Part::SlotValue || row.Is.Of == Part::MarkerNote;
         return row.Parent == (inFrame ? frame::FrameName : std::string_view());
     });
 }

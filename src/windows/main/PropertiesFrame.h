@@ -125,10 +125,16 @@ struct MarkerNote {
 
 inline constexpr std::array<MarkerNote, 3> MarkerNotes{{
     {Marker::Estimate, "Label43", "~  Estimated values.", {8880, 315, 1785, 270}, false},
-    {Marker::IsotopeBrackets, "Label7",
-     "(1)  Based upon Carbon-12 ( ) indicates most stable or best known isotope.", {8880, 660, 3600, 495}, true},
-    {Marker::Gas, "Label51", "\u2020  Refers to the gaseous state at 273K an 1atm and are given in units of g/l.",
-     {8880, 1230, 3675, 615}, true},
+    {Marker::IsotopeBrackets,
+     "Label7",
+     "(1)  Based upon Carbon-12 ( ) indicates most stable or best known isotope.",
+     {8880, 660, 3600, 495},
+     true},
+    {Marker::Gas,
+     "Label51",
+     "\u2020  Refers to the gaseous state at 273K an 1atm and are given in units of g/l.",
+     {8880, 1230, 3675, 615},
+     true},
 }};
 
 inline constexpr std::string_view FrameName = "Frame1";
@@ -156,8 +162,8 @@ constexpr std::array<Row, RowCount> Rows()
         return Row{.Is = is, .Name = name, .Caption = caption, .Box = box, .Font = font, .Parent = FrameName};
     };
     for (const CaptionedValue& value : CaptionedValues) {
-        rows[next++] = inFrame(role::Caption(value.Slot), value.Before.Name, value.Before.Caption, value.Before.Box,
-                               TextFont);
+        rows[next++] = inFrame(role::Caption(value.Slot), value.Before.Name, value.Before.Caption,
+                               value.Before.Box, TextFont);
         Row shown = inFrame(role::Value(value.Slot), value.Name, value.Name, value.Box, TextFont);
         shown.ForeColour = value.Ink;
         shown.Align = runtime::Alignment::Right;
@@ -175,8 +181,8 @@ constexpr std::array<Row, RowCount> Rows()
     }
     for (int pair = 1; pair <= display::ConfigurationPairCount; ++pair) {
         const ConfigurationPair& labels = ConfigurationPairs[static_cast<std::size_t>(pair - 1)];
-        Row subshell = inFrame(role::Value(display::SubshellSlot(pair)), labels.Subshell, labels.SubshellPlaceholder,
-                               SubshellBox(pair, labels.SubshellWidth), TextFont);
+        Row subshell = inFrame(role::Value(display::SubshellSlot(pair)), labels.Subshell,
+                               labels.SubshellPlaceholder, SubshellBox(pair, labels.SubshellWidth), TextFont);
         subshell.ForeColour = Blue;
         rows[next++] = subshell;
         Row count = inFrame(role::Value(display::CountSlot(pair)), labels.Count, labels.CountPlaceholder,
@@ -191,7 +197,8 @@ constexpr std::array<Row, RowCount> Rows()
 constexpr std::array<PanelSlot, display::ValueSlotCount> ReadingOrder()
 {
     std::array<PanelSlot, display::ValueSlotCount> order{};
-    for (const CaptionedValue& value : CaptionedValues) order.at(static_cast<std::size_t>(value.Reading)) = value.Slot;
+    for (const CaptionedValue& value : CaptionedValues)
+        order.at(static_cast<std::size_t>(value.Reading)) = value.Slot;
     return order;
 }
 

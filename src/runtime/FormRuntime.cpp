@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <QStyle>
@@ -119,28 +120,23 @@ MadeControl MakeSwatch(const ControlLayout& layout, QWidget* parent)
     return {swatch, PxRect(layout.Box)};
 }
 
-// A bar of LineWidth pixels centred on the line from (Left, Top) to
-// (Left + Width, Top).
+// A bar of LineWidth pixels (see PlacedBox).
 MadeControl MakeLine(const ControlLayout& layout, QWidget* parent)
 {
     auto* line = new QWidget(parent);
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
     line->setAutoFillBackground(true);
     Apply(*line, {QPalette::WindowText}, PaintOr(layout.ForeColour, QPalette::Text));
-    const QRect box = PxRect(layout.Box);
-    const int width = std::max(layout.LineWidth, 1);
-    return {line, QRect(box.left(), box.top() - width / 2, box.width(), width)};
+    return {line, PlacedBox(layout)};
 }
 
-// At the picture's natural size.
+// At the picture's natural size (see PlacedBox).
 MadeControl MakeImage(const ControlLayout& layout, QWidget* parent)
 {
     auto* image = new QLabel(parent);
     if (layout.Picture)
         image->setPixmap(QPixmap(layout.Picture));
-    QRect box = PxRect(layout.Box);
-    box.setSize(image->pixmap().deviceIndependentSize().toSize());
-    return {image, box};
+    return {image, PlacedBox(layout)};
 }
 
 Builder BuilderOf(ControlKind kind)
@@ -176,6 +172,19 @@ std::string Join(std::string_view window, std::string_view control)
 void ReportAsWarning(std::string_view line) { qWarning("%s", std::string(line).c_str()); }
 
 } // namespace
+
+QRect PlacedBox(const ControlLayout& control)
+{
+    QRect box = PxRect(control.Box);
+    if (control.Kind == ControlKind::Line) {
+        // Centred on the line from (Left, Top) to (Left + Width, Top).
+        const int width = std::max(control.LineWidth, 1);
+        box = QRect(box.left(), box.top() - width / 2, box.width(), width);
+    } else if (control.Kind == ControlKind::Image) {
+        box.setSize(control.Picture ? QImage(control.Picture).size() : QSize(0, 0));
+    }
+    return box;
+}
 
 // Fonts are sized in pixels at 96 dots per inch, whatever the screen reports,
 // so the layouts' twip boxes fit their texts everywhere.

@@ -21,6 +21,7 @@
 
 class QFont;
 class QIcon;
+class QRect;
 class QWidget;
 
 namespace karvelo::runtime {
@@ -115,6 +116,13 @@ struct WindowLayout {
 
 // The font a FontSpec stands for, as the runtime gives it to every control.
 QFont MakeFont(const FontSpec& wanted);
+
+// Where the runtime places a control in its parent (its frame, or the
+// window's client area), in pixels: each twip figure of its box rounded to
+// the nearest pixel; a line as a bar LineWidth pixels thick centred on it;
+// an image at its box's top-left corner in its picture's natural size. An
+// AutoSize label later resizes to its caption (see SetCaption).
+QRect PlacedBox(const ControlLayout& control);
 
 enum class Event { Load, Activate, Click };
 using Handler = std::function<void()>;

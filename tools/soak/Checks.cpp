@@ -298,7 +298,8 @@ std::pair<QString, QString> Checks::ExpectedCopy(int element) const
         text += caption + (value.isEmpty() ? QString() : " " + value) + "\n";
     };
     const auto caption = [this](display::PanelSlot slot) { return TextOf(controls_.CaptionLabel(slot)); };
-    for (display::PanelSlot slot : windows::frame::ReadingOrder()) line(caption(slot), TextOf(controls_.SlotLabel(slot)));
+    for (display::PanelSlot slot : windows::frame::ReadingOrder())
+        line(caption(slot), TextOf(controls_.SlotLabel(slot)));
     QStringList pairs;
     for (const auto& [subshell, count] : controls_.Pairs) {
         const QString shell = TextOf(subshell) + TextOf(count);
@@ -309,7 +310,8 @@ std::pair<QString, QString> Checks::ExpectedCopy(int element) const
     display::PropertyPanel fresh;
     display::SelectElement(fresh, element);
     std::vector<display::CaptionedRow> rows;
-    for (display::PanelSlot slot : windows::frame::ReadingOrder()) rows.push_back({caption(slot).toStdString(), slot});
+    for (display::PanelSlot slot : windows::frame::ReadingOrder())
+        rows.push_back({caption(slot).toStdString(), slot});
     rows.push_back({caption(display::SubshellSlot(1)).toStdString(), display::SubshellSlot(1)});
     const std::string html = display::PanelHtml(fresh, rows);
     return {text, ToQString(html)};

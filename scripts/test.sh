@@ -17,15 +17,34 @@
 # but the sanitizer build: GCC warns falsely about the code they instrument.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$here/scripts/setup.sh"
 cd "$here"
-ctest --preset default
 
-cmake --preset asan >/dev/null
-cmake --build --preset asan
-ctest --preset asan
+# stage NAME COMMAND...: runs COMMAND and prints one line with its time,
+# "stage: NAME 7m12s"; the total follows at exit, whatever the outcome.
+minutes() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
+stage() {
+  local name=$1 start=$SECONDS status=0
+  shift
+  "$@" || status=$?
+  if ((status)); then
+    echo "stage: $name failed after $(minutes $((SECONDS - start)))"
+  else
+    echo "stage: $name $(minutes $((SECONDS - start)))"
+  fi
+  return "$status"
+}
+trap 'echo "stage: total $(minutes "$SECONDS")"' EXIT
 
-cmake --workflow --preset release
+stage "set-up and default build" "$here/scripts/setup.sh"
+stage "default tests" ctest --preset default
 
-bash scripts/format.sh --check
-cmake --workflow --preset tidy
+stage "asan configure" cmake --preset asan
+stage "asan build" cmake --build --preset asan
+stage "asan tests" ctest --preset asan
+
+stage "release configure and build" cmake --workflow --preset release
+
+stage "format" bash scripts/format.sh --check
+stage "tidy configure" cmake --preset tidy
+stage "tidy build" cmake --build --preset tidy
+stage "tidy tests" ctest --preset tidy

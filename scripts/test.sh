@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Sets everything up, builds, and runs every test: the in-process widget
+# Sets everything up, checks the format of every C++ source (as
+# .clang-format wants it), builds, and runs every test: the in-process widget
 # tests on Qt's offscreen platform and the end-to-end tests of the built
 # program on a virtual X display. Then builds everything again with
 # AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer (the asan
@@ -8,19 +9,22 @@
 # all but the package tests: dpkg-buildpackage builds the package with
 # Debian's own flags, whatever the preset. Then the program alone once more
 # at -O3 (the release preset, in build-release/), where GCC warns about code
-# it passes at -O2; there warnings are always errors.
-# Last the habits that keep the code clean: every C++ source as
-# .clang-format wants it, and the program built once more with Clang,
-# clang-tidy checking each source as it compiles (the tidy preset, in
-# build-tidy/), with the suite, less the package tests, on that build.
+# it passes at -O2; there warnings are always errors. Last the program and
+# its tests built once more with Clang, clang-tidy checking each source as
+# it compiles (the tidy preset, in build-tidy/); the suite does not run
+# again on that build, the GCC and sanitizer runs cover it.
 # With CI set, compiler warnings are errors in the GCC and Clang builds, all
 # but the sanitizer build: GCC warns falsely about the code they instrument.
+#
+# Every build compiles through ccache when it is installed (see
+# scripts/compiler-launcher.sh), the package's too. Each stage prints one
+# line with its time, "stage: asan build 7m12s", and the last one the total.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$here"
 
-# stage NAME COMMAND...: runs COMMAND and prints one line with its time,
-# "stage: NAME 7m12s"; the total follows at exit, whatever the outcome.
+# stage NAME COMMAND...: runs COMMAND and prints one line with its time; the
+# total follows at exit, whatever the outcome.
 minutes() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
 stage() {
   local name=$1 start=$SECONDS status=0
@@ -35,16 +39,20 @@ stage() {
 }
 trap 'echo "stage: total $(minutes "$SECONDS")"' EXIT
 
-stage "set-up and default build" "$here/scripts/setup.sh"
+# build PRESET: configures the preset's folder and builds its targets.
+build() {
+  cmake --preset "$1" >/dev/null && cmake --build --preset "$1"
+}
+
+stage set-up "$here/scripts/setup.sh"
+stage format bash scripts/format.sh --check
+
+stage "default build" cmake --build --preset default
 stage "default tests" ctest --preset default
 
-stage "asan configure" cmake --preset asan
-stage "asan build" cmake --build --preset asan
+stage "asan build" build asan
 stage "asan tests" ctest --preset asan
 
-stage "release configure and build" cmake --workflow --preset release
+stage "release build" build release
 
-stage "format" bash scripts/format.sh --check
-stage "tidy configure" cmake --preset tidy
-stage "tidy build" cmake --build --preset tidy
-stage "tidy tests" ctest --preset tidy
+stage "tidy build" build tidy

@@ -37,7 +37,15 @@ stage() {
   fi
   return "$status"
 }
-trap 'echo "stage: total $(minutes "$SECONDS")"' EXIT
+# What ccache did in this run, counted from its log of each compilation.
+cache_log=$here/build/ccache-stats.log
+cache_summary() {
+  [ -s "$cache_log" ] || return 0
+  awk '/^(direct|preprocessed)_cache_hit$/ { hits++ } /^cache_miss$/ { misses++ }
+       END { printf "ccache: %d hits, %d misses\n", hits + 0, misses + 0 }' "$cache_log"
+}
+rm -f "$cache_log"
+trap 'cache_summary; echo "stage: total $(minutes "$SECONDS")"' EXIT
 
 # build PRESET: configures the preset's folder and builds its targets.
 build() {
@@ -45,6 +53,7 @@ build() {
 }
 
 stage set-up "$here/scripts/setup.sh"
+export CCACHE_STATSLOG=$cache_log
 stage format bash scripts/format.sh --check
 
 stage "default build" cmake --build --preset default

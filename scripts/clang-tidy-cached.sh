@@ -14,7 +14,9 @@
 # identical check prints again; a finding always comes from clang-tidy
 # itself. The results live in $KARVELO_TIDY_CACHE (default
 # ~/.cache/karvelo-clang-tidy), outside the tree; those unused for 30 days
-# are removed. KARVELO_TIDY_CACHE=off runs clang-tidy every time.
+# are removed. KARVELO_TIDY_CACHE=off runs clang-tidy every time. With
+# KARVELO_TIDY_STATSLOG set, appends "reused" or "run" and the source to
+# that file for each check.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cache=${KARVELO_TIDY_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/karvelo-clang-tidy}
@@ -71,14 +73,21 @@ key=$(
   relative "$sums"
 ) && key=$(sha256sum <<<"$key" | cut -c1-64) || key=
 
+# note WHAT: a line in the statistics log, if one is asked for.
+note() {
+  [ -z "${KARVELO_TIDY_STATSLOG:-}" ] || echo "$1 $(relative "$source_file")" >>"$KARVELO_TIDY_STATSLOG"
+}
+
 entry=$cache/$key
 if [ -n "$key" ] && [ -f "$entry.out" ] && [ -f "$entry.err" ]; then
+  note reused
   touch "$entry.out" "$entry.err"
   cat "$entry.out"
   cat "$entry.err" >&2
   exit 0
 fi
 
+note run
 [ -n "$key" ] || exec "${tidy[@]}" -- "${compile[@]}"
 mkdir -p "$cache"
 temp=$(mktemp "$entry.XXXXXX")

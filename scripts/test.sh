@@ -37,14 +37,21 @@ stage() {
   fi
   return "$status"
 }
-# What ccache did in this run, counted from its log of each compilation.
+# What ccache and the clang-tidy cache did in this run, counted from their
+# logs of each compilation and each check.
 cache_log=$here/build/ccache-stats.log
+tidy_log=$here/build/tidy-stats.log
 cache_summary() {
-  [ -s "$cache_log" ] || return 0
-  awk '/^(direct|preprocessed)_cache_hit$/ { hits++ } /^cache_miss$/ { misses++ }
-       END { printf "ccache: %d hits, %d misses\n", hits + 0, misses + 0 }' "$cache_log"
+  if [ -s "$cache_log" ]; then
+    awk '/^(direct|preprocessed)_cache_hit$/ { hits++ } /^cache_miss$/ { misses++ }
+         END { printf "ccache: %d hits, %d misses\n", hits + 0, misses + 0 }' "$cache_log"
+  fi
+  if [ -s "$tidy_log" ]; then
+    awk '$1 == "reused" { reused++ } $1 == "run" { run++ }
+         END { printf "clang-tidy: %d checks reused, %d run\n", reused + 0, run + 0 }' "$tidy_log"
+  fi
 }
-rm -f "$cache_log"
+rm -f "$cache_log" "$tidy_log"
 trap 'cache_summary; echo "stage: total $(minutes "$SECONDS")"' EXIT
 
 # build PRESET: configures the preset's folder and builds its targets.
@@ -53,7 +60,7 @@ build() {
 }
 
 stage set-up "$here/scripts/setup.sh"
-export CCACHE_STATSLOG=$cache_log
+export CCACHE_STATSLOG=$cache_log KARVELO_TIDY_STATSLOG=$tidy_log
 stage format bash scripts/format.sh --check
 
 stage "default build" cmake --build --preset default

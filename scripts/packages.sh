@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # Sourced by the scripts that need Debian packages (setup.sh, bench.sh).
 #
 #   install_missing PKG...

@@ -13,7 +13,11 @@ function(karvelo_test)
   if(T_QT)
     qt_add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE karvelo_test_support ${T_LIBS})
-    set_target_properties(${T_NAME} PROPERTIES AUTOMOC ON)
+    # QTEST_MAIN compiles in the folder where QFINDTESTDATA looks last, the
+    # test's build folder unless told. No test uses QFINDTESTDATA, and CTest
+    # runs each test in that folder anyway: "." names it without the path of
+    # the clone, so that clones in other folders share the objects in ccache.
+    set_target_properties(${T_NAME} PROPERTIES AUTOMOC ON QT_TESTCASE_BUILDDIR .)
   else()
     add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS})

@@ -34,6 +34,7 @@
 # program cannot be measured.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$here/scripts/packages.sh"
 # The awk programs that summarise the measurements.
 summaries="$here/scripts/bench"
 
@@ -71,19 +72,7 @@ export LC_ALL=C
 "$here/scripts/setup.sh" >/dev/null
 wanted=(libxdamage-dev libxtst-dev)
 [ "$mode" = instructions ] && wanted+=(valgrind)
-missing=()
-for p in "${wanted[@]}"; do
-  dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null | grep -qx installed || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "bench: installing ${missing[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 update -q >/dev/null
-  "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends \
-    "${missing[@]}" >/dev/null || echo "bench: could not install ${missing[*]}" >&2
-fi
+install_missing "${wanted[@]}" >/dev/null || echo "bench: could not install ${wanted[*]}" >&2
 cmake --preset default >/dev/null
 cmake --build --preset default --target karvelo bench_refs -j 2 >/dev/null
 

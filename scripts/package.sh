@@ -24,7 +24,10 @@ cp -a "$here/packaging/debian" "$tree/debian"
 rm -f "$out"/karvelo_*
 (
   cd "$tree"
-  DEB_BUILD_OPTIONS="nocheck parallel=2" dpkg-buildpackage -b -us -uc -nc
+  # The compiler launcher of the presets (ccache when installed), which
+  # CMake takes from the environment when it configures a new build folder.
+  CMAKE_CXX_COMPILER_LAUNCHER="$tree/scripts/compiler-launcher.sh" \
+    DEB_BUILD_OPTIONS="nocheck parallel=2" dpkg-buildpackage -b -us -uc -nc
 ) >"$out/build.log" 2>&1 || {
   tail -n 40 "$out/build.log" >&2
   echo "package.sh: the build failed; the whole log is $out/build.log" >&2

@@ -55,9 +55,6 @@ struct WindowAccessibility {
     std::vector<LabelRelation> Labels{};
 };
 
-// Installs the interface factory, once; the runtime calls it.
-void InstallAccessibility();
-
 // Gives a built window of the runtime its role, facts and label relations,
 // replacing what it had. Costs no more than keeping them.
 void DescribeWindow(QWidget& window, WindowAccessibility description);

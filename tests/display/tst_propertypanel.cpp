@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "TestText.h"
+#include "Utf8.h"
 #include "PropertyPanel.h"
 
 using karvelo::display::AllSlots;
@@ -27,7 +28,7 @@ using karvelo::display::SlotName;
 using karvelo::display::SubshellSlot;
 
 using karvelo::tests::DecimalText;
-using karvelo::tests::Utf8;
+using karvelo::runtime::ToQString;
 
 namespace {
 
@@ -45,7 +46,7 @@ QStringList clearOrder()
 QStringList namesOf(const std::vector<PanelSlot>& order)
 {
     QStringList names;
-    for (PanelSlot slot : order) names << Utf8(SlotName(slot));
+    for (PanelSlot slot : order) names << ToQString(SlotName(slot));
     return names;
 }
 
@@ -54,8 +55,9 @@ struct WriteLog {
     QStringList writes;
     PropertyPanel::Observer observer()
     {
-        return
-            [this](PanelSlot slot, const std::string& text) { writes << Utf8(SlotName(slot)) + '=' + Utf8(text); };
+        return [this](PanelSlot slot, const std::string& text) {
+            writes << ToQString(SlotName(slot)) + '=' + ToQString(text);
+        };
     }
 };
 
@@ -102,7 +104,7 @@ void PropertyPanelTest::numbersOutsideThePairsNameNoSlot()
     QFETCH(int, pair);
     PropertyPanel panel;
     for (PanelSlot slot : {SubshellSlot(pair), CountSlot(pair)}) {
-        QCOMPARE(Utf8(SlotName(slot)), QString());
+        QCOMPARE(ToQString(SlotName(slot)), QString());
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, panel.SetSlot(slot, "x"));
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, panel.SlotText(slot));
     }
@@ -112,7 +114,8 @@ void PropertyPanelTest::numbersOutsideThePairsNameNoSlot()
 void PropertyPanelTest::startsEmpty()
 {
     const PropertyPanel panel;
-    for (PanelSlot slot : AllSlots()) QVERIFY2(panel.SlotText(slot).empty(), qPrintable(Utf8(SlotName(slot))));
+    for (PanelSlot slot : AllSlots())
+        QVERIFY2(panel.SlotText(slot).empty(), qPrintable(ToQString(SlotName(slot))));
 }
 
 // Each text goes into every slot in turn and must come back unchanged from
@@ -141,7 +144,7 @@ void PropertyPanelTest::storesTextsExactly()
         for (PanelSlot other : AllSlots()) {
             const std::string expected = other == slot ? std::string(written) : std::string("other");
             QVERIFY2(panel.SlotText(other) == expected,
-                     qPrintable(Utf8(SlotName(slot)) + " written, " + Utf8(SlotName(other)) + " read"));
+                     qPrintable(ToQString(SlotName(slot)) + " written, " + ToQString(SlotName(other)) + " read"));
         }
     }
 }
@@ -165,8 +168,8 @@ void PropertyPanelTest::observerHearsEveryWrite()
     panel.SetObserver({});
     panel.SetSlot(PanelSlot::AtomicNumber, "27");
     QCOMPARE(second.writes.size(), 1);
-    QCOMPARE(Utf8(panel.SlotText(PanelSlot::AtomicNumber)), QStringLiteral("27"));
-    QCOMPARE(Utf8(panel.SlotText(PanelSlot::MeltingPointKelvin)), QStringLiteral("4100~"));
+    QCOMPARE(ToQString(panel.SlotText(PanelSlot::AtomicNumber)), QStringLiteral("27"));
+    QCOMPARE(ToQString(panel.SlotText(PanelSlot::MeltingPointKelvin)), QStringLiteral("4100~"));
 }
 
 void PropertyPanelTest::clearPanelEmptiesEverySlotInOrder()
@@ -181,7 +184,8 @@ void PropertyPanelTest::clearPanelEmptiesEverySlotInOrder()
     QStringList expected;
     for (const QString& name : clearOrder()) expected << name + '=';
     QCOMPARE(log.writes, expected);
-    for (PanelSlot slot : AllSlots()) QVERIFY2(panel.SlotText(slot).empty(), qPrintable(Utf8(SlotName(slot))));
+    for (PanelSlot slot : AllSlots())
+        QVERIFY2(panel.SlotText(slot).empty(), qPrintable(ToQString(SlotName(slot))));
 }
 
 QTEST_APPLESS_MAIN(PropertyPanelTest)

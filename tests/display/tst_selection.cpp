@@ -21,6 +21,7 @@
 #include <system_error>
 
 #include "TestText.h"
+#include "Utf8.h"
 #include "ElementCatalog.h"
 #include "PropertyPanel.h"
 #include "Selection.h"
@@ -40,7 +41,7 @@ using karvelo::display::SubshellSlot;
 using karvelo::display::TextToDouble;
 using karvelo::display::UpdateCelsiusValues;
 
-using karvelo::tests::Utf8;
+using karvelo::runtime::ToQString;
 
 namespace {
 
@@ -59,7 +60,7 @@ using PanelTexts = std::array<QString, PanelSlotCount>;
 PanelTexts textsOf(const PropertyPanel& panel)
 {
     PanelTexts texts;
-    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = Utf8(panel.SlotText(AllSlots()[i]));
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = ToQString(panel.SlotText(AllSlots()[i]));
     return texts;
 }
 
@@ -85,7 +86,7 @@ QString difference(const PanelTexts& actual, const PanelTexts& expected)
     for (std::size_t i = 0; i < actual.size(); ++i)
         if (actual[i] != expected[i])
             differences << QStringLiteral("%1 is \"%2\", expected \"%3\"")
-                               .arg(Utf8(SlotName(AllSlots()[i])), actual[i], expected[i]);
+                               .arg(ToQString(SlotName(AllSlots()[i])), actual[i], expected[i]);
     return differences.join(QStringLiteral("; "));
 }
 
@@ -263,14 +264,15 @@ void SelectionTest::selectionWritesInOrder()
     const auto& configuration = ElementAt(record).Configuration;
     for (int pair = 1; pair <= 18; ++pair) {
         const auto& entry = configuration[static_cast<std::size_t>(pair - 1)];
-        expected << Utf8(SlotName(SubshellSlot(pair))) + '=' + Utf8(entry.Subshell)
-                 << Utf8(SlotName(CountSlot(pair))) + '=' + Utf8(entry.Electrons);
+        expected << ToQString(SlotName(SubshellSlot(pair))) + '=' + ToQString(entry.Subshell)
+                 << ToQString(SlotName(CountSlot(pair))) + '=' + ToQString(entry.Electrons);
     }
 
     PropertyPanel panel;
     QStringList writes;
-    panel.SetObserver(
-        [&writes](PanelSlot slot, const std::string& text) { writes << Utf8(SlotName(slot)) + '=' + Utf8(text); });
+    panel.SetObserver([&writes](PanelSlot slot, const std::string& text) {
+        writes << ToQString(SlotName(slot)) + '=' + ToQString(text);
+    });
     SelectElement(panel, record);
     QCOMPARE(writes, expected);
 }
@@ -314,7 +316,7 @@ void SelectionTest::celsiusSlotsAfterEverySelection()
         const PanelTexts texts = textsOf(panel);
         for (std::size_t i = 0; i < 10; ++i)
             QVERIFY2(!texts[i].isEmpty(),
-                     qPrintable(QStringLiteral("%1 %2").arg(n).arg(Utf8(SlotName(AllSlots()[i])))));
+                     qPrintable(QStringLiteral("%1 %2").arg(n).arg(ToQString(SlotName(AllSlots()[i])))));
 
         struct Pair {
             PanelSlot Kelvin;
@@ -324,12 +326,12 @@ void SelectionTest::celsiusSlotsAfterEverySelection()
         for (const Pair& pair :
              {Pair{PanelSlot::MeltingPointKelvin, PanelSlot::MeltingPointCelsius, noMelting(n)},
               Pair{PanelSlot::BoilingPointKelvin, PanelSlot::BoilingPointCelsius, noBoiling(n)}}) {
-            const QString kelvin = Utf8(panel.SlotText(pair.Kelvin));
-            const QString celsius = Utf8(panel.SlotText(pair.Celsius));
+            const QString kelvin = ToQString(panel.SlotText(pair.Kelvin));
+            const QString celsius = ToQString(panel.SlotText(pair.Celsius));
             const QString context =
                 QStringLiteral("%1 %2=\"%3\" %4=\"%5\"")
                     .arg(n)
-                    .arg(Utf8(SlotName(pair.Kelvin)), kelvin, Utf8(SlotName(pair.Celsius)), celsius);
+                    .arg(ToQString(SlotName(pair.Kelvin)), kelvin, ToQString(SlotName(pair.Celsius)), celsius);
             QVERIFY2(!kelvin.endsWith('~'), qPrintable(context));
             if (pair.NoValue) {
                 QVERIFY2(kelvin == "-" && celsius == "-", qPrintable(context));
@@ -399,13 +401,13 @@ void SelectionTest::conversions()
     QFETCH(QString, celsius);
 
     const auto& r = ElementAt(record);
-    QCOMPARE(Utf8(melting ? r.MeltingPointK : r.BoilingPointK), recordText);
+    QCOMPARE(ToQString(melting ? r.MeltingPointK : r.BoilingPointK), recordText);
 
     PropertyPanel panel;
     SelectElement(panel, record);
-    QCOMPARE(Utf8(panel.SlotText(melting ? PanelSlot::MeltingPointKelvin : PanelSlot::BoilingPointKelvin)),
+    QCOMPARE(ToQString(panel.SlotText(melting ? PanelSlot::MeltingPointKelvin : PanelSlot::BoilingPointKelvin)),
              kelvin);
-    QCOMPARE(Utf8(panel.SlotText(melting ? PanelSlot::MeltingPointCelsius : PanelSlot::BoilingPointCelsius)),
+    QCOMPARE(ToQString(panel.SlotText(melting ? PanelSlot::MeltingPointCelsius : PanelSlot::BoilingPointCelsius)),
              celsius);
 }
 
@@ -579,7 +581,7 @@ void SelectionTest::doubleToText()
 {
     QFETCH(double, value);
     QFETCH(QString, text);
-    QCOMPARE(Utf8(DoubleToText(value)), text);
+    QCOMPARE(ToQString(DoubleToText(value)), text);
 }
 
 void SelectionTest::doubleToTextRefusesNonFiniteValues()

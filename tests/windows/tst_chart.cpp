@@ -9,10 +9,11 @@
 
 #include "ChartFixture.h"
 #include "TestText.h"
+#include "Utf8.h"
 #include "ElementCatalog.h"
 #include "PropertyPanel.h"
 
-using karvelo::tests::Utf8;
+using karvelo::runtime::ToQString;
 using karvelo::tests::StartedChart;
 using karvelo::tests::WaitActive;
 using karvelo::tests::WaitFor;
@@ -52,7 +53,7 @@ QString ShownValues(StartedChart& chart)
 
 QString WithoutEstimate(std::string_view text)
 {
-    QString shown = Utf8(text);
+    QString shown = ToQString(text);
     if (shown.endsWith('~'))
         shown.chop(1);
     return shown;
@@ -72,7 +73,8 @@ private slots:
         QCOMPARE(chart.Main().size(), QSize(868, 700));
         QVERIFY(!(chart.Main().windowFlags() & Qt::WindowMaximizeButtonHint));
         for (display::PanelSlot slot : display::AllSlots())
-            QVERIFY2(chart.LabelText(Utf8(display::SlotName(slot))).isEmpty(), display::SlotName(slot).data());
+            QVERIFY2(chart.LabelText(ToQString(display::SlotName(slot))).isEmpty(),
+                     display::SlotName(slot).data());
         QVERIFY(chart.forms->IsCreated("Form2"));
         QVERIFY(!chart.forms->IsVisible("Form2"));
         QCOMPARE(QApplication::focusWidget(), &chart.Control("Command1"));
@@ -147,22 +149,22 @@ private slots:
         for (int element = 1; element <= catalogue::ElementCount; ++element) {
             chart.Button(QString("Command%1").arg(element)).click();
             const catalogue::ElementRecord& r = catalogue::ElementAt(element);
-            const QStringList expected{Utf8(r.AtomicNumber),
-                                       Utf8(r.Name),
-                                       Utf8(r.Symbol),
-                                       Utf8(r.AtomicWeight),
+            const QStringList expected{ToQString(r.AtomicNumber),
+                                       ToQString(r.Name),
+                                       ToQString(r.Symbol),
+                                       ToQString(r.AtomicWeight),
                                        WithoutEstimate(r.BoilingPointK),
                                        WithoutEstimate(r.MeltingPointK),
-                                       Utf8(r.Density),
-                                       Utf8(r.Valence)};
+                                       ToQString(r.Density),
+                                       ToQString(r.Valence)};
             for (int i = 0; i < expected.size(); ++i) QCOMPARE(chart.LabelText(ValueSlots[i]), expected[i]);
             for (int pair = 1; pair <= 18; ++pair) {
                 const catalogue::ShellEntry& entry = r.Configuration[std::size_t(pair - 1)];
-                QCOMPARE(chart.LabelText(QString("Label%1").arg(53 + 2 * pair)), Utf8(entry.Subshell));
-                QCOMPARE(chart.LabelText(QString("Label%1").arg(54 + 2 * pair)), Utf8(entry.Electrons));
+                QCOMPARE(chart.LabelText(QString("Label%1").arg(53 + 2 * pair)), ToQString(entry.Subshell));
+                QCOMPARE(chart.LabelText(QString("Label%1").arg(54 + 2 * pair)), ToQString(entry.Electrons));
             }
             for (display::PanelSlot slot : display::AllSlots())
-                QCOMPARE(chart.LabelText(Utf8(display::SlotName(slot))),
+                QCOMPARE(chart.LabelText(ToQString(display::SlotName(slot))),
                          QString::fromStdString(chart.chart->Panel().SlotText(slot)));
         }
     }

@@ -43,7 +43,7 @@ AccessibleFacts FactsOf(const Control& control)
 bool IsExposed(QWidget& widget)
 {
     const Control* control = ControlOf(&widget);
-    return !control || (control->IsExposed() && !FactsOf(*control).Hidden);
+    return control == nullptr || (control->IsExposed() && !FactsOf(*control).Hidden);
 }
 
 // A runtime window or control, and the controls in it as the children an
@@ -179,7 +179,7 @@ private:
     bool IsPressable() const
     {
         const Control* control = Shown();
-        return control && control->Kind().RaisesClick;
+        return control != nullptr && control->Kind().RaisesClick;
     }
 
     mutable Control* control_ = nullptr;

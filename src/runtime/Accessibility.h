@@ -35,7 +35,7 @@ struct AccessibleFacts {
     std::string Description{};
     // The one the window shows at the moment, a state without visible mark.
     bool Selected = false;
-    // Not exposed, e.g. one part of a row that another control speaks whole.
+    // Not exposed, e.g. one part of a row that another control names whole.
     bool Hidden = false;
 };
 

@@ -225,7 +225,7 @@ Control* ControlOf(QWidget* widget) { return dynamic_cast<Control*>(widget); }
 
 QString Control::AccessibleName() const { return ToQString(layout_.Caption).trimmed(); }
 
-void Control::OnClick(std::function<void()> /*handler*/) {}
+void Control::OnClick(const std::function<void()>& /*handler*/) {}
 
 bool Control::SetCaption(const QString& /*text*/) { return false; }
 
@@ -318,9 +318,9 @@ QString Button::AccessibleName() const { return WithoutAccessKey(text()).trimmed
 
 QString Button::AccessKey() const { return QKeySequence::mnemonic(text()).toString(QKeySequence::NativeText); }
 
-void Button::OnClick(std::function<void()> handler)
+void Button::OnClick(const std::function<void()>& handler)
 {
-    QObject::connect(this, &QAbstractButton::clicked, this, std::move(handler));
+    QObject::connect(this, &QAbstractButton::clicked, this, handler);
 }
 
 bool Button::SetCaption(const QString& text)

@@ -87,7 +87,7 @@ public:
     // Clicks it as the mouse does; does nothing unless it raises Click.
     virtual void Press() {}
     // Runs handler on each click; does nothing unless it raises Click.
-    virtual void OnClick(std::function<void()> handler);
+    virtual void OnClick(const std::function<void()>& handler);
 
     // The focus policy it takes with a place in the Tab order; NoFocus:
     // never a tab stop.
@@ -165,7 +165,7 @@ public:
     QString AccessKey() const override;
     bool IsDown() const override { return isDown(); }
     void Press() override { click(); }
-    void OnClick(std::function<void()> handler) override;
+    void OnClick(const std::function<void()>& handler) override;
     Qt::FocusPolicy TabStopPolicy() const override { return Qt::StrongFocus; }
     std::optional<QString> Caption() const override { return text(); }
     bool SetCaption(const QString& text) override;

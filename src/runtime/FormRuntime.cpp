@@ -298,7 +298,7 @@ void FormRuntime::SetCaption(std::string_view window, std::string_view control, 
 void FormRuntime::SetCaption(QWidget& control, std::string_view text)
 {
     detail::Control* shown = detail::ControlOf(&control);
-    if (!shown || !shown->SetCaption(ToQString(text)))
+    if (shown == nullptr || !shown->SetCaption(ToQString(text)))
         throw RuntimeError(control.objectName().toStdString() + " has no caption");
 }
 

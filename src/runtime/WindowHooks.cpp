@@ -174,7 +174,7 @@ bool ShowToolTip(QWidget& window, const QHelpEvent& help,
     return true;
 }
 
-// The hooks of one window: the keys that stand for one action as its
+// The hooks of one window: the keys that run one action each as its
 // shortcuts; typing, tooltips and the menu asked for by the mouse through
 // this event filter on it.
 class HookFilter : public QObject {
@@ -226,7 +226,7 @@ private:
     }
 
     // Typing collects any letters and digits into one text, timed, which no
-    // shortcut can stand for: it stays a filter of key presses.
+    // shortcut can express: it stays a filter of key presses.
     bool Typing(const QKeyEvent& key)
     {
         if (!hooks_.Typed || !TypedText::IsTyping(key))

@@ -58,7 +58,7 @@ QPageLayout ChartPageLayout()
     return {LocalePaperSize(), QPageLayout::Landscape, margins, QPageLayout::Millimeter};
 }
 
-// Installed, the module stands in the program's library folder; in the
+// Installed, the module is in the program's library folder; in the
 // build tree, beside the program.
 const runtime::PageOutputFunctions* PageOutput(QString& reason)
 {

@@ -34,6 +34,8 @@
 # program cannot be measured.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# The awk programs that summarise the measurements.
+summaries="$here/scripts/bench"
 
 mode=timing
 rounds=15
@@ -170,23 +172,7 @@ if [ "$mode" = instructions ]; then
       [ -n "$profiles" ] && cp "$out" "$profiles/"
     done
   done
-  awk -v names="${names[*]}" -v pairs="$(printf '%s,' "${pairs[@]}")" '
-    { n[$1]++; sum[$1] += $3; list[$1] = list[$1] sprintf("%10.2f M", $3 / 1e6)
-      lo[$1] = (n[$1] == 1 || $3 < lo[$1]) ? $3 : lo[$1]; hi[$1] = $3 > hi[$1] ? $3 : hi[$1] }
-    END {
-      printf "\ninstructions from exec until mapped and idle for 6 s (callgrind, no window manager)\n"
-      split(names, program, " ")
-      for (p = 1; p in program; p++) {
-        name = program[p]
-        printf "  %-14s %s   spread %.3f%%\n", name, list[name], 100 * (hi[name] - lo[name]) / lo[name]
-      }
-      printf "\nratios of the means\n"
-      split(pairs, pair, ",")
-      for (i = 1; pair[i] != ""; i++) {
-        split(pair[i], ab, " ")
-        printf "  %-26s %6.3f\n", ab[1] " / " ab[2], (sum[ab[1]] / n[ab[1]]) / (sum[ab[2]] / n[ab[2]])
-      }
-    }' "$counts"
+  awk -v names="${names[*]}" -v pairs="$(printf '%s,' "${pairs[@]}")" -f "$summaries/instructions.awk" "$counts"
   [ -n "$profiles" ] && echo && echo "callgrind files: $profiles"
   echo
   echo "load at end: $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -209,60 +195,8 @@ click_lines=$("$probe" --clicks "$clicks" --area 10,504,848,165 \
   --at 360,209 --at 30,57 --at 501,311 --at 265,473 --at 454,362 --at 831,362 \
   --log "$work/clicks.log" -- "$chart" | grep '^click_us=')
 
-awk -v names="${names[*]}" -v pairs="$(printf '%s,' "${pairs[@]}")" '
-  function median(list,   n, a, i, j, t) {
-    n = split(list, a, " ")
-    for (i = 2; i <= n; i++) { t = a[i]; for (j = i - 1; j > 0 && a[j] > t; j--) a[j + 1] = a[j]; a[j + 1] = t }
-    return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
-  }
-  {
-    for (i = 3; i <= NF; i++) { split($i, kv, "="); v[$1, $2, kv[1]] = kv[2] }
-    r = substr($1, 7) + 0; if (r > last) last = r
-  }
-  END {
-    n = split(names, program, " ")
-    split("map_us paint_us cpu_us cpu_stat_ms pss_kb private_dirty_kb", key, " ")
-    split("1000 1000 1000 1 1 1", scale, " ")
-    printf "\nmedians over %d rounds   map ms  paint ms  cpu ms  cpu(stat) ms  PSS kB  Private_Dirty kB\n", last
-    for (p = 1; p <= n; p++) {
-      printf "  %-22s", program[p]
-      for (k = 1; k <= 6; k++) {
-        list = ""
-        for (r = 1; r <= last; r++) list = list " " v["round=" r, "program=" program[p], key[k]] / scale[k]
-        printf(k <= 3 ? "%8.1f" : k == 4 ? "%14.0f" : k == 5 ? "%8.0f" : "%18.0f", median(list))
-        if (k == 3) printf "  "
-      }
-      printf "\n"
-    }
-    split("map_us paint_us cpu_us pss_kb private_dirty_kb", rkey, " ")
-    split(pairs, pair, ",")
-    for (i = 1; pair[i] != ""; i++) {
-      split(pair[i], ab, " ")
-      printf "\n%s / %s per round\n  round    map  paint    cpu    PSS  Private_Dirty\n", ab[1], ab[2]
-      delete lists
-      for (r = 1; r <= last; r++) {
-        printf "  %5d", r
-        for (k = 1; k <= 5; k++) {
-          ratio = v["round=" r, "program=" ab[1], rkey[k]] / v["round=" r, "program=" ab[2], rkey[k]]
-          lists[k] = lists[k] " " ratio
-          printf(k == 5 ? "%15.3f" : "%7.3f", ratio)
-        }
-        printf "\n"
-      }
-      printf "  median"
-      for (k = 1; k <= 5; k++) printf(k == 5 ? "%14.3f" : k == 1 ? "%6.3f" : "%7.3f", median(lists[k]))
-      printf "\n"
-    }
-  }' "$runs_file"
+awk -v names="${names[*]}" -v pairs="$(printf '%s,' "${pairs[@]}")" -f "$summaries/timing.awk" "$runs_file"
 
-echo "$click_lines" | awk -F= '
-  $2 < 0 { missed++; next }
-  { ms[++n] = $2 / 1000 }
-  END {
-    for (i = 2; i <= n; i++) { t = ms[i]; for (j = i - 1; j > 0 && ms[j] > t; j--) ms[j + 1] = ms[j]; ms[j + 1] = t }
-    p50 = ms[int((n * 50 + 99) / 100)]; p99 = ms[int((n * 99 + 99) / 100)]
-    printf "\nclick on an element button -> Properties frame repainted, %d clicks:\n", n + missed
-    printf "  p50 %.2f ms   p99 %.2f ms   max %.2f ms   no repaint: %d\n", p50, p99, ms[n], missed
-  }'
+echo "$click_lines" | awk -f "$summaries/clicks.awk"
 echo
 echo "load at end: $(cut -d' ' -f1-3 /proc/loadavg)"

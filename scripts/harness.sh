@@ -38,8 +38,16 @@
 #                                 the window shows something else than before
 #   grab WINDOW FILE              the window's client area, once two grabs
 #                                 in a row agree (its painting is done)
+#
+# Where the controls are, as the build writes it from the layouts
+# (tools/boxes): $KARVELO_CONTROL_BOXES, or the default build's file.
+#   control_box WINDOW CONTROL    "LEFT TOP WIDTH HEIGHT" in pixels in the
+#                                 window's client area; WINDOW and CONTROL as
+#                                 the layouts name them (Form1 Command26)
+#   control_centre WINDOW CONTROL "X Y", the centre of that box
 
 source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/paths.sh"
 
 # The windows' captions carry project()'s version, which configuring checks
 # against them.
@@ -203,4 +211,22 @@ grab() {
   done
   echo "grab: the window kept changing; kept the last grab as $file" >&2
   mv "$work/grab-a.png" "$file"
+}
+
+control_box() {
+  local file=${KARVELO_CONTROL_BOXES:-$control_boxes} box
+  box=$(awk -v window="$1" -v control="$2" \
+    '$1 == window && $2 == control { print $3, $4, $5, $6; found = 1; exit } END { exit !found }' \
+    "$file" 2>/dev/null) || {
+    echo "control_box: $1 $2 is not in $file (the target control_boxes writes it)" >&2
+    return 1
+  }
+  echo "$box"
+}
+
+control_centre() {
+  local box left top width height
+  box=$(control_box "$1" "$2") || return 1
+  read -r left top width height <<<"$box"
+  echo $((left + width / 2)) $((top + height / 2))
 }

@@ -2,6 +2,7 @@
 #include "ChartPlace.h"
 
 #include "Decimal.h"
+#include "Joined.h"
 
 namespace karvelo::display {
 
@@ -50,7 +51,7 @@ std::string SpokenHeading(std::string_view heading)
 {
     std::string_view letter;
     const int number = RomanValue(heading, letter);
-    std::string spoken = "group " + Decimal(number);
+    std::string spoken = Joined({"group ", Decimal(number)});
     if (!letter.empty())
         spoken.append(" ").append(letter);
     return spoken;
@@ -61,11 +62,11 @@ std::string SpokenPlace(int element)
     const ChartCell cell = CellOf(element);
     if (cell.Column == 0)
         return {};
-    std::string spoken = "period " + Decimal(PeriodOf(element)) + ", ";
+    const std::string period = Decimal(PeriodOf(element));
     switch (cell.Row) {
-    case ChartRow::LanthanideRow: return spoken + "lanthanide";
-    case ChartRow::ActinideRow: return spoken + "actinide";
-    default: return spoken + SpokenHeading(ColumnHeading(cell.Column));
+    case ChartRow::LanthanideRow: return Joined({"period ", period, ", lanthanide"});
+    case ChartRow::ActinideRow: return Joined({"period ", period, ", actinide"});
+    default: return Joined({"period ", period, ", ", SpokenHeading(ColumnHeading(cell.Column))});
     }
 }
 

@@ -8,8 +8,6 @@
 namespace karvelo::display {
 namespace {
 
-static_assert(HoldsEachValueSlotOnce(ReadingOrder));
-
 // Nothing selected yet: every slot is empty, as the window's Load left it.
 bool ShowsNothing(const PropertyPanel& panel)
 {
@@ -56,24 +54,28 @@ std::string ConfigurationHtml(const PropertyPanel& panel)
     });
 }
 
+bool IsConfiguration(const CaptionedRow& row) { return row.Slot == SubshellSlot(1); }
+
 } // namespace
 
-std::string PanelPlainText(const PropertyPanel& panel, const CaptionOf& caption)
+std::string PanelPlainText(const PropertyPanel& panel, std::span<const CaptionedRow> rows)
 {
     if (ShowsNothing(panel))
         return {};
     std::string text;
-    for (PanelSlot slot : ReadingOrder) text += Line(caption(slot), panel.SlotText(slot));
-    return text + Line(caption(SubshellSlot(1)), ConfigurationText(panel));
+    for (const CaptionedRow& row : rows)
+        text += Line(row.Caption, IsConfiguration(row) ? ConfigurationText(panel) : panel.SlotText(row.Slot));
+    return text;
 }
 
-std::string PanelHtml(const PropertyPanel& panel, const CaptionOf& caption)
+std::string PanelHtml(const PropertyPanel& panel, std::span<const CaptionedRow> rows)
 {
     if (ShowsNothing(panel))
         return {};
     std::string html = "<meta charset=\"utf-8\">\n<table>\n";
-    for (PanelSlot slot : ReadingOrder) html += HtmlRow(caption(slot), EscapedHtml(panel.SlotText(slot)));
-    html += HtmlRow(caption(SubshellSlot(1)), ConfigurationHtml(panel));
+    for (const CaptionedRow& row : rows)
+        html += HtmlRow(row.Caption,
+                        IsConfiguration(row) ? ConfigurationHtml(panel) : EscapedHtml(panel.SlotText(row.Slot)));
     return html + "</table>\n";
 }
 

@@ -18,11 +18,9 @@
 
 namespace karvelo::display {
 
-// The slots, named for what they hold. The enumerators stand in the order
+// The slots, named for what they hold. The enumerators are in the order
 // ClearPanel empties them: the ten value slots, then the 18 pairs of the
-// configuration row from the left, each subshell before its count. Each
-// slot is shown by a label of the Properties frame; SlotName gives that
-// label's name.
+// configuration row from the left, each subshell before its count.
 enum class PanelSlot {
     ElementName,
     ElementSymbol,
@@ -61,15 +59,20 @@ constexpr bool HoldsEachValueSlotOnce(std::span<const PanelSlot> listed)
     return listed.size() == ValueSlotCount && std::ranges::all_of(seen, [](int n) { return n == 1; });
 }
 
-// The name of the label that shows the slot ("Label49" for
-// MeltingPointCelsius); the empty text for a value that names no slot.
-std::string_view SlotName(PanelSlot slot) noexcept;
-
 // Pair k (1 to 18) of the configuration row: Subshellk and Countk. For any
-// other k the result names no slot: SlotName gives the empty text and
-// SetSlot and SlotText throw std::out_of_range.
-PanelSlot SubshellSlot(int pair) noexcept;
-PanelSlot CountSlot(int pair) noexcept;
+// other k the result names no slot: SetSlot and SlotText throw
+// std::out_of_range for it.
+constexpr PanelSlot SubshellSlot(int pair) noexcept
+{
+    const bool isPair = pair >= 1 && pair <= ConfigurationPairCount;
+    return static_cast<PanelSlot>(isPair ? ValueSlotCount + 2 * (pair - 1) : PanelSlotCount);
+}
+
+constexpr PanelSlot CountSlot(int pair) noexcept
+{
+    const bool isPair = pair >= 1 && pair <= ConfigurationPairCount;
+    return static_cast<PanelSlot>(isPair ? ValueSlotCount + 2 * (pair - 1) + 1 : PanelSlotCount);
+}
 
 // Every slot in ClearPanel order.
 const std::array<PanelSlot, PanelSlotCount>& AllSlots() noexcept;

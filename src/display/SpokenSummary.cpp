@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Notation.h"
+#include "Joined.h"
 
 namespace karvelo::display {
 namespace {
@@ -21,7 +22,7 @@ constexpr std::string_view GasWords = ", gas at 273 kelvin and 1 atmosphere, gra
 std::string SpokenNumber(std::string_view text)
 {
     if (text.size() > 1 && text.front() == '-')
-        return "minus " + std::string(text.substr(1));
+        return Joined({"minus ", text.substr(1)});
     return std::string(text);
 }
 
@@ -34,7 +35,7 @@ std::string SpokenValue(std::string_view text, std::string_view unit)
         return std::string(NoValueWords);
     if (catalogue::EndsWith(text, GasMarker)) {
         text.remove_suffix(GasMarker.size());
-        return SpokenNumber(text) + std::string(GasWords);
+        return SpokenNumber(text).append(GasWords);
     }
     std::string_view after;
     if (text.back() == EstimateMarker) {
@@ -57,14 +58,14 @@ std::string SpokenTemperature(std::string_view kelvin, std::string_view celsius)
 {
     if (kelvin == NoValue || kelvin.empty())
         return std::string(NoValueWords);
-    return SpokenValue(kelvin, "kelvin") + ", " + SpokenValue(celsius, "degrees Celsius");
+    return Joined({SpokenValue(kelvin, "kelvin"), ", ", SpokenValue(celsius, "degrees Celsius")});
 }
 
 // A name or symbol: the text itself, or what it lacks.
 std::string SpokenText(std::string_view text, std::string_view what)
 {
     if (text == NoValue || text.empty())
-        return std::string(what) + " " + std::string(NoValueWords);
+        return Joined({what, " ", NoValueWords});
     return std::string(text);
 }
 

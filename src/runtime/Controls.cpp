@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPaintEngine>
@@ -175,11 +176,6 @@ void Apply(QWidget& widget, const Paint& fore, const Paint& back)
         widget.setPalette(own);
 }
 
-QRect PixelBox(const Rect& box)
-{
-    return {ToPixels(box.Left), ToPixels(box.Top), ToPixels(box.Width), ToPixels(box.Height)};
-}
-
 // "&About" → "About"; "&&" gives one "&".
 QString WithoutAccessKey(const QString& caption)
 {
@@ -195,6 +191,7 @@ QString WithoutAccessKey(const QString& caption)
 template <typename Kind> const ControlKindFacts& FactsOf()
 {
     static constexpr ControlKindFacts facts{.Make = &Kind::Make,
+                                            .Place = &Kind::Place,
                                             .RaisesClick = Kind::RaisesClick,
                                             .HoldsControls = Kind::HoldsControls,
                                             .Fault = &Kind::Fault};
@@ -223,6 +220,12 @@ const ControlKindFacts& KindOf(ControlKind kind)
 // accessibility asks while it is being built); the cast finds none then.
 Control* ControlOf(QWidget* widget) { return dynamic_cast<Control*>(widget); }
 
+QRect Control::Place(const ControlLayout& layout)
+{
+    const Rect& box = layout.Box;
+    return {ToPixels(box.Left), ToPixels(box.Top), ToPixels(box.Width), ToPixels(box.Height)};
+}
+
 QString Control::AccessibleName() const { return ToQString(layout_.Caption).trimmed(); }
 
 void Control::OnClick(const std::function<void()>& /*handler*/) {}
@@ -247,12 +250,12 @@ Label::Label(const ControlLayout& layout, QWidget* parent)
     }
 }
 
-MadeControl Label::Make(const ControlLayout& layout, QWidget* parent)
+Control* Label::Make(const ControlLayout& layout, QWidget* parent)
 {
     auto* label = new Label(layout, parent);
     label->setAutoFillBackground(layout.Opaque);
     Apply(*label, ForeOf(layout), BackOf(layout));
-    return {label, PixelBox(layout.Box)};
+    return label;
 }
 
 // As QLabel paints plain text: its frame, then the text in the contents
@@ -309,10 +312,7 @@ Button::Button(const ControlLayout& layout, QWidget* parent)
 {
 }
 
-MadeControl Button::Make(const ControlLayout& layout, QWidget* parent)
-{
-    return {new Button(layout, parent), PixelBox(layout.Box)};
-}
+Control* Button::Make(const ControlLayout& layout, QWidget* parent) { return new Button(layout, parent); }
 
 QString Button::AccessibleName() const { return WithoutAccessKey(text()).trimmed(); }
 
@@ -366,11 +366,11 @@ void Button::PaintOnPage(QPainter& painter)
 
 // GraphicalButton
 
-MadeControl GraphicalButton::Make(const ControlLayout& layout, QWidget* parent)
+Control* GraphicalButton::Make(const ControlLayout& layout, QWidget* parent)
 {
     auto* button = new GraphicalButton(layout, parent);
     Apply(*button, ForeOf(layout), BackOf(layout));
-    return {button, PixelBox(layout.Box)};
+    return button;
 }
 
 bool GraphicalButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
@@ -415,13 +415,13 @@ Frame::Frame(const ControlLayout& layout, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-MadeControl Frame::Make(const ControlLayout& layout, QWidget* parent)
+Control* Frame::Make(const ControlLayout& layout, QWidget* parent)
 {
     auto* frame = new Frame(layout, parent);
     // The caption's own role, which none of the labels it holds paints
     // with, so that a caption colour does not reach them.
     Apply(*frame, PaintOr(layout.ForeColour, QPalette::WindowText), BackOf(layout));
-    return {frame, PixelBox(layout.Box)};
+    return frame;
 }
 
 void Frame::paintEvent(QPaintEvent* /*event*/)
@@ -459,11 +459,11 @@ Swatch::Swatch(const ControlLayout& layout, QWidget* parent) : QFrame(parent), C
     setAutoFillBackground(true);
 }
 
-MadeControl Swatch::Make(const ControlLayout& layout, QWidget* parent)
+Control* Swatch::Make(const ControlLayout& layout, QWidget* parent)
 {
     auto* swatch = new Swatch(layout, parent);
     Apply(*swatch, {QPalette::WindowText}, BackOf(layout));
-    return {swatch, PixelBox(layout.Box)};
+    return swatch;
 }
 
 void Swatch::PaintOnPage(QPainter& painter)
@@ -480,13 +480,18 @@ Line::Line(const ControlLayout& layout, QWidget* parent) : QWidget(parent), Cont
     setAutoFillBackground(true);
 }
 
-MadeControl Line::Make(const ControlLayout& layout, QWidget* parent)
+Control* Line::Make(const ControlLayout& layout, QWidget* parent)
 {
     auto* line = new Line(layout, parent);
     Apply(*line, {QPalette::WindowText}, PaintOr(layout.ForeColour, QPalette::Text));
-    const QRect box = PixelBox(layout.Box);
+    return line;
+}
+
+QRect Line::Place(const ControlLayout& layout)
+{
+    const QRect box = Control::Place(layout);
     const int width = std::max(layout.LineWidth, 1);
-    return {line, QRect(box.left(), box.top() - width / 2, box.width(), width)};
+    return {box.left(), box.top() - width / 2, box.width(), width};
 }
 
 std::string_view Line::Fault(const ControlLayout& layout)
@@ -504,12 +509,13 @@ Image::Image(const ControlLayout& layout, QWidget* parent) : QLabel(parent), Con
         setPixmap(QPixmap(layout.Picture));
 }
 
-MadeControl Image::Make(const ControlLayout& layout, QWidget* parent)
+Control* Image::Make(const ControlLayout& layout, QWidget* parent) { return new Image(layout, parent); }
+
+QRect Image::Place(const ControlLayout& layout)
 {
-    auto* image = new Image(layout, parent);
-    QRect box = PixelBox(layout.Box);
-    box.setSize(image->pixmap().deviceIndependentSize().toSize());
-    return {image, box};
+    QRect box = Control::Place(layout);
+    box.setSize(layout.Picture ? QImage(layout.Picture).size() : QSize(0, 0));
+    return box;
 }
 
 void Image::PaintOnPage(QPainter& painter)

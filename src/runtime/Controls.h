@@ -31,16 +31,12 @@ namespace karvelo::runtime::detail {
 
 class Control;
 
-// A control just built, and its box in its parent, in pixels.
-struct MadeControl {
-    Control* Made = nullptr;
-    QRect Box;
-};
-
 // What the runtime knows of a kind of control before building one.
 struct ControlKindFacts {
     // Builds the control in its colours as a child of parent.
-    MadeControl (*Make)(const ControlLayout& layout, QWidget* parent) = nullptr;
+    Control* (*Make)(const ControlLayout& layout, QWidget* parent) = nullptr;
+    // Where the control is placed in its parent, in pixels (PlacedBox).
+    QRect (*Place)(const ControlLayout& layout) = nullptr;
     // Raises Click; closing a window may click it.
     bool RaisesClick = false;
     // Other controls may be placed in it; it is never placed in another.
@@ -106,6 +102,8 @@ public:
     static constexpr bool RaisesClick = false;
     static constexpr bool HoldsControls = false;
     static std::string_view Fault(const ControlLayout& /*layout*/) { return {}; }
+    // Each twip figure of the layout's box rounded to the nearest pixel.
+    static QRect Place(const ControlLayout& layout);
 
 private:
     QWidget& widget_;
@@ -125,7 +123,7 @@ Control* ControlOf(QWidget* widget);
 class Label : public QLabel, public Control {
 public:
     Label(const ControlLayout& layout, QWidget* parent);
-    static MadeControl Make(const ControlLayout& layout, QWidget* parent);
+    static Control* Make(const ControlLayout& layout, QWidget* parent);
 
     void PaintOnPage(QPainter& painter) override;
     QAccessible::Role AccessibleRole() const override { return QAccessible::StaticText; }
@@ -153,7 +151,7 @@ private:
 class Button : public QPushButton, public Control {
 public:
     Button(const ControlLayout& layout, QWidget* parent);
-    static MadeControl Make(const ControlLayout& layout, QWidget* parent);
+    static Control* Make(const ControlLayout& layout, QWidget* parent);
     static constexpr bool RaisesClick = true;
 
     // As the style paints it at rest, as shapes and text: never from the
@@ -183,7 +181,7 @@ protected:
 class GraphicalButton : public Button {
 public:
     using Button::Button;
-    static MadeControl Make(const ControlLayout& layout, QWidget* parent);
+    static Control* Make(const ControlLayout& layout, QWidget* parent);
 
     // The face without a focus rectangle.
     void PaintOnPage(QPainter& painter) override;
@@ -202,7 +200,7 @@ private:
 class Frame : public QWidget, public Control {
 public:
     Frame(const ControlLayout& layout, QWidget* parent);
-    static MadeControl Make(const ControlLayout& layout, QWidget* parent);
+    static Control* Make(const ControlLayout& layout, QWidget* parent);
     static constexpr bool HoldsControls = true;
 
     void PaintOnPage(QPainter& painter) override;
@@ -221,7 +219,7 @@ private:
 class Swatch : public QFrame, public Control {
 public:
     Swatch(const ControlLayout& layout, QWidget* parent);
-    static MadeControl Make(const ControlLayout& layout, QWidget* parent);
+    static Control* Make(const ControlLayout& layout, QWidget* parent);
 
     void PaintOnPage(QPainter& painter) override;
     QAccessible::Role AccessibleRole() const override { return QAccessible::Graphic; }
@@ -234,19 +232,22 @@ public:
 class Line : public QWidget, public Control {
 public:
     Line(const ControlLayout& layout, QWidget* parent);
-    static MadeControl Make(const ControlLayout& layout, QWidget* parent);
+    static Control* Make(const ControlLayout& layout, QWidget* parent);
     static std::string_view Fault(const ControlLayout& layout);
+    static QRect Place(const ControlLayout& layout);
 
     void PaintOnPage(QPainter& painter) override;
     QAccessible::Role AccessibleRole() const override { return QAccessible::Separator; }
     bool IsExposed() const override { return false; }
 };
 
-// A picture at its natural size.
+// A picture at its natural size, its top-left corner where the layout's box
+// has it.
 class Image : public QLabel, public Control {
 public:
     Image(const ControlLayout& layout, QWidget* parent);
-    static MadeControl Make(const ControlLayout& layout, QWidget* parent);
+    static Control* Make(const ControlLayout& layout, QWidget* parent);
+    static QRect Place(const ControlLayout& layout);
 
     // The picture's pixels, smoothed as a label smooths them on a screen of
     // another ratio.

@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QRect>
 
 #include <algorithm>
 #include <cmath>
@@ -81,6 +82,8 @@ QColor ToQColor(Colour colour)
                            "of the system's scheme");
     return {int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF)};
 }
+
+QRect PlacedBox(const ControlLayout& control) { return detail::KindOf(control.Kind).Place(control); }
 
 void ApplyLook()
 {

@@ -22,6 +22,7 @@
 class QColor;
 class QFont;
 class QIcon;
+class QRect;
 class QWidget;
 
 namespace karvelo::runtime {
@@ -130,6 +131,13 @@ QFont MakeFont(const FontSpec& wanted);
 // system's (SystemWindowBackground, SystemWindowText). Throws RuntimeError
 // for any other value.
 QColor ToQColor(Colour colour);
+
+// Where the runtime places a control in its parent (its frame, or the
+// window's client area), in pixels: each twip figure of its box rounded to
+// the nearest pixel; a line as a bar LineWidth pixels thick centred on it;
+// an image at its box's top-left corner in its picture's natural size. An
+// AutoSize label later resizes to its caption (see SetCaption).
+QRect PlacedBox(const ControlLayout& control);
 
 enum class Event { Load, Activate, Click };
 using Handler = std::function<void()>;

@@ -63,15 +63,15 @@ std::unique_ptr<FormWindow> MakeWindow(const WindowLayout& layout, const BuildOp
 
 Control& MakeControl(const ControlLayout& layout, QWidget* parent, const std::string& fontFace)
 {
-    const MadeControl made = KindOf(layout.Kind).Make(layout, parent);
-    QWidget& widget = made.Made->Widget();
+    Control& made = *KindOf(layout.Kind).Make(layout, parent);
+    QWidget& widget = made.Widget();
     FontSpec font = layout.Font;
     if (font.Face.empty())
         font.Face = fontFace;
     widget.setObjectName(ToQString(layout.Name));
     widget.setFont(MakeFont(font));
-    widget.setGeometry(made.Box);
-    return *made.Made;
+    widget.setGeometry(PlacedBox(layout));
+    return made;
 }
 
 // Gives each control its focus policy and chains the tab stops in the

@@ -6,7 +6,7 @@
 
 #include <QTest>
 
-#include <map>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -21,7 +21,7 @@
 using karvelo::catalogue::ElementAt;
 using karvelo::catalogue::ElementCount;
 using karvelo::catalogue::ShellEntry;
-using karvelo::display::CaptionOf;
+using karvelo::display::CaptionedRow;
 using karvelo::display::ConfigurationText;
 using karvelo::display::CountSlot;
 using karvelo::display::PanelHtml;
@@ -29,7 +29,6 @@ using karvelo::display::PanelPlainText;
 using karvelo::display::PanelSlot;
 using karvelo::display::PropertyPanel;
 using karvelo::display::SelectElement;
-using karvelo::display::SlotName;
 using karvelo::display::SpokenSummary;
 using karvelo::display::SubshellSlot;
 using karvelo::tests::DecimalText;
@@ -37,23 +36,20 @@ using karvelo::runtime::ToQString;
 
 namespace {
 
-// The frame's captions, by the slot they stand before.
-const CaptionOf Captions = [](PanelSlot slot) -> std::string {
-    static const std::map<PanelSlot, std::string> captions{
-        {PanelSlot::ElementName, "Element Name:"},
-        {PanelSlot::ElementSymbol, "Element Symbol:"},
-        {PanelSlot::AtomicNumber, "Atomic Number:"},
-        {PanelSlot::AtomicWeight, "Atomic Weight (1):"},
-        {PanelSlot::Valence, "Valence :"},
-        {PanelSlot::Density, "Density at 300K (g/cc):"},
-        {PanelSlot::MeltingPointKelvin, "Melting Point, K:"},
-        {PanelSlot::BoilingPointKelvin, "Boiling Point, K:"},
-        {PanelSlot::MeltingPointCelsius, "Melting Point, \u00b0C :"},
-        {PanelSlot::BoilingPointCelsius, "Boiling Point, \u00b0C :"},
-        {PanelSlot::Subshell1, "Electron Configuration :"},
-    };
-    const auto found = captions.find(slot);
-    return found == captions.end() ? "no caption for " + std::string(SlotName(slot)) : found->second;
+// The frame's rows as it reads them: the left column top to bottom, the
+// right column top to bottom, then the configuration row.
+const std::vector<CaptionedRow> Captions{
+    {"Element Name:", PanelSlot::ElementName},
+    {"Element Symbol:", PanelSlot::ElementSymbol},
+    {"Atomic Number:", PanelSlot::AtomicNumber},
+    {"Atomic Weight (1):", PanelSlot::AtomicWeight},
+    {"Valence :", PanelSlot::Valence},
+    {"Density at 300K (g/cc):", PanelSlot::Density},
+    {"Melting Point, K:", PanelSlot::MeltingPointKelvin},
+    {"Boiling Point, K:", PanelSlot::BoilingPointKelvin},
+    {"Melting Point, \u00b0C :", PanelSlot::MeltingPointCelsius},
+    {"Boiling Point, \u00b0C :", PanelSlot::BoilingPointCelsius},
+    {"Electron Configuration :", PanelSlot::Subshell1},
 };
 
 } // namespace

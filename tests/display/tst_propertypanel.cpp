@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "SlotKey.h"
 #include "TestText.h"
 #include "Utf8.h"
 #include "PropertyPanel.h"
@@ -24,7 +25,7 @@ using karvelo::display::ConfigurationPairCount;
 using karvelo::display::CountSlot;
 using karvelo::display::PanelSlot;
 using karvelo::display::PropertyPanel;
-using karvelo::display::SlotName;
+using karvelo::tests::SlotKey;
 using karvelo::display::SubshellSlot;
 
 using karvelo::tests::DecimalText;
@@ -32,21 +33,21 @@ using karvelo::runtime::ToQString;
 
 namespace {
 
-QString label(int number) { return QStringLiteral("Label") + DecimalText(number); }
-
-// The clearing order: the ten value slots, then Label55 to Label90.
+// The clearing order: the ten value slots, then the configuration pairs
+// from the left, each subshell before its count.
 QStringList clearOrder()
 {
-    QStringList names{"Label10", "Label9",  "Label8",  "Label25", "Label42",
-                      "Label39", "Label26", "Label20", "Label49", "Label50"};
-    for (int n = 55; n <= 90; ++n) names << label(n);
+    QStringList names{
+        "ElementName",        "ElementSymbol",      "AtomicNumber", "AtomicWeight",        "Valence",
+        "MeltingPointKelvin", "BoilingPointKelvin", "Density",      "MeltingPointCelsius", "BoilingPointCelsius"};
+    for (int pair = 1; pair <= 18; ++pair) names << "Subshell" + DecimalText(pair) << "Count" + DecimalText(pair);
     return names;
 }
 
 QStringList namesOf(const std::vector<PanelSlot>& order)
 {
     QStringList names;
-    for (PanelSlot slot : order) names << ToQString(SlotName(slot));
+    for (PanelSlot slot : order) names << SlotKey(slot);
     return names;
 }
 
@@ -55,9 +56,8 @@ struct WriteLog {
     QStringList writes;
     PropertyPanel::Observer observer()
     {
-        return [this](PanelSlot slot, const std::string& text) {
-            writes << ToQString(SlotName(slot)) + '=' + ToQString(text);
-        };
+        return
+            [this](PanelSlot slot, const std::string& text) { writes << SlotKey(slot) + '=' + ToQString(text); };
     }
 };
 
@@ -104,7 +104,6 @@ void PropertyPanelTest::numbersOutsideThePairsNameNoSlot()
     QFETCH(int, pair);
     PropertyPanel panel;
     for (PanelSlot slot : {SubshellSlot(pair), CountSlot(pair)}) {
-        QCOMPARE(ToQString(SlotName(slot)), QString());
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, panel.SetSlot(slot, "x"));
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, panel.SlotText(slot));
     }
@@ -114,8 +113,7 @@ void PropertyPanelTest::numbersOutsideThePairsNameNoSlot()
 void PropertyPanelTest::startsEmpty()
 {
     const PropertyPanel panel;
-    for (PanelSlot slot : AllSlots())
-        QVERIFY2(panel.SlotText(slot).empty(), qPrintable(ToQString(SlotName(slot))));
+    for (PanelSlot slot : AllSlots()) QVERIFY2(panel.SlotText(slot).empty(), qPrintable(SlotKey(slot)));
 }
 
 // Each text goes into every slot in turn and must come back unchanged from
@@ -144,7 +142,7 @@ void PropertyPanelTest::storesTextsExactly()
         for (PanelSlot other : AllSlots()) {
             const std::string expected = other == slot ? std::string(written) : std::string("other");
             QVERIFY2(panel.SlotText(other) == expected,
-                     qPrintable(ToQString(SlotName(slot)) + " written, " + ToQString(SlotName(other)) + " read"));
+                     qPrintable(SlotKey(slot) + " written, " + SlotKey(other) + " read"));
         }
     }
 }
@@ -157,13 +155,13 @@ void PropertyPanelTest::observerHearsEveryWrite()
     panel.SetSlot(PanelSlot::MeltingPointKelvin, "4100~");
     panel.SetSlot(PanelSlot::Count18, "14");
     panel.SetSlot(PanelSlot::MeltingPointKelvin, "4100~");
-    QCOMPARE(first.writes, (QStringList{"Label39=4100~", "Label90=14", "Label39=4100~"}));
+    QCOMPARE(first.writes, (QStringList{"MeltingPointKelvin=4100~", "Count18=14", "MeltingPointKelvin=4100~"}));
 
     WriteLog second;
     panel.SetObserver(second.observer());
     panel.SetSlot(PanelSlot::AtomicNumber, "26");
     QCOMPARE(first.writes.size(), 3);
-    QCOMPARE(second.writes, QStringList{"Label8=26"});
+    QCOMPARE(second.writes, QStringList{"AtomicNumber=26"});
 
     panel.SetObserver({});
     panel.SetSlot(PanelSlot::AtomicNumber, "27");
@@ -184,8 +182,7 @@ void PropertyPanelTest::clearPanelEmptiesEverySlotInOrder()
     QStringList expected;
     for (const QString& name : clearOrder()) expected << name + '=';
     QCOMPARE(log.writes, expected);
-    for (PanelSlot slot : AllSlots())
-        QVERIFY2(panel.SlotText(slot).empty(), qPrintable(ToQString(SlotName(slot))));
+    for (PanelSlot slot : AllSlots()) QVERIFY2(panel.SlotText(slot).empty(), qPrintable(SlotKey(slot)));
 }
 
 QTEST_APPLESS_MAIN(PropertyPanelTest)

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "SlotKey.h"
 #include "TestText.h"
 #include "Utf8.h"
 #include "ElementCatalog.h"
@@ -36,7 +37,7 @@ using karvelo::display::PanelSlot;
 using karvelo::display::PanelSlotCount;
 using karvelo::display::PropertyPanel;
 using karvelo::display::SelectElement;
-using karvelo::display::SlotName;
+using karvelo::tests::SlotKey;
 using karvelo::display::SubshellSlot;
 using karvelo::display::TextToDouble;
 using karvelo::display::UpdateCelsiusValues;
@@ -64,9 +65,10 @@ PanelTexts textsOf(const PropertyPanel& panel)
     return texts;
 }
 
-// The ten value slots in clearing order (Label10, Label9, Label8, Label25,
-// Label42, Label39, Label26, Label20, Label49, Label50) and the
-// configuration as "1s2 2s2 2p6", give all 46 texts.
+// The ten value slots in clearing order (ElementName, ElementSymbol,
+// AtomicNumber, AtomicWeight, Valence, MeltingPointKelvin,
+// BoilingPointKelvin, Density, MeltingPointCelsius, BoilingPointCelsius) and
+// the configuration as "1s2 2s2 2p6", give all 46 texts.
 PanelTexts expectedPanel(const QStringList& values, const QString& configuration)
 {
     PanelTexts texts;
@@ -86,7 +88,7 @@ QString difference(const PanelTexts& actual, const PanelTexts& expected)
     for (std::size_t i = 0; i < actual.size(); ++i)
         if (actual[i] != expected[i])
             differences << QStringLiteral("%1 is \"%2\", expected \"%3\"")
-                               .arg(ToQString(SlotName(AllSlots()[i])), actual[i], expected[i]);
+                               .arg(SlotKey(AllSlots()[i]), actual[i], expected[i]);
     return differences.join(QStringLiteral("; "));
 }
 
@@ -233,26 +235,58 @@ void SelectionTest::selectionWritesInOrder_data()
     QTest::addColumn<int>("record");
     QTest::addColumn<QStringList>("valueWrites");
 
-    QTest::newRow("1 hydrogen: no markers")
-        << 1
-        << QStringList{
-               "Label8=1",       "Label10=Hydrogen",     "Label9=H",  "Label25=1.00794",  "Label26=20.268",
-               "Label39=14.025", "Label20=0.0899\u2020", "Label42=1", "Label49=-259.135", "Label50=-252.892"};
-    QTest::newRow("6 carbon: both markers")
-        << 6 << QStringList{"Label8=6",      "Label10=Carbon",  "Label9=C",     "Label25=12.011",
-                            "Label26=4470~", "Label39=4100~",   "Label20=2.62", "Label42=2, 4",
-                            "Label39=4100",  "Label49=3826.84", "Label26=4470", "Label50=4196.84"};
-    QTest::newRow("85 astatine: boiling marker")
-        << 85 << QStringList{"Label8=85",      "Label10=Astatine", "Label9=At",     "Label25=(210.0)",
-                             "Label26=610.0~", "Label39=575",      "Label20=-",     "Label42=1, 3, 5, 7",
-                             "Label49=301.84", "Label26=610.0",    "Label50=336.84"};
-    QTest::newRow("98 californium: melting marker")
-        << 98 << QStringList{"Label8=98",   "Label10=Californium", "Label9=Cf", "Label25=(251)",
-                             "Label26=-",   "Label39=900~",        "Label20=-", "Label42=3",
-                             "Label39=900", "Label49=626.84",      "Label50=-"};
+    QTest::newRow("1 hydrogen: no markers") << 1
+                                            << QStringList{"AtomicNumber=1",
+                                                           "ElementName=Hydrogen",
+                                                           "ElementSymbol=H",
+                                                           "AtomicWeight=1.00794",
+                                                           "BoilingPointKelvin=20.268",
+                                                           "MeltingPointKelvin=14.025",
+                                                           "Density=0.0899\u2020",
+                                                           "Valence=1",
+                                                           "MeltingPointCelsius=-259.135",
+                                                           "BoilingPointCelsius=-252.892"};
+    QTest::newRow("6 carbon: both markers") << 6
+                                            << QStringList{"AtomicNumber=6",
+                                                           "ElementName=Carbon",
+                                                           "ElementSymbol=C",
+                                                           "AtomicWeight=12.011",
+                                                           "BoilingPointKelvin=4470~",
+                                                           "MeltingPointKelvin=4100~",
+                                                           "Density=2.62",
+                                                           "Valence=2, 4",
+                                                           "MeltingPointKelvin=4100",
+                                                           "MeltingPointCelsius=3826.84",
+                                                           "BoilingPointKelvin=4470",
+                                                           "BoilingPointCelsius=4196.84"};
+    QTest::newRow("85 astatine: boiling marker") << 85
+                                                 << QStringList{"AtomicNumber=85",
+                                                                "ElementName=Astatine",
+                                                                "ElementSymbol=At",
+                                                                "AtomicWeight=(210.0)",
+                                                                "BoilingPointKelvin=610.0~",
+                                                                "MeltingPointKelvin=575",
+                                                                "Density=-",
+                                                                "Valence=1, 3, 5, 7",
+                                                                "MeltingPointCelsius=301.84",
+                                                                "BoilingPointKelvin=610.0",
+                                                                "BoilingPointCelsius=336.84"};
+    QTest::newRow("98 californium: melting marker") << 98
+                                                    << QStringList{"AtomicNumber=98",
+                                                                   "ElementName=Californium",
+                                                                   "ElementSymbol=Cf",
+                                                                   "AtomicWeight=(251)",
+                                                                   "BoilingPointKelvin=-",
+                                                                   "MeltingPointKelvin=900~",
+                                                                   "Density=-",
+                                                                   "Valence=3",
+                                                                   "MeltingPointKelvin=900",
+                                                                   "MeltingPointCelsius=626.84",
+                                                                   "BoilingPointCelsius=-"};
     QTest::newRow("113: nothing known")
-        << 113 << QStringList{"Label8=-",  "Label10=-", "Label9=-",  "Label25=-", "Label26=-",
-                              "Label39=-", "Label20=-", "Label42=-", "Label49=-", "Label50=-"};
+        << 113 << QStringList{"AtomicNumber=-",        "ElementName=-",        "ElementSymbol=-", "AtomicWeight=-",
+                              "BoilingPointKelvin=-",  "MeltingPointKelvin=-", "Density=-",       "Valence=-",
+                              "MeltingPointCelsius=-", "BoilingPointCelsius=-"};
 }
 
 void SelectionTest::selectionWritesInOrder()
@@ -264,15 +298,14 @@ void SelectionTest::selectionWritesInOrder()
     const auto& configuration = ElementAt(record).Configuration;
     for (int pair = 1; pair <= 18; ++pair) {
         const auto& entry = configuration[static_cast<std::size_t>(pair - 1)];
-        expected << ToQString(SlotName(SubshellSlot(pair))) + '=' + ToQString(entry.Subshell)
-                 << ToQString(SlotName(CountSlot(pair))) + '=' + ToQString(entry.Electrons);
+        expected << SlotKey(SubshellSlot(pair)) + '=' + ToQString(entry.Subshell)
+                 << SlotKey(CountSlot(pair)) + '=' + ToQString(entry.Electrons);
     }
 
     PropertyPanel panel;
     QStringList writes;
-    panel.SetObserver([&writes](PanelSlot slot, const std::string& text) {
-        writes << ToQString(SlotName(slot)) + '=' + ToQString(text);
-    });
+    panel.SetObserver(
+        [&writes](PanelSlot slot, const std::string& text) { writes << SlotKey(slot) + '=' + ToQString(text); });
     SelectElement(panel, record);
     QCOMPARE(writes, expected);
 }
@@ -315,8 +348,7 @@ void SelectionTest::celsiusSlotsAfterEverySelection()
         SelectElement(panel, n);
         const PanelTexts texts = textsOf(panel);
         for (std::size_t i = 0; i < 10; ++i)
-            QVERIFY2(!texts[i].isEmpty(),
-                     qPrintable(QStringLiteral("%1 %2").arg(n).arg(ToQString(SlotName(AllSlots()[i])))));
+            QVERIFY2(!texts[i].isEmpty(), qPrintable(QStringLiteral("%1 %2").arg(n).arg(SlotKey(AllSlots()[i]))));
 
         struct Pair {
             PanelSlot Kelvin;
@@ -328,10 +360,9 @@ void SelectionTest::celsiusSlotsAfterEverySelection()
               Pair{PanelSlot::BoilingPointKelvin, PanelSlot::BoilingPointCelsius, noBoiling(n)}}) {
             const QString kelvin = ToQString(panel.SlotText(pair.Kelvin));
             const QString celsius = ToQString(panel.SlotText(pair.Celsius));
-            const QString context =
-                QStringLiteral("%1 %2=\"%3\" %4=\"%5\"")
-                    .arg(n)
-                    .arg(ToQString(SlotName(pair.Kelvin)), kelvin, ToQString(SlotName(pair.Celsius)), celsius);
+            const QString context = QStringLiteral("%1 %2=\"%3\" %4=\"%5\"")
+                                        .arg(n)
+                                        .arg(SlotKey(pair.Kelvin), kelvin, SlotKey(pair.Celsius), celsius);
             QVERIFY2(!kelvin.endsWith('~'), qPrintable(context));
             if (pair.NoValue) {
                 QVERIFY2(kelvin == "-" && celsius == "-", qPrintable(context));

@@ -21,18 +21,19 @@ lacks_decoration() { # lacks_decoration WINDOW MASK
 }
 transient_for_main() { xprop -id "$1" WM_TRANSIENT_FOR | grep -q "$(printf '0x%x' "$main")"; }
 
-# The centre of the element button whose top-left corner is (left, top) twips.
-button_centre() { echo $((($1 + 337) / 15)) $((($2 + 375) / 15)); }
-# The command buttons' centres: About and Exit.
-about_button=$(((1950 + 487) / 15))\ $(((1320 + 247) / 15))
-exit_button=$(((3030 + 487) / 15))\ $(((1320 + 247) / 15))
-ok_button=$(((4650 + 457) / 15))\ $(((105 + 592) / 15))
+# The centres of the buttons the script clicks, "X Y" in their windows'
+# client areas, from the boxes the build writes from the layouts.
+read_centres() {
+  iron=$(control_centre Form1 Command26) &&
+    hydrogen=$(control_centre Form1 Command1) &&
+    element118=$(control_centre Form1 Command118) &&
+    about_button=$(control_centre Form1 Command119) &&
+    exit_button=$(control_centre Form1 Command120) &&
+    ok_button=$(control_centre Form2 Command1)
+}
 
 # A click on an element button, then the wait for the window to show it.
-click_button() { # click_button LEFT TOP (twips)
-  # shellcheck disable=SC2046
-  click_changes "$main" $(button_centre "$1" "$2")
-}
+click_button() { click_changes "$main" "$@"; } # click_button X Y
 
 shot() { grab "$main" "$artifacts/$1.png"; }
 
@@ -65,6 +66,7 @@ value_pixels() { # value_pixels SHOT blue|red
 has_value_pixels() { [ "$(value_pixels "$1" "$2")" -gt 20 ]; }
 no_value_pixels() { [ "$(value_pixels "$1" "$2")" -eq 0 ]; }
 
+check "the buttons' boxes are read from the layouts" read_centres
 start_virtual_display "$work" "$artifacts" || exit 1
 
 # Alt+E, with the About window open.
@@ -90,16 +92,20 @@ check "main window asks for no maximise button" lacks_decoration "$main" 0x40
 check "About window is hidden after start-up" about_hidden
 shot startup
 check "panel starts empty (no blue value text)" no_value_pixels startup blue
-click_button 5062 2766 # iron
+# shellcheck disable=SC2086
+click_button $iron
 shot iron
 check "iron click shows blue values" has_value_pixels iron blue
 check "iron click shows red Celsius values" has_value_pixels iron red
-click_button 120 480     # hydrogen, period 1
-click_button 12135 5055  # element 118, column 18 of period 7
+# shellcheck disable=SC2086
+click_button $hydrogen # period 1
+# shellcheck disable=SC2086
+click_button $element118 # column 18 of period 7
 shot element118
 check "element 118 still shows blue values" has_value_pixels element118 blue
 check "element 118 has no Celsius numbers" no_value_pixels element118 red
-click_button 120 480
+# shellcheck disable=SC2086
+click_button $hydrogen
 # shellcheck disable=SC2086
 click_at "$main" $about_button
 check "About maps the About window" about_shown
@@ -123,10 +129,10 @@ check "About comes back where it was moved to" frame_at "$about" "$moved_to"
 press alt+o
 check "Alt+O hides the About window" about_hidden
 for i in $(seq 20); do
-  # shellcheck disable=SC2046
-  click_at "$main" $(button_centre 5062 2766)
-  # shellcheck disable=SC2046
-  click_at "$main" $(button_centre 120 480)
+  # shellcheck disable=SC2086
+  click_at "$main" $iron
+  # shellcheck disable=SC2086
+  click_at "$main" $hydrogen
 done
 check "About, Ok and 40 clicks add only the About window's X window" \
   [ "$(x_windows)" -eq $((windows_at_start + 1)) ]
@@ -148,11 +154,10 @@ tooltip_shown() {
 tooltip_gone() { ! tooltip_shown; }
 # Rests the mouse on a button, coming from a place with no tooltip, and
 # waits for a tooltip to map.
-tooltip_on() { # tooltip_on LEFT TOP (twips)
+tooltip_on() { # tooltip_on X Y
   xdotool mousemove --window "$main" 5 5
   wait_for 3 tooltip_gone || return 1
-  # shellcheck disable=SC2046
-  xdotool mousemove --window "$main" $(button_centre "$1" "$2")
+  xdotool mousemove --window "$main" "$1" "$2"
   wait_for 3 tooltip_shown
 }
 
@@ -173,15 +178,18 @@ sleep 0.6 # a pause longer than the keyboard input interval is the input
 xdotool type --delay 50 79
 press ctrl+c
 check "after a pause, typing 79 selects gold" clipboard_has 'Element Name: Gold'
-check "resting the mouse on the iron button maps a tooltip window" tooltip_on 5062 2766
+# shellcheck disable=SC2086
+check "resting the mouse on the iron button maps a tooltip window" tooltip_on $iron
 import -window root "$artifacts/tooltip.png"
 xdotool mousemove --window "$main" 5 5
 press alt+a
 check "Alt+A shows the About window" about_shown
 press Escape
 check "Escape hides the About window" about_hidden
-check "after Escape on About, resting on iron still maps a tooltip" tooltip_on 5062 2766
-check "and so does resting on hydrogen" tooltip_on 120 480
+# shellcheck disable=SC2086
+check "after Escape on About, resting on iron still maps a tooltip" tooltip_on $iron
+# shellcheck disable=SC2086
+check "and so does resting on hydrogen" tooltip_on $hydrogen
 stop_chart
 
 # Twice the scale on a 1280 x 1024 screen: larger than the screen, the window

@@ -18,7 +18,8 @@ shoot() {
   check "$prefix: the chart starts" start_chart env "$@" "$chart"
   # The theme must really be in use, or the comparison proves nothing.
   [ "$prefix" = dark ] && check "dark: the GTK 3 platform theme is loaded" gtk3_theme_loaded
-  check "$prefix: a click on iron shows it" click_changes "$main" $(((5062 + 337) / 15)) $(((2766 + 375) / 15))
+  # shellcheck disable=SC2086
+  check "$prefix: a click on iron shows it" click_changes "$main" $iron
   check "$prefix: the main window is grabbed" grab "$main" "$artifacts/$prefix-main.png"
   press alt+a
   about=$(find_window "$about_title" 10)
@@ -27,6 +28,9 @@ shoot() {
   stop_chart
 }
 
+# The iron button's centre, "X Y" in the main window's client area.
+iron_centre() { iron=$(control_centre Form1 Command26); }
+check "the iron button's box is read from the layouts" iron_centre
 start_virtual_display "$work" "$artifacts" || exit 1
 shoot plain
 shoot dark QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark

@@ -3,8 +3,10 @@
 // the grid's geometry, captions, focus order, and the About and Exit
 // buttons.
 
+#include <QSet>
 #include <QSignalSpy>
 
+#include <optional>
 #include <string>
 
 #include "ChartFixture.h"
@@ -20,8 +22,15 @@ using karvelo::tests::WaitFor;
 using karvelo::tests::WaitExposed;
 namespace catalogue = karvelo::catalogue;
 namespace display = karvelo::display;
+namespace windows = karvelo::windows;
 
 namespace {
+
+// The objectName of the label the chart shows the slot in.
+QString ValueLabel(display::PanelSlot slot)
+{
+    return ToQString(windows::ObjectNameOf(windows::role::Value(slot)));
+}
 
 const QStringList ValueSlots{"Label8",  "Label10", "Label9",  "Label25", "Label26",
                              "Label39", "Label20", "Label42", "Label49", "Label50"};
@@ -65,6 +74,31 @@ class ChartTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every control the main window builds has one role, and the role leads
+    // back to that control; a role no row declares leads nowhere.
+    void everyControlIsFoundByItsRole()
+    {
+        StartedChart chart;
+        QSet<QString> names;
+        for (QWidget* control : chart.Main().findChildren<QWidget*>()) {
+            if (control->isWindow() || control->window() != &chart.Main() || control->objectName().isEmpty())
+                continue;
+            const std::string name = control->objectName().toStdString();
+            const std::optional<windows::Role> role = windows::RoleOf(name);
+            QVERIFY2(role.has_value(), name.c_str());
+            QCOMPARE(windows::ObjectNameOf(*role), name);
+            QCOMPARE(&chart.forms->Control("Form1", windows::ObjectNameOf(*role)), control);
+            names << control->objectName();
+        }
+        QCOMPARE(names.size(), 118 + static_cast<qsizetype>(windows::FixedRows.size()));
+        QCOMPARE(windows::ObjectNameOf(windows::role::Element(26)), std::string("Command26"));
+        QCOMPARE(windows::ObjectNameOf(windows::role::Caption(display::CountSlot(3))), std::string());
+        QCOMPARE(windows::ObjectNameOf({windows::Part::ElementButton, 119}), std::string());
+        QVERIFY(!windows::RoleOf("Command119x").has_value());
+        QVERIFY(!windows::RoleOf("Command0").has_value());
+        QVERIFY(!windows::RoleOf("Command026").has_value());
+    }
+
     void startUpShowsAnEmptyPanelAndAHiddenAboutWindow()
     {
         StartedChart chart;
@@ -73,8 +107,7 @@ private slots:
         QCOMPARE(chart.Main().size(), QSize(868, 700));
         QVERIFY(!(chart.Main().windowFlags() & Qt::WindowMaximizeButtonHint));
         for (display::PanelSlot slot : display::AllSlots())
-            QVERIFY2(chart.LabelText(ToQString(display::SlotName(slot))).isEmpty(),
-                     display::SlotName(slot).data());
+            QVERIFY2(chart.LabelText(ValueLabel(slot)).isEmpty(), qPrintable(ValueLabel(slot)));
         QVERIFY(chart.forms->IsCreated("Form2"));
         QVERIFY(!chart.forms->IsVisible("Form2"));
         QCOMPARE(QApplication::focusWidget(), &chart.Control("Command1"));
@@ -164,7 +197,7 @@ private slots:
                 QCOMPARE(chart.LabelText(QString("Label%1").arg(54 + 2 * pair)), ToQString(entry.Electrons));
             }
             for (display::PanelSlot slot : display::AllSlots())
-                QCOMPARE(chart.LabelText(ToQString(display::SlotName(slot))),
+                QCOMPARE(chart.LabelText(ValueLabel(slot)),
                          QString::fromStdString(chart.chart->Panel().SlotText(slot)));
         }
     }

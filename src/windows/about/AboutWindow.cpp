@@ -1,38 +1,63 @@
 // SPDX-License-Identifier: MIT
 #include "AboutWindow.h"
 
+#include <array>
+
 #include "Accessibility.h"
 #include "ProgramIcon.h"
 #include "WindowHooks.h"
+#include "WindowRows.h"
 
 namespace karvelo::windows {
 
 using runtime::ControlKind;
-using runtime::ControlLayout;
 using runtime::FontSpec;
 
 namespace {
 
 constexpr FontSpec AboutFont{.Points = 11.25};
 
-constexpr std::string_view OkButton = "Command1";
-constexpr std::string_view Icon = "Image1";
-
-ControlLayout TextLine(std::string name, std::string caption, runtime::Rect box)
+constexpr Row TextLine(AboutText line, std::string_view name, std::string_view caption, runtime::Rect box)
 {
-    return {.Kind = ControlKind::Label,
-            .Name = std::move(name),
-            .Caption = std::move(caption),
+    return {.Is = {Part::AboutLine, static_cast<int>(line)},
+            .Name = name,
+            .Caption = caption,
             .Box = box,
             .Font = AboutFont};
+}
+
+constexpr Role Icon{Part::AboutIcon};
+constexpr Role Ok{Part::OkCommand};
+
+// The picture is the program icon's XPM, which the runtime's row takes
+// apart from the constant rows.
+// clang-format off
+constexpr std::array Rows{
+    Row{.Is = Icon, .Kind = ControlKind::Image, .Name = "Image1", .Box = {120, 120, 480, 480}},
+    TextLine(AboutText::Name, "Label1", "Karvelo.", {705, 105, 3270, 300}),
+    TextLine(AboutText::Freeware, "Label5", "This is a freeware.", {705, 465, 1920, 300}),
+    TextLine(AboutText::Credits, "Label2", "Developed by : the Karvelo developers.", {735, 780, 3585, 300}),
+    TextLine(AboutText::Contact, "Label4", "e-mail : karvelo@example.org", {1440, 1095, 2865, 300}),
+    Row{.Is = Ok, .Kind = ControlKind::Button, .Name = "Command1", .Caption = "&Ok",
+        .Box = {4650, 105, 915, 1185}, .Font = AboutFont, .TabIndex = 4},
+};
+// clang-format on
+
+static_assert(checks::EachRoleOnce(Rows) && checks::EachNameOnce(Rows));
+
+consteval std::string_view NameOf(Role role)
+{
+    const Row* row = FindRow(Rows, role);
+    if (row == nullptr)
+        throw "no row of the About window has this role";
+    return row->Name;
 }
 
 } // namespace
 
 runtime::WindowLayout AboutWindowLayout()
 {
-    // clang-format off
-    return {
+    runtime::WindowLayout layout{
         .Name = std::string(AboutWindowName),
         .Caption = "About Karvelo V.1.0.1",
         .ClientWidth = 5685,
@@ -42,37 +67,32 @@ runtime::WindowLayout AboutWindowLayout()
         .MaxButton = false,
         .ShowInTaskbar = false,
         .Icon = resources::ProgramIconXpm(),
-        .CloseClicks = std::string(OkButton),
-        .Controls = {
-            {.Kind = ControlKind::Image, .Name = std::string(Icon), .Box = {120, 120, 480, 480},
-             .Picture = resources::ProgramIconXpm()},
-            TextLine("Label1", "Karvelo.", {705, 105, 3270, 300}),
-            TextLine("Label5", "This is a freeware.", {705, 465, 1920, 300}),
-            TextLine("Label2", "Developed by : the Karvelo developers.", {735, 780, 3585, 300}),
-            TextLine("Label4", "e-mail : karvelo@example.org", {1440, 1095, 2865, 300}),
-            {.Kind = ControlKind::Button, .Name = std::string(OkButton), .Caption = "&Ok",
-             .Box = {4650, 105, 915, 1185}, .Font = AboutFont, .TabIndex = 4},
-        },
+        .CloseClicks = std::string(NameOf(Ok)),
     };
-    // clang-format on
+    for (const Row& row : Rows) {
+        layout.Controls.push_back(row.Layout());
+        if (row.Is == Icon)
+            layout.Controls.back().Picture = resources::ProgramIconXpm();
+    }
+    return layout;
 }
 
 void WireAboutWindow(runtime::FormRuntime& forms)
 {
-    forms.On(AboutWindowName, OkButton, runtime::Event::Click,
+    forms.On(AboutWindowName, NameOf(Ok), runtime::Event::Click,
              [&forms] { forms.SetVisible(AboutWindowName, false); });
     forms.On(AboutWindowName, "", runtime::Event::Load, [&forms] {
         // Escape does what Ok does.
         runtime::InstallHooks(
             forms.Window(AboutWindowName),
             {
-                .Escape = [&forms] { runtime::FocusAndClick(forms.Control(AboutWindowName, OkButton)); },
+                .Escape = [&forms] { runtime::FocusAndClick(forms.Control(AboutWindowName, NameOf(Ok))); },
             });
         // A dialog, so that a screen reader reads its lines when it opens.
         runtime::DescribeWindow(forms.Window(AboutWindowName),
                                 {.Role = runtime::WindowRole::Dialog, .Facts = [](std::string_view control) {
-                                     return runtime::AccessibleFacts{.Name = control == Icon ? "Karvelo icon"
-                                                                                             : std::string()};
+                                     return runtime::AccessibleFacts{
+                                         .Name = control == NameOf(Icon) ? "Karvelo icon" : std::string()};
                                  }});
     });
 }

@@ -35,7 +35,7 @@ std::string TryX()
     xcb_disconnect(connection);
     if (error == 0)
         return {};
-    return "cannot open X display " + Quoted(display);
+    return display::Joined({"cannot open X display ", Quoted(display)});
 }
 
 // Empty when a Wayland compositor listens on the socket WAYLAND_DISPLAY
@@ -52,13 +52,13 @@ std::string TryWayland()
     } else {
         const std::string_view runtimeDir = Env("XDG_RUNTIME_DIR");
         if (runtimeDir.empty())
-            return "no Wayland display " + Quoted(name) + " (XDG_RUNTIME_DIR is not set)";
+            return display::Joined({"no Wayland display ", Quoted(name), " (XDG_RUNTIME_DIR is not set)"});
         path = std::string(runtimeDir) + "/" + std::string(name);
     }
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (path.size() >= sizeof address.sun_path)
-        return "no Wayland compositor at " + Quoted(path) + " (path too long)";
+        return display::Joined({"no Wayland compositor at ", Quoted(path), " (path too long)"});
     std::memcpy(address.sun_path, path.data(), path.size());
     const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     // connect() takes any socket address as a sockaddr.
@@ -70,7 +70,8 @@ std::string TryWayland()
         ::close(socket);
     if (connected)
         return {};
-    return "no Wayland compositor at " + Quoted(path) + (named ? "" : " (WAYLAND_DISPLAY is not set)");
+    return display::Joined(
+        {"no Wayland compositor at ", Quoted(path), named ? "" : " (WAYLAND_DISPLAY is not set)"});
 }
 
 // The platform names Qt will try, in its order, without their ":options".
@@ -122,7 +123,7 @@ std::optional<std::string> PrepareWindowSystem()
     }
     if (failures.empty())
         failures = "QT_QPA_PLATFORM names no platform";
-    return "karvelo: cannot show a window: " + failures;
+    return display::Joined({"karvelo: cannot show a window: ", failures});
 }
 
 std::string WindowSystemSettings()

@@ -3,16 +3,14 @@
 // the twips of its columns and rows, and its blank-run, category and
 // tab-order tables.
 
-#include <charconv>
-#include <optional>
 #include <string>
-#include <system_error>
 
 #include "ChartPlace.h"
 #include "ElementCatalog.h"
 #include "Notation.h"
 #include "Decimal.h"
 #include "Joined.h"
+#include "MainLayout.h"
 #include "MainWindow.h"
 #include "PhaseCategory.h"
 
@@ -24,9 +22,6 @@ using runtime::ControlLayout;
 using runtime::Twips;
 
 namespace {
-
-// Element button N is "Command" followed by N.
-constexpr std::string_view ButtonPrefix = "Command";
 
 constexpr Twips ButtonWidth = 675;
 constexpr Twips ButtonHeight = 750;
@@ -206,14 +201,20 @@ std::string ShownSymbol(int element, std::string_view symbol)
 std::string NameOrNumber(int element)
 {
     const std::string_view name = catalogue::ElementAt(element).Name;
-    return name != catalogue::NoValue ? std::string(name) : "Element " + Decimal(element);
+    return name != catalogue::NoValue ? std::string(name) : display::Joined({"Element ", Decimal(element)});
 }
 
 } // namespace
 
-// The number follows the name only where the name does not already hold it.
-std::string ElementButtonName(int element)
+std::string ElementButtonName(ElementNumber element)
 {
+    return display::Joined({ElementButtonPrefix, Decimal(element.Value())});
+}
+
+// The number follows the name only where the name does not already hold it.
+std::string ElementAccessibleName(ElementNumber number)
+{
+    const int element = number.Value();
     const catalogue::ElementRecord& record = catalogue::ElementAt(element);
     std::string name = NameOrNumber(element);
     if (record.Symbol != catalogue::NoValue)
@@ -221,23 +222,25 @@ std::string ElementButtonName(int element)
     return record.Name != catalogue::NoValue ? name.append(", ").append(Decimal(element)) : name;
 }
 
-std::string ElementButtonDescription(int element)
+std::string ElementAccessibleDescription(ElementNumber element)
 {
-    return std::string(LookOf(CategoryOf(element)).StateWords) + ", " + display::SpokenPlace(element);
+    return display::Joined(
+        {LookOf(CategoryOf(element.Value())).StateWords, ", ", display::SpokenPlace(element.Value())});
 }
 
 std::vector<ControlLayout> ElementGridRows()
 {
     std::vector<ControlLayout> rows;
     rows.reserve(catalogue::ElementCount);
-    for (int element = 1; element <= catalogue::ElementCount; ++element) {
+    for (const ElementNumber number : AllElements()) {
+        const int element = number.Value();
         const catalogue::ElementRecord& record = catalogue::ElementAt(element);
         const std::string shown = ShownSymbol(element, record.Symbol);
         const Placement cell = PlacementOf(element);
         const CategoryLook& look = LookOf(CategoryOf(element));
         rows.push_back({
             .Kind = ControlKind::GraphicalButton,
-            .Name = ElementButton(element),
+            .Name = ElementButtonName(number),
             .Caption = Decimal(element) + std::string(BlanksOf(element), ' ') + shown,
             .Box = {cell.Left, cell.Top, ButtonWidth, ButtonHeight},
             .Font = {.Points = 12},
@@ -248,28 +251,9 @@ std::vector<ControlLayout> ElementGridRows()
     return rows;
 }
 
-std::string ElementButton(int element) { return std::string(ButtonPrefix) + Decimal(element); }
-
-std::optional<int> ElementOfButton(std::string_view control)
+std::string ElementToolTip(ElementNumber element)
 {
-    if (!control.starts_with(ButtonPrefix) || control.size() == ButtonPrefix.size())
-        return std::nullopt;
-    const std::string_view digits = control.substr(ButtonPrefix.size());
-    int element = 0;
-    const char* const end = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data(), end, element);
-    if (error != std::errc{} || stop != end || digits.front() == '0' || element < 1 ||
-        element > catalogue::ElementCount)
-        return std::nullopt;
-    return element;
-}
-
-std::string ElementToolTip(std::string_view control)
-{
-    const std::optional<int> element = ElementOfButton(control);
-    if (!element)
-        return {};
-    return NameOrNumber(*element).append(" \u2014 ").append(LookOf(CategoryOf(*element)).StateWords);
+    return NameOrNumber(element.Value()).append(" \u2014 ").append(LookOf(CategoryOf(element.Value())).StateWords);
 }
 
 } // namespace karvelo::windows

@@ -18,34 +18,28 @@
 
 namespace karvelo::windows {
 
-using runtime::ControlKind;
 using runtime::ControlLayout;
 using runtime::Event;
 
-namespace {
-
-// A command button of the main window.
-struct CommandButton {
-    std::string_view Name;
-    std::string_view Caption;
-    runtime::Rect Box;
-    int TabIndex = 0;
-};
-
-constexpr CommandButton AboutButton{"Command119", "&About", {1950, 1320, 975, 495}, 130};
-constexpr CommandButton ExitButton{"Command120", "&Exit", {3030, 1320, 975, 495}, 131};
-
-ControlLayout LayoutOf(const CommandButton& button)
+std::string ObjectNameOf(Role role)
 {
-    return {.Kind = ControlKind::Button,
-            .Name = std::string(button.Name),
-            .Caption = std::string(button.Caption),
-            .Box = button.Box,
-            .Font = {.Points = 12},
-            .TabIndex = button.TabIndex};
+    if (role.Of == Part::ElementButton) {
+        const std::optional<ElementNumber> element = ElementNumber::Of(role.Which);
+        return element ? ElementButtonName(*element) : std::string();
+    }
+    const Row* row = FindRow(role);
+    return row ? std::string(row->Name) : std::string();
 }
 
-} // namespace
+std::optional<Role> RoleOf(std::string_view name)
+{
+    if (const std::optional<ElementNumber> element = ElementOfButtonName(name))
+        return role::Element(*element);
+    for (const Row& row : FixedRows)
+        if (row.Name == name)
+            return row.Is;
+    return std::nullopt;
+}
 
 runtime::WindowLayout MainWindowLayout()
 {
@@ -60,10 +54,8 @@ runtime::WindowLayout MainWindowLayout()
         .Icon = resources::ProgramIconXpm(),
         .Controls = ElementGridRows(),
     };
-    layout.Controls.push_back(LayoutOf(AboutButton));
-    layout.Controls.push_back(LayoutOf(ExitButton));
-    for (auto* region : {&LegendAndHeadingRows, &PropertiesFrameRows})
-        for (ControlLayout& row : region()) layout.Controls.push_back(std::move(row));
+    layout.Controls.reserve(layout.Controls.size() + FixedRows.size());
+    for (const Row& row : FixedRows) layout.Controls.push_back(row.Layout());
     return layout;
 }
 
@@ -73,7 +65,7 @@ Chart::Chart(runtime::FormRuntime& forms) : forms_(forms)
     forms_.AddWindow(MainWindowLayout());
     forms_.AddWindow(AboutWindowLayout());
 
-    // Each slot is shown by the main window's label that SlotName names.
+    // Each slot is shown by the main window's label whose role is its value.
     panel_.SetObserver([this](display::PanelSlot slot, const std::string& text) {
         runtime::FormRuntime::SetCaption(*slotLabels_[static_cast<std::size_t>(slot)], text);
     });
@@ -82,58 +74,77 @@ Chart::Chart(runtime::FormRuntime& forms) : forms_(forms)
     constexpr std::string_view main = MainWindowName;
     forms_.On(main, "", Event::Load, [this] { Loaded(); });
     forms_.On(main, "", Event::Activate, [this] { forms_.SetVisible(AboutWindowName, false); });
-    for (int element = 1; element <= catalogue::ElementCount; ++element)
-        forms_.On(main, ElementButton(element), Event::Click, [this, element] { Select(element); });
-    forms_.On(main, AboutButton.Name, Event::Click, [this] { forms_.SetVisible(AboutWindowName, true); });
-    forms_.On(main, ExitButton.Name, Event::Click, [this] { forms_.End(); });
+    for (const ElementNumber element : AllElements())
+        forms_.On(main, ElementButtonName(element), Event::Click, [this, element] { Select(element); });
+    forms_.On(main, NameOf(role::AboutCommand()), Event::Click,
+              [this] { forms_.SetVisible(AboutWindowName, true); });
+    forms_.On(main, NameOf(role::ExitCommand()), Event::Click, [this] { forms_.End(); });
     WireAboutWindow(forms_);
 }
+
+QWidget& Chart::Control(Role role) { return forms_.Control(MainWindowName, ObjectNameOf(role)); }
 
 // The element found takes the focus and is selected as a click selects it,
 // once per search: "unun" selects Ununnilium at its second letter and not
 // again at the third and fourth. A text that finds nothing changes nothing.
 void Chart::FindAndSelect(std::string_view typed)
 {
-    const std::optional<int> element = catalogue::FindElement(typed);
-    const bool foundBefore = typed.size() > 1 && element == lastFound_;
-    lastFound_ = element;
-    if (element && !foundBefore)
-        runtime::FocusAndClick(forms_.Control(MainWindowName, ElementButton(*element)));
+    const std::optional<int> found = catalogue::FindElement(typed);
+    const bool foundBefore = typed.size() > 1 && found == lastFound_;
+    lastFound_ = found;
+    if (const std::optional<ElementNumber> element = ElementNumber::Of(found.value_or(0)); element && !foundBefore)
+        runtime::FocusAndClick(Control(role::Element(*element)));
 }
 
-// The captions as the frame shows them. Before any selection the clipboard
-// keeps what it has.
+// The rows as the frame shows them, in its reading order. Before any
+// selection the clipboard keeps what it has.
 void Chart::CopyPanel()
 {
-    const display::CaptionOf caption = [this](display::PanelSlot slot) {
-        return forms_.Caption(MainWindowName, CaptionLabelOf(slot));
+    std::vector<display::CaptionedRow> rows;
+    const auto captionOf = [this](display::PanelSlot slot) {
+        return forms_.Caption(MainWindowName, ObjectNameOf(role::Caption(slot)));
     };
-    const std::string text = display::PanelPlainText(panel_, caption);
+    for (const display::PanelSlot slot : frame::ReadingOrder()) rows.push_back({captionOf(slot), slot});
+    rows.push_back({captionOf(display::SubshellSlot(1)), display::SubshellSlot(1)});
+    const std::string text = display::PanelPlainText(panel_, rows);
     if (!text.empty())
-        runtime::SetClipboard(text, display::PanelHtml(panel_, caption));
+        runtime::SetClipboard(text, display::PanelHtml(panel_, rows));
 }
+
+namespace {
+
+// Asked by the control's objectName: an element button's tooltip, or a
+// legend swatch's.
+std::string ToolTipOf(std::string_view control)
+{
+    const std::optional<Role> role = RoleOf(control);
+    if (!role)
+        return {};
+    switch (role->Of) {
+    case Part::ElementButton: return ElementToolTip(*ElementNumber::Of(role->Which));
+    case Part::LegendSwatch: return SwatchToolTip(static_cast<PhaseCategory>(role->Which));
+    default: return {};
+    }
+}
+
+} // namespace
 
 void Chart::Loaded()
 {
     for (display::PanelSlot slot : display::AllSlots())
-        slotLabels_[static_cast<std::size_t>(slot)] = &forms_.Control(MainWindowName, display::SlotName(slot));
+        slotLabels_[static_cast<std::size_t>(slot)] = &Control(role::Value(slot));
     panel_.ClearPanel();
     runtime::InstallHooks(forms_.Window(MainWindowName),
                           {
                               .Typed = [this](std::string_view typed) { FindAndSelect(typed); },
                               .Copy = [this] { CopyPanel(); },
-                              .ToolTip =
-                                  [](std::string_view control) {
-                                      std::string tip = ElementToolTip(control);
-                                      return tip.empty() ? SwatchToolTip(control) : tip;
-                                  },
+                              .ToolTip = ToolTipOf,
                               .Menu = MenuEntries(),
                               .MenuFont = {.Face = resources::LayoutFontFace, .Points = 9.75},
                           });
 
     std::vector<QWidget*> elementButtons;
-    for (int element = 1; element <= catalogue::ElementCount; ++element)
-        elementButtons.push_back(&forms_.Control(MainWindowName, ElementButton(element)));
+    for (const ElementNumber element : AllElements()) elementButtons.push_back(&Control(role::Element(element)));
     runtime::MoveFocusWithArrowKeys(std::move(elementButtons));
 
     // Kept, not asked: the facts are asked for only when an assistive
@@ -162,27 +173,32 @@ std::vector<runtime::MenuEntry> Chart::MenuEntries()
     };
 }
 
-void Chart::Select(int element)
+void Chart::Select(ElementNumber element)
 {
-    display::SelectElement(panel_, element);
-    const int before = std::exchange(shown_, element);
+    display::SelectElement(panel_, element.Value());
+    const std::optional<ElementNumber> before = ElementNumber::Of(std::exchange(shown_, element.Value()));
     if (!runtime::AssistiveTechnologyListens())
         return;
-    if (before != 0 && before != element)
-        runtime::FactsChanged(forms_.Control(MainWindowName, ElementButton(before)));
-    runtime::FactsChanged(forms_.Control(MainWindowName, ElementButton(element)));
+    if (before && before != element)
+        runtime::FactsChanged(Control(role::Element(*before)));
+    runtime::FactsChanged(Control(role::Element(element)));
     runtime::Announce(forms_.Window(MainWindowName), display::SpokenSummary(panel_));
 }
 
 runtime::AccessibleFacts Chart::FactsOf(std::string_view control) const
 {
-    if (const std::optional<int> element = ElementOfButton(control))
-        return {.Name = ElementButtonName(*element),
-                .Description = ElementButtonDescription(*element),
-                .Selected = *element == shown_};
-    if (auto facts = LegendFacts(control))
+    const std::optional<Role> role = RoleOf(control);
+    if (!role)
+        return {};
+    if (role->Of == Part::ElementButton) {
+        const ElementNumber element = *ElementNumber::Of(role->Which);
+        return {.Name = ElementAccessibleName(element),
+                .Description = ElementAccessibleDescription(element),
+                .Selected = element.Value() == shown_};
+    }
+    if (auto facts = LegendFacts(*role))
         return *facts;
-    if (auto facts = PropertiesFrameFacts(control, panel_))
+    if (auto facts = PropertiesFrameFacts(*role, panel_))
         return *facts;
     return {};
 }

@@ -14,7 +14,10 @@
 #include <vector>
 
 #include "Accessibility.h"
+#include "ChartRoles.h"
 #include "FormRuntime.h"
+#include "MainLayout.h"
+#include "PhaseCategory.h"
 #include "PropertyPanel.h"
 #include "WindowHooks.h"
 
@@ -22,43 +25,29 @@ class QWidget;
 
 namespace karvelo::windows {
 
-inline constexpr std::string_view MainWindowName = "Form1";
 // The main window's pale yellow, 0x00BBGGRR.
 inline constexpr runtime::Colour ChartBackColour = 0x00C0FFFF;
 
-// The rows of the main window, by region; MainWindowLayout joins them.
+// The element buttons' rows, generated from the chart's cells; the main
+// window's layout joins them and the fixed rows of MainLayout.h.
 std::vector<runtime::ControlLayout> ElementGridRows();
-std::vector<runtime::ControlLayout> LegendAndHeadingRows();
-std::vector<runtime::ControlLayout> PropertiesFrameRows();
 runtime::WindowLayout MainWindowLayout();
 
-// The layout name of the element's button ("Command26" for iron), and the
-// element whose button a control is ("Command26": 26).
-std::string ElementButton(int element);
-std::optional<int> ElementOfButton(std::string_view control);
-
-// The caption label before a slot of the Properties frame, the
-// configuration row's before its first subshell; empty for a slot without
-// one.
-std::string_view CaptionLabelOf(display::PanelSlot slot);
-
 // What hovering shows, worked out only when asked: an element button's name
-// and state in words ("Iron — solid"), a legend swatch's meaning; the
-// empty text for any other control.
-std::string ElementToolTip(std::string_view control);
-std::string SwatchToolTip(std::string_view control);
+// and state in words ("Iron \u2014 solid"), a legend swatch's meaning.
+std::string ElementToolTip(ElementNumber element);
+std::string SwatchToolTip(PhaseCategory category);
 
 // What assistive technology is told of each region's controls, beyond their
-// captions: the facts of one control (none for a control the region does
-// not hold) and the caption labels that name other controls.
+// captions: the facts of one control (none for a role the region does not
+// have) and the caption labels that name other controls.
 // "Iron, Fe, 26", "Element 111", "Element 114, Uuq"; the state and the
 // place in words, "solid, period 4, group 8 A".
-std::string ElementButtonName(int element);
-std::string ElementButtonDescription(int element);
-std::optional<runtime::AccessibleFacts> LegendFacts(std::string_view control);
+std::string ElementAccessibleName(ElementNumber element);
+std::string ElementAccessibleDescription(ElementNumber element);
+std::optional<runtime::AccessibleFacts> LegendFacts(Role role);
 std::vector<runtime::LabelRelation> LegendRelations();
-std::optional<runtime::AccessibleFacts> PropertiesFrameFacts(std::string_view control,
-                                                             const display::PropertyPanel& panel);
+std::optional<runtime::AccessibleFacts> PropertiesFrameFacts(Role role, const display::PropertyPanel& panel);
 std::vector<runtime::LabelRelation> PropertiesFrameRelations();
 
 class Chart {
@@ -69,6 +58,9 @@ public:
     const display::PropertyPanel& Panel() const { return panel_; }
 
 private:
+    // The main window's control with the role (building the window if need
+    // be).
+    QWidget& Control(Role role);
     // The main window's Load: the slot labels looked up, the panel cleared,
     // the keys, tooltips and what assistive technology is told set up.
     void Loaded();
@@ -77,7 +69,7 @@ private:
     std::vector<runtime::MenuEntry> MenuEntries();
     // Fills the panel with the element, and has a listening screen reader
     // say what it shows.
-    void Select(int element);
+    void Select(ElementNumber element);
     runtime::AccessibleFacts FactsOf(std::string_view control) const;
 
     runtime::FormRuntime& forms_;

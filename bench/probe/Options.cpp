@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+#include "Options.h"
+
+#include <string_view>
+
+namespace probe {
+
+namespace {
+
+// "A,B,…" with exactly `count` integers.
+std::vector<int> ParseList(std::string_view text, std::size_t count)
+{
+    std::vector<int> values;
+    while (true) {
+        const auto comma = text.find(',');
+        const auto value = ParseInt(text.substr(0, comma));
+        if (!value)
+            Fail("not a list of integers: " + std::string(text));
+        values.push_back(static_cast<int>(*value));
+        if (comma == std::string_view::npos)
+            break;
+        text.remove_prefix(comma + 1);
+    }
+    if (values.size() != count)
+        Fail("wrong number of values in a coordinate list");
+    return values;
+}
+
+} // namespace
+
+Options ParseOptions(int argc, char* argv[])
+{
+    Options options;
+    int i = 1;
+    auto value = [&](std::string_view name) -> std::string_view {
+        if (i + 1 >= argc)
+            Fail("missing value after " + std::string(name));
+        return argv[++i];
+    };
+    for (; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--") {
+            ++i;
+            break;
+        }
+        if (arg == "--quiet")
+            options.QuietMs = static_cast<int>(ParseInt(value(arg)).value_or(-1));
+        else if (arg == "--clicks")
+            options.Clicks = static_cast<int>(ParseInt(value(arg)).value_or(-1));
+        else if (arg == "--area") {
+            const auto v = ParseList(value(arg), 4);
+            options.Area = Box{v[0], v[1], v[2], v[3]};
+        } else if (arg == "--at") {
+            const auto v = ParseList(value(arg), 2);
+            options.Targets.emplace_back(v[0], v[1]);
+        } else if (arg == "--idle")
+            options.IdleMs = static_cast<int>(ParseInt(value(arg)).value_or(-1));
+        else if (arg == "--log")
+            options.Log = std::string(value(arg));
+        else if (arg == "--verbose")
+            options.Verbose = true;
+        else
+            Fail("unknown option " + std::string(arg));
+    }
+    for (; i < argc; ++i) options.Command.push_back(argv[i]);
+    options.Command.push_back(nullptr);
+    if (options.Command.size() < 2)
+        Fail("no program given after --");
+    if (options.QuietMs <= 0 || options.Clicks < 0 || options.IdleMs < 0)
+        Fail("bad --quiet, --clicks or --idle");
+    if (options.Clicks > 0 && (!options.Area || options.Targets.empty()))
+        Fail("--clicks needs --area and at least one --at");
+    return options;
+}
+
+} // namespace probe

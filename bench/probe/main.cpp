@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: MIT
+// bench_probe: starts one program on the current X display and times it as
+// the screen sees it. It watches the root window for the program's top-level
+// window being mapped (MapNotify of the window manager's frame) and for every
+// change of the screen's contents (X DAMAGE, raw rectangles), and calls the
+// window painted once the screen has stayed unchanged for a quiet spell after
+// something was drawn inside it. Then it reads the process's CPU time and
+// memory from /proc, optionally clicks the window with XTest and times each
+// repaint of a given area (from the button's release, which is when a push
+// button acts, to the last change inside the area), and kills the program.
+//
+//   bench_probe [--quiet MS] [--clicks N --area X,Y,W,H --at X,Y ...]
+//               [--idle MS] [--log FILE] [--verbose] -- PROGRAM [ARGUMENTS...]
+//
+// With --idle it waits, once the window is painted, until neither the screen
+// nor the process's CPU time has changed for MS milliseconds, and then ends
+// the program with SIGTERM and waits for it, so that a tool it runs under
+// (callgrind) can write what it counted; work done after the first paint
+// counts as long as it comes before that idle spell.
+//
+// Coordinates of --area and --at are in the program's client area. It prints
+// one line "map_us=… paint_us=… cpu_us=… cpu_stat_ms=… pss_kb=…
+// private_dirty_kb=…" and, with --clicks, one line "click_us=…" per click
+// (click_us=-1 when no repaint of the area came within two seconds).
+// It does not judge what was drawn, and it measures nothing after the kill.
+
+#include <X11/extensions/XTest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <optional>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
+
+#include "Options.h"
+#include "ProbeBasics.h"
+#include "ProcessFigures.h"
+#include "ScreenWatch.h"
+
+namespace probe {
+
+namespace {
+
+using std::chrono::milliseconds;
+
+pid_t Launch(const Options& options)
+{
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        Fail("fork failed");
+    if (pid == 0) {
+        const int log = ::open(options.Log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        if (log >= 0) {
+            ::dup2(log, 1);
+            ::dup2(log, 2);
+        }
+        ::execvp(options.Command[0], options.Command.data());
+        ::_exit(127);
+    }
+    return pid;
+}
+
+void Stop(pid_t pid)
+{
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+}
+
+// The program, from its exec until its top-level window was mapped.
+struct Started {
+    pid_t Pid = 0;
+    Clock::time_point Exec;
+    Clock::time_point Mapped;
+    Box Client; // the window's client area on the screen
+};
+
+// Starts the program and waits (30 s at most) for its window to be mapped;
+// fails, ending the program, when none comes.
+Started StartAndWaitForWindow(ScreenWatch& screen, const Options& options)
+{
+    Started started;
+    started.Exec = Clock::now();
+    started.Pid = Launch(options);
+    Window client = 0;
+    if (!screen.Watch(started.Exec + milliseconds(30000), [&](const ScreenWatch::Report& report) {
+            if (!report.Mapped)
+                return false;
+            client = screen.FindClient(report.Mapped, started.Pid);
+            started.Mapped = report.At;
+            return client != 0;
+        })) {
+        Stop(started.Pid);
+        Fail("the program's window was never mapped");
+    }
+    started.Client = screen.OnScreen(client);
+    return started;
+}
+
+// Painted: something was drawn inside the client area, and then the whole
+// screen stayed unchanged for the quiet spell. Returns the time of the last
+// change; fails, ending the program, when that did not happen within 30 s
+// of the map.
+Clock::time_point WaitForPaint(ScreenWatch& screen, const Started& started, milliseconds quiet)
+{
+    Clock::time_point lastDamage = started.Mapped;
+    bool drawnInside = false;
+    const auto paintDeadline = started.Mapped + milliseconds(30000);
+    while (true) {
+        const bool changed =
+            screen.Watch(std::min(Clock::now() + quiet, paintDeadline), [&](const ScreenWatch::Report& report) {
+                if (!report.Damaged)
+                    return false;
+                lastDamage = report.At;
+                drawnInside = drawnInside || report.Damaged->Meets(started.Client);
+                return true;
+            });
+        if (!changed && drawnInside)
+            return lastDamage;
+        if (Clock::now() >= paintDeadline) {
+            Stop(started.Pid);
+            Fail("the program's window was never painted");
+        }
+    }
+}
+
+// The line "map_us=… paint_us=… cpu_us=… cpu_stat_ms=… pss_kb=… private_dirty_kb=…".
+void ReportStart(const Started& started, Clock::time_point painted)
+{
+    const std::int64_t cpuStat = StatCpuMillis(started.Pid);
+    const std::int64_t cpu = ThreadsCpuMicros(started.Pid);
+    const std::string memory = ReadFile("/proc/" + Num(started.Pid) + "/smaps_rollup");
+    Write(1, "map_us=" + Num(MicrosSince(started.Exec, started.Mapped)) +
+                 " paint_us=" + Num(MicrosSince(started.Exec, painted)) + " cpu_us=" + Num(cpu) +
+                 " cpu_stat_ms=" + Num(cpuStat) + " pss_kb=" + Num(Field(memory, "Pss")) +
+                 " private_dirty_kb=" + Num(Field(memory, "Private_Dirty")) + "\n");
+}
+
+// Waits until neither the screen nor the process's CPU time (in clock ticks)
+// changed for `idle`, then ends the process with SIGTERM and waits for it.
+void EndWhenIdle(ScreenWatch& screen, pid_t pid, milliseconds idle)
+{
+    const auto deadline = Clock::now() + std::chrono::minutes(5);
+    std::int64_t cpu = StatCpuMillis(pid);
+    while (true) {
+        const bool drawn = screen.Watch(
+            Clock::now() + idle, [](const ScreenWatch::Report& report) { return report.Damaged.has_value(); });
+        const std::int64_t now = StatCpuMillis(pid);
+        if (!drawn && now == cpu)
+            break;
+        cpu = now;
+        if (Clock::now() >= deadline) {
+            Stop(pid);
+            Fail("the program never came to rest");
+        }
+    }
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    Write(1, "idle_cpu_ms=" + Num(cpu) + "\n");
+}
+
+// One click at a point of the screen: the pointer moves there, the button
+// goes down, and from its release the time until the last repaint of `area`
+// (in root coordinates) before 50 ms without one, or nothing when no repaint
+// of the area came within two seconds.
+std::optional<std::int64_t> TimeClick(ScreenWatch& screen, int x, int y, const Box& area)
+{
+    Display* dpy = screen.Dpy();
+    XTestFakeMotionEvent(dpy, -1, x, y, CurrentTime);
+    XFlush(dpy);
+    screen.Settle(milliseconds(30), milliseconds(2000));
+
+    // A button acts on its release; the pressed look is drawn first.
+    XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
+    XFlush(dpy);
+    screen.Settle(milliseconds(30), milliseconds(2000));
+    const auto click = Clock::now();
+    screen.Note(click, "release");
+    XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
+    XFlush(dpy);
+    std::optional<Clock::time_point> repainted;
+    const auto clickDeadline = click + milliseconds(2000);
+    while (Clock::now() < clickDeadline) {
+        const bool changed = screen.Watch(std::min(Clock::now() + milliseconds(50), clickDeadline),
+                                          [&](const ScreenWatch::Report& report) {
+                                              if (!report.Damaged)
+                                                  return false;
+                                              if (report.Damaged->Meets(area))
+                                                  repainted = report.At;
+                                              return true;
+                                          });
+        if (!changed && repainted)
+            break;
+    }
+    if (!repainted)
+        return std::nullopt;
+    return MicrosSince(click, *repainted);
+}
+
+// The clicks of --clicks, at the --at points in turn, each as a line
+// "click_us=…".
+void TimeClicks(ScreenWatch& screen, const Options& options, const Box& client)
+{
+    // The area to watch and the targets, from client to root coordinates.
+    Box area = *options.Area;
+    area.X += client.X;
+    area.Y += client.Y;
+    for (int i = 0; i < options.Clicks; ++i) {
+        const auto [x, y] = options.Targets[static_cast<std::size_t>(i) % options.Targets.size()];
+        const auto took = TimeClick(screen, client.X + x, client.Y + y, area);
+        Write(1, "click_us=" + (took ? Num(*took) : std::string("-1")) + "\n");
+    }
+}
+
+} // namespace
+
+} // namespace probe
+
+int main(int argc, char* argv[])
+{
+    using namespace probe;
+    using std::chrono::milliseconds;
+    const Options options = ParseOptions(argc, argv);
+    ScreenWatch screen(options.Verbose);
+
+    // Whatever the last program left behind (its window going away) must be
+    // over before the clock starts.
+    if (!screen.Settle(milliseconds(150), milliseconds(10000)))
+        Fail("the screen never came to rest before the start");
+
+    const Started started = StartAndWaitForWindow(screen, options);
+    ReportStart(started, WaitForPaint(screen, started, milliseconds(options.QuietMs)));
+
+    if (options.IdleMs > 0) {
+        EndWhenIdle(screen, started.Pid, milliseconds(options.IdleMs));
+        return 0;
+    }
+    if (options.Clicks > 0)
+        TimeClicks(screen, options, started.Client);
+    Stop(started.Pid);
+    return 0;
+}

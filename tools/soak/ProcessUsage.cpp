@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: MIT
+#include "ProcessUsage.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+#include <QThreadPool>
+#include <QToolTip>
+
+#include <fstream>
+#include <string_view>
+
+#include "Driver.h"
+#include "SoakText.h"
+
+namespace karvelo::soak {
+
+namespace {
+
+// The number after "Key:" on the line starting with Key in a /proc file, in kB.
+long long ProcField(const char* file, std::string_view key)
+{
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.starts_with(key) || line.size() <= key.size() || line[key.size()] != ':')
+            continue;
+        std::string_view rest(line);
+        rest.remove_prefix(key.size() + 1);
+        while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+        return ParseNumber(rest.substr(0, rest.find(' '))).value_or(-1);
+    }
+    return -1;
+}
+
+} // namespace
+
+Sample Measure()
+{
+    // Qt fades a tooltip out over a moment before it deletes it.
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+        Print("warning: a tooltip stayed up");
+    Driver::Settle();
+    QThreadPool::globalInstance()->waitForDone();
+    QStringList files;
+    const QDir descriptors("/proc/self/fd");
+    for (const QFileInfo& entry : descriptors.entryInfoList(QDir::Files | QDir::System))
+        files << entry.fileName() + " " + entry.symLinkTarget();
+    return {ProcField("/proc/self/status", "VmRSS"),   ProcField("/proc/self/smaps_rollup", "Pss"),
+            static_cast<long long>(files.size()),      static_cast<long long>(QApplication::allWidgets().size()),
+            ProcField("/proc/self/status", "Threads"), files};
+}
+
+std::string Figures(const Sample& sample)
+{
+    return "RSS " + Number(sample.RssKb) + " kB, PSS " + Number(sample.PssKb) + " kB, descriptors " +
+           Number(sample.Descriptors) + ", widgets " + Number(sample.Widgets) + ", threads " +
+           Number(sample.Threads);
+}
+
+bool Level(const std::vector<Sample>& samples)
+{
+    if (samples.size() < 2)
+        return true;
+    const Sample& warm = samples.front(); // after the first 10,000 events: warm-up done
+    const Sample& last = samples.back();
+    const long long intervals = static_cast<long long>(samples.size()) - 1;
+    const long long growth = last.RssKb - warm.RssKb;
+    const long long pssGrowth = last.PssKb - warm.PssKb;
+    Print("after warm-up (" + Number(intervals) + " x 10000 events): RSS " + Number(warm.RssKb) + " -> " +
+          Number(last.RssKb) + " kB, " + Number(growth / intervals) + " kB per 10000 events (" + Number(growth) +
+          " kB in all); PSS " + Number(warm.PssKb) + " -> " + Number(last.PssKb) + " kB (" + Number(pssGrowth) +
+          " kB)");
+    bool flat = true;
+    for (const Sample& sample : samples)
+        flat = flat && sample.Descriptors == warm.Descriptors && sample.Widgets == warm.Widgets;
+    Print(std::string("descriptors and widgets ") + (flat ? "flat" : "NOT flat") + ": " +
+          Number(warm.Descriptors) + " -> " + Number(last.Descriptors) + " descriptors, " + Number(warm.Widgets) +
+          " -> " + Number(last.Widgets) + " widgets");
+    const bool slim = growth <= AllowedGrowthKb * intervals;
+    if (!slim)
+        Print("the resident set grew by more than " + Number(AllowedGrowthKb) + " kB per 10000 events");
+    return flat && slim;
+}
+
+} // namespace karvelo::soak

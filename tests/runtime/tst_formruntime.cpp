@@ -1209,6 +1209,23 @@ private slots:
             QVERIFY_THROWS_EXCEPTION(RuntimeError, ToQColor(colour));
     }
 
+    // A widget the program adds to a window is no control of its layout:
+    // the page leaves it out, whatever it paints on the screen.
+    void pageHoldsOnlyTheLayoutsControls()
+    {
+        Chart chart;
+        QVERIFY(chart.Launch());
+        auto* added = new QWidget(&chart.Main());
+        added->setAutoFillBackground(true);
+        QPalette red = added->palette();
+        red.setColor(added->backgroundRole(), Qt::red);
+        added->setPalette(red);
+        added->setGeometry(300, 100, 50, 20);
+        added->show();
+        QCOMPARE(Sample(Render(chart.Main()), QPoint(310, 105)), QColor(Qt::red));
+        QCOMPARE(PageImage(chart.Main(), 1).pixelColor(310, 105), QColor(255, 255, 192));
+    }
+
     void outputModuleNotFound()
     {
         QString reason;

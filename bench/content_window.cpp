@@ -34,10 +34,8 @@ namespace {
 
 using karvelo::runtime::ControlKind;
 using karvelo::runtime::ControlLayout;
-using karvelo::runtime::TwipsPerPixel;
+using karvelo::runtime::ToPixels;
 using karvelo::runtime::WindowLayout;
-
-int Px(int twips) { return static_cast<int>(std::lround(twips / double(TwipsPerPixel))); }
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -85,7 +83,7 @@ std::unique_ptr<QWidget> Build(const WindowLayout& layout, const std::set<std::s
 {
     auto window = std::make_unique<QWidget>();
     window->setWindowTitle(Text(layout.Caption));
-    window->setFixedSize(Px(layout.ClientWidth), Px(layout.ClientHeight));
+    window->setFixedSize(ToPixels(layout.ClientWidth), ToPixels(layout.ClientHeight));
     std::map<std::string, QWidget*> frames;
     for (const ControlLayout& row : layout.Controls) {
         QWidget* parent = row.Parent.empty() ? window.get() : frames.at(row.Parent);
@@ -97,8 +95,8 @@ std::unique_ptr<QWidget> Build(const WindowLayout& layout, const std::set<std::s
         font.setPixelSize(static_cast<int>(std::lround(row.Font.Points * 96.0 / 72.0)));
         font.setWeight(static_cast<QFont::Weight>(row.Font.Weight));
         widget->setFont(font);
-        const int height = row.Kind == ControlKind::Line ? std::max(row.LineWidth, 1) : Px(row.Box.Height);
-        widget->setGeometry(Px(row.Box.Left), Px(row.Box.Top), Px(row.Box.Width), height);
+        const int height = row.Kind == ControlKind::Line ? std::max(row.LineWidth, 1) : ToPixels(row.Box.Height);
+        widget->setGeometry(ToPixels(row.Box.Left), ToPixels(row.Box.Top), ToPixels(row.Box.Width), height);
     }
     return window;
 }

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "Accessibility.h"
 
+#include "AccessibleInterfaces.h"
 #include "Controls.h"
 #include "FormRuntime.h"
+#include "FormWindow.h"
 #include "Utf8.h"
 
-#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QKeySequence>
-#include <QLabel>
 #include <QPointer>
 #include <QWindow>
 
@@ -18,41 +17,38 @@
 
 namespace karvelo::runtime {
 
-using detail::ToQString;
-
 namespace {
 
+using detail::Control;
+using detail::ControlOf;
 using Relations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
-
-// "&About" → "About"; "&&" stands for one "&".
-QString WithoutAccessKey(const QString& caption)
-{
-    QString text;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&' && i + 1 < caption.size())
-            ++i;
-        text += caption[i];
-    }
-    return text;
-}
-
-detail::FormWindow* FormWindowOf(const QWidget* widget)
-{
-    return widget ? dynamic_cast<detail::FormWindow*>(widget->window()) : nullptr;
-}
 
 const WindowAccessibility* DescriptionOf(const QWidget* widget)
 {
-    const detail::FormWindow* window = FormWindowOf(widget);
+    const detail::FormWindow* window = detail::FormWindowOf(widget);
     return window ? window->Accessible.get() : nullptr;
 }
 
-class ControlFace;
-ControlFace* FaceOf(QWidget* widget);
+// What the program says of a control, asked now.
+AccessibleFacts FactsOf(const Control& control)
+{
+    const WindowAccessibility* description = DescriptionOf(&control.Widget());
+    if (!description || !description->Facts)
+        return {};
+    return description->Facts(control.Layout().Name);
+}
 
-// A runtime window or control, and the controls that stand in it as the
-// children an assistive technology is shown; otherwise as Qt describes a
-// plain widget.
+// Whether an assistive technology is shown the widget: any widget but a
+// control that its kind or the program hides.
+bool IsExposed(QWidget& widget)
+{
+    const Control* control = ControlOf(&widget);
+    return control == nullptr || (control->IsExposed() && !FactsOf(*control).Hidden);
+}
+
+// A runtime window or control, and the controls in it as the children an
+// assistive technology is shown, in the order they were built; otherwise as
+// Qt describes a plain widget.
 class RuntimeFace : public QAccessibleWidget {
 public:
     using QAccessibleWidget::QAccessibleWidget;
@@ -75,91 +71,42 @@ public:
     }
 
 private:
-    // The child controls an assistive technology is shown, in build order.
-    std::vector<QWidget*> Children() const;
+    std::vector<QWidget*> Children() const
+    {
+        std::vector<QWidget*> children;
+        for (QWidget* child : widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!child->isWindow() && IsExposed(*child))
+                children.push_back(child);
+        return children;
+    }
 };
 
-// A control of a runtime window. Its layout row is found by name on the
-// first question, not when Qt creates the interface, which happens while the
-// widget is still being built.
+// A control of a runtime window, presented as its kind says, with what the
+// program adds. Its control is looked up on the first question, not when Qt
+// creates the interface, which happens while the widget is still being
+// built.
 class ControlFace : public RuntimeFace {
 public:
     explicit ControlFace(QWidget* widget) : RuntimeFace(widget) {}
 
-    const ControlLayout* Row() const
-    {
-        if (!row_) {
-            const detail::FormWindow* window = FormWindowOf(widget());
-            if (!window || !window->Layout)
-                return nullptr;
-            const std::string name = widget()->objectName().toStdString();
-            for (const ControlLayout& row : window->Layout->Controls)
-                if (row.Name == name)
-                    row_ = &row;
-        }
-        return row_;
-    }
-
-    AccessibleFacts Facts() const
-    {
-        const WindowAccessibility* description = DescriptionOf(widget());
-        const ControlLayout* row = Row();
-        if (!description || !description->Facts || !row)
-            return {};
-        return description->Facts(row->Name);
-    }
-
-    bool IsExposed() const
-    {
-        const ControlLayout* row = Row();
-        if (!row)
-            return true;
-        if (row->Kind == ControlKind::Line)
-            return false;
-        if (const auto* label = qobject_cast<const QLabel*>(widget());
-            row->Kind == ControlKind::Label && label != nullptr && label->text().isEmpty())
-            return false;
-        return !Facts().Hidden;
-    }
-
     QAccessible::Role role() const override
     {
-        const ControlLayout* row = Row();
-        if (!row)
-            return QAccessibleWidget::role();
-        switch (row->Kind) {
-        case ControlKind::Label: return QAccessible::StaticText;
-        case ControlKind::Button:
-        case ControlKind::GraphicalButton: return QAccessible::Button;
-        case ControlKind::Frame: return QAccessible::Grouping;
-        case ControlKind::Line: return QAccessible::Separator;
-        case ControlKind::Swatch:
-        case ControlKind::Image: return QAccessible::Graphic;
-        }
-        return QAccessibleWidget::role();
+        const Control* control = Shown();
+        return control ? control->AccessibleRole() : QAccessibleWidget::role();
     }
 
     QString text(QAccessible::Text which) const override
     {
-        const ControlLayout* row = Row();
-        if (!row)
+        const Control* control = Shown();
+        if (!control)
             return QAccessibleWidget::text(which);
         switch (which) {
         case QAccessible::Name: {
-            const AccessibleFacts facts = Facts();
-            if (!facts.Name.empty())
-                return ToQString(facts.Name);
-            if (const auto* label = qobject_cast<const QLabel*>(widget()))
-                return label->text().trimmed();
-            if (const auto* button = qobject_cast<const QAbstractButton*>(widget()))
-                return WithoutAccessKey(button->text()).trimmed();
-            return ToQString(row->Caption).trimmed();
+            const AccessibleFacts facts = FactsOf(*control);
+            return facts.Name.empty() ? control->AccessibleName() : ToQString(facts.Name);
         }
-        case QAccessible::Description: return ToQString(Facts().Description);
-        case QAccessible::Accelerator:
-            if (const auto* button = qobject_cast<const QAbstractButton*>(widget()))
-                return QKeySequence::mnemonic(button->text()).toString(QKeySequence::NativeText);
-            return {};
+        case QAccessible::Description: return ToQString(FactsOf(*control).Description);
+        case QAccessible::Accelerator: return control->AccessKey();
         default: return QAccessibleWidget::text(which);
         }
     }
@@ -167,9 +114,11 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
-        if (const auto* button = qobject_cast<const QAbstractButton*>(widget()))
-            state.pressed = button->isDown();
-        if (Row() != nullptr && Facts().Selected) {
+        const Control* control = Shown();
+        if (!control)
+            return state;
+        state.pressed = control->IsDown();
+        if (FactsOf(*control).Selected) {
             state.selectable = true;
             state.selected = true;
         }
@@ -180,18 +129,19 @@ public:
     {
         Relations found = QAccessibleWidget::relations(match);
         const WindowAccessibility* description = DescriptionOf(widget());
-        const ControlLayout* row = Row();
-        if (!description || !row)
+        const Control* control = Shown();
+        if (!description || !control)
             return found;
-        auto add = [&](const std::string& name, QAccessible::Relation relation) {
-            auto* other = widget()->window()->findChild<QWidget*>(ToQString(name));
-            if (ControlFace* face = FaceOf(other); face && face->IsExposed())
-                found.append({face, relation});
+        const std::string& name = control->Layout().Name;
+        auto add = [&](const std::string& other, QAccessible::Relation relation) {
+            auto* related = widget()->window()->findChild<QWidget*>(ToQString(other));
+            if (related && ControlOf(related) && IsExposed(*related))
+                found.append({QAccessible::queryAccessibleInterface(related), relation});
         };
         for (const LabelRelation& pair : description->Labels) {
-            if (match.testFlag(QAccessible::Label) && pair.Labelled == row->Name)
+            if (match.testFlag(QAccessible::Label) && pair.Labelled == name)
                 add(pair.Label, QAccessible::Label);
-            if (match.testFlag(QAccessible::Labelled) && pair.Label == row->Name)
+            if (match.testFlag(QAccessible::Labelled) && pair.Label == name)
                 add(pair.Labelled, QAccessible::Labelled);
         }
         return found;
@@ -200,15 +150,14 @@ public:
     QStringList actionNames() const override
     {
         QStringList names = QAccessibleWidget::actionNames();
-        if (qobject_cast<const QAbstractButton*>(widget()))
+        if (IsPressable())
             names.prepend(pressAction());
         return names;
     }
     void doAction(const QString& action) override
     {
-        auto* button = qobject_cast<QAbstractButton*>(widget());
-        if (button && action == pressAction())
-            button->click();
+        if (IsPressable() && action == pressAction())
+            Shown()->Press();
         else
             QAccessibleWidget::doAction(action);
     }
@@ -221,26 +170,20 @@ public:
     }
 
 private:
-    mutable const ControlLayout* row_ = nullptr;
-};
-
-ControlFace* FaceOf(QWidget* widget)
-{
-    return widget ? dynamic_cast<ControlFace*>(QAccessible::queryAccessibleInterface(widget)) : nullptr;
-}
-
-std::vector<QWidget*> RuntimeFace::Children() const
-{
-    std::vector<QWidget*> children;
-    for (QObject* object : widget()->children()) {
-        auto* child = qobject_cast<QWidget*>(object);
-        if (!child || child->isWindow())
-            continue;
-        if (ControlFace* face = FaceOf(child); !face || face->IsExposed())
-            children.push_back(child);
+    Control* Shown() const
+    {
+        if (!control_)
+            control_ = ControlOf(widget());
+        return control_;
     }
-    return children;
-}
+    bool IsPressable() const
+    {
+        const Control* control = Shown();
+        return control != nullptr && control->Kind().RaisesClick;
+    }
+
+    mutable Control* control_ = nullptr;
+};
 
 // The object through which a window has a screen reader say something: a
 // notification that becomes showing with the text as its name. It has no
@@ -347,22 +290,21 @@ private:
 QAccessibleInterface* RuntimeInterface(const QString& /*className*/, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget)
+    const detail::FormWindow* window = detail::FormWindowOf(widget);
+    if (!window)
         return nullptr;
-    if (dynamic_cast<detail::FormWindow*>(widget))
+    if (window == widget)
         return new WindowFace(widget);
-    if (FormWindowOf(widget))
-        return new ControlFace(widget);
-    return nullptr;
+    return new ControlFace(widget);
 }
 
 } // namespace
 
-void InstallAccessibility() { QAccessible::installFactory(RuntimeInterface); }
+void detail::InstallAccessibility() { QAccessible::installFactory(RuntimeInterface); }
 
 void DescribeWindow(QWidget& window, WindowAccessibility description)
 {
-    if (auto* form = dynamic_cast<detail::FormWindow*>(&window))
+    if (detail::FormWindow* form = detail::FormWindowOf(&window); form == &window)
         form->Accessible = std::make_shared<const WindowAccessibility>(std::move(description));
 }
 

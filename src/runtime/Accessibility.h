@@ -35,7 +35,7 @@ struct AccessibleFacts {
     std::string Description{};
     // The one the window shows at the moment, a state without visible mark.
     bool Selected = false;
-    // Not exposed, e.g. one part of a row that another control speaks whole.
+    // Not exposed, e.g. one part of a row that another control names whole.
     bool Hidden = false;
 };
 
@@ -54,9 +54,6 @@ struct WindowAccessibility {
     AccessibleFactsOf Facts{};
     std::vector<LabelRelation> Labels{};
 };
-
-// Installs the interface factory, once; the runtime calls it.
-void InstallAccessibility();
 
 // Gives a built window of the runtime its role, facts and label relations,
 // replacing what it had. Costs no more than keeping them.

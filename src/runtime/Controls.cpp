@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "Controls.h"
 
-#include <QCloseEvent>
+#include "Utf8.h"
+
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
@@ -19,6 +22,7 @@
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -133,24 +137,125 @@ int CeilWidth(const QFont& font, const QString& text)
     return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
 }
 
+// A layout colour for a widget: the palette role the widget paints with and,
+// for a fixed colour, the colour that role takes in the widget's palette.
+struct Paint {
+    QPalette::ColorRole Role = QPalette::NoRole;
+    QColor Fixed{};
+};
+
+Paint MakePaint(Colour colour, QPalette::ColorRole standard)
+{
+    if (colour == SystemWindowBackground)
+        return {QPalette::Base};
+    if (colour == SystemWindowText)
+        return {QPalette::Text};
+    return {standard, ToQColor(colour)};
+}
+
+Paint PaintOr(const std::optional<Colour>& colour, QPalette::ColorRole standard)
+{
+    return colour ? MakePaint(*colour, standard) : Paint{standard};
+}
+
+Paint BackOf(const ControlLayout& layout) { return PaintOr(layout.BackColour, QPalette::Button); }
+Paint ForeOf(const ControlLayout& layout) { return PaintOr(layout.ForeColour, QPalette::ButtonText); }
+
+// Gives the widget the roles it paints its text and background with. Fixed
+// colours go into a palette of its own that sets nothing else, so the other
+// roles stay those of its window.
+void Apply(QWidget& widget, const Paint& fore, const Paint& back)
+{
+    widget.setForegroundRole(fore.Role);
+    widget.setBackgroundRole(back.Role);
+    QPalette own;
+    for (const Paint* paint : {&fore, &back})
+        if (paint->Fixed.isValid())
+            own.setColor(paint->Role, paint->Fixed);
+    if (own.resolveMask() != 0)
+        widget.setPalette(own);
+}
+
+// "&About" → "About"; "&&" gives one "&".
+QString WithoutAccessKey(const QString& caption)
+{
+    QString text;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;
+        text += caption[i];
+    }
+    return text;
+}
+
+template <typename Kind> const ControlKindFacts& FactsOf()
+{
+    static constexpr ControlKindFacts facts{.Make = &Kind::Make,
+                                            .Place = &Kind::Place,
+                                            .RaisesClick = Kind::RaisesClick,
+                                            .HoldsControls = Kind::HoldsControls,
+                                            .Fault = &Kind::Fault};
+    return facts;
+}
+
 } // namespace
+
+const ControlKindFacts& KindOf(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Label: return FactsOf<Label>();
+    case ControlKind::Button: return FactsOf<Button>();
+    case ControlKind::GraphicalButton: return FactsOf<GraphicalButton>();
+    case ControlKind::Frame: return FactsOf<Frame>();
+    case ControlKind::Swatch: return FactsOf<Swatch>();
+    case ControlKind::Line: return FactsOf<Line>();
+    case ControlKind::Image: return FactsOf<Image>();
+    }
+    throw RuntimeError("unknown kind of control");
+}
+
+// Control
+
+// A widget may be asked about before its control is whole (Qt's
+// accessibility asks while it is being built); the cast finds none then.
+Control* ControlOf(QWidget* widget) { return dynamic_cast<Control*>(widget); }
+
+QRect Control::Place(const ControlLayout& layout)
+{
+    const Rect& box = layout.Box;
+    return {ToPixels(box.Left), ToPixels(box.Top), ToPixels(box.Width), ToPixels(box.Height)};
+}
+
+QString Control::AccessibleName() const { return ToQString(layout_.Caption).trimmed(); }
+
+void Control::OnClick(const std::function<void()>& /*handler*/) {}
+
+bool Control::SetCaption(const QString& /*text*/) { return false; }
 
 // Label
 
-Label::Label(const QString& text, bool autoSize, bool rightAligned, bool sunken, QWidget* parent)
-    : QLabel(text, parent), autoSize_(autoSize)
+Label::Label(const ControlLayout& layout, QWidget* parent)
+    : QLabel(ToQString(layout.Caption), parent), Control(*this, layout), autoSize_(layout.AutoSize)
 {
     setTextFormat(Qt::PlainText);
-    setAlignment((rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
-    setWordWrap(!autoSize);
+    setAlignment((layout.Align == Alignment::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+    setWordWrap(!autoSize_);
     setFocusPolicy(Qt::NoFocus);
     // A label's box may reach into a button beside it (a heading's into the
     // top edge of the button under it); a click there is the button's.
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    if (sunken) {
+    if (layout.Border == LabelBorder::Sunken) {
         setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
         setIndent(0);
     }
+}
+
+Control* Label::Make(const ControlLayout& layout, QWidget* parent)
+{
+    auto* label = new Label(layout, parent);
+    label->setAutoFillBackground(layout.Opaque);
+    Apply(*label, ForeOf(layout), BackOf(layout));
+    return label;
 }
 
 // As QLabel paints plain text: its frame, then the text in the contents
@@ -166,15 +271,16 @@ void Label::PaintOnPage(QPainter& painter)
     style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(), foregroundRole());
 }
 
-void Label::SetCaption(const QString& text)
+bool Label::SetCaption(const QString& text)
 {
     startCaption_ = false;
     setText(text);
     if (autoSize_)
         FitCaption(true);
+    return true;
 }
 
-void Label::GrowToCaption()
+void Label::Loaded()
 {
     if (autoSize_ && startCaption_)
         FitCaption(false);
@@ -201,6 +307,28 @@ void Label::FitCaption(bool mayShrink)
 
 // Button
 
+Button::Button(const ControlLayout& layout, QWidget* parent)
+    : QPushButton(ToQString(layout.Caption), parent), Control(*this, layout)
+{
+}
+
+Control* Button::Make(const ControlLayout& layout, QWidget* parent) { return new Button(layout, parent); }
+
+QString Button::AccessibleName() const { return WithoutAccessKey(text()).trimmed(); }
+
+QString Button::AccessKey() const { return QKeySequence::mnemonic(text()).toString(QKeySequence::NativeText); }
+
+void Button::OnClick(const std::function<void()>& handler)
+{
+    QObject::connect(this, &QAbstractButton::clicked, this, handler);
+}
+
+bool Button::SetCaption(const QString& text)
+{
+    setText(text);
+    return true;
+}
+
 void Button::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -213,7 +341,7 @@ void Button::keyPressEvent(QKeyEvent* event)
     QPushButton::keyPressEvent(event);
 }
 
-void Button::PaintOnPage(QPainter& painter) const
+void Button::PaintOnPage(QPainter& painter)
 {
     QStyleOptionButton option;
     initStyleOption(&option);
@@ -238,6 +366,13 @@ void Button::PaintOnPage(QPainter& painter) const
 
 // GraphicalButton
 
+Control* GraphicalButton::Make(const ControlLayout& layout, QWidget* parent)
+{
+    auto* button = new GraphicalButton(layout, parent);
+    Apply(*button, ForeOf(layout), BackOf(layout));
+    return button;
+}
+
 bool GraphicalButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
 void GraphicalButton::paintEvent(QPaintEvent* /*event*/)
@@ -246,7 +381,7 @@ void GraphicalButton::paintEvent(QPaintEvent* /*event*/)
     PaintFace(painter, true);
 }
 
-void GraphicalButton::PaintOnPage(QPainter& painter) const { PaintFace(painter, false); }
+void GraphicalButton::PaintOnPage(QPainter& painter) { PaintFace(painter, false); }
 
 void GraphicalButton::PaintFace(QPainter& painter, bool focusMark) const
 {
@@ -273,10 +408,20 @@ void GraphicalButton::PaintFace(QPainter& painter, bool focusMark) const
 
 // Frame
 
-Frame::Frame(QString caption, QWidget* parent) : QWidget(parent), caption_(std::move(caption))
+Frame::Frame(const ControlLayout& layout, QWidget* parent)
+    : QWidget(parent), Control(*this, layout), caption_(ToQString(layout.Caption))
 {
     setAutoFillBackground(true);
     setFocusPolicy(Qt::NoFocus);
+}
+
+Control* Frame::Make(const ControlLayout& layout, QWidget* parent)
+{
+    auto* frame = new Frame(layout, parent);
+    // The caption's own role, which none of the labels it holds paints
+    // with, so that a caption colour does not reach them.
+    Apply(*frame, PaintOr(layout.ForeColour, QPalette::WindowText), BackOf(layout));
+    return frame;
 }
 
 void Frame::paintEvent(QPaintEvent* /*event*/)
@@ -286,7 +431,7 @@ void Frame::paintEvent(QPaintEvent* /*event*/)
 }
 
 // The background too, which on the screen Qt fills before the paint event.
-void Frame::PaintOnPage(QPainter& painter) const
+void Frame::PaintOnPage(QPainter& painter)
 {
     painter.fillRect(rect(), palette().brush(backgroundRole()));
     painter.setFont(font());
@@ -308,10 +453,17 @@ void Frame::PaintEdgeAndCaption(QPainter& painter) const
 
 // Swatch
 
-Swatch::Swatch(QWidget* parent) : QFrame(parent)
+Swatch::Swatch(const ControlLayout& layout, QWidget* parent) : QFrame(parent), Control(*this, layout)
 {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setAutoFillBackground(true);
+}
+
+Control* Swatch::Make(const ControlLayout& layout, QWidget* parent)
+{
+    auto* swatch = new Swatch(layout, parent);
+    Apply(*swatch, {QPalette::WindowText}, BackOf(layout));
+    return swatch;
 }
 
 void Swatch::PaintOnPage(QPainter& painter)
@@ -320,24 +472,56 @@ void Swatch::PaintOnPage(QPainter& painter)
     drawFrame(&painter);
 }
 
-// FormWindow
+// Line
 
-bool FormWindow::event(QEvent* event)
+Line::Line(const ControlLayout& layout, QWidget* parent) : QWidget(parent), Control(*this, layout)
 {
-    if (event->type() == QEvent::WindowActivate && Activated)
-        Activated();
-    return QWidget::event(event);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAutoFillBackground(true);
 }
 
-void FormWindow::closeEvent(QCloseEvent* event)
+Control* Line::Make(const ControlLayout& layout, QWidget* parent)
 {
-    if (MayClose && MayClose()) {
-        event->accept();
-        return;
-    }
-    event->ignore();
-    if (CloseRequested)
-        CloseRequested();
+    auto* line = new Line(layout, parent);
+    Apply(*line, {QPalette::WindowText}, PaintOr(layout.ForeColour, QPalette::Text));
+    return line;
+}
+
+QRect Line::Place(const ControlLayout& layout)
+{
+    const QRect box = Control::Place(layout);
+    const int width = std::max(layout.LineWidth, 1);
+    return {box.left(), box.top() - width / 2, box.width(), width};
+}
+
+std::string_view Line::Fault(const ControlLayout& layout)
+{
+    return layout.Box.Height != 0 ? "lines are horizontal" : "";
+}
+
+void Line::PaintOnPage(QPainter& painter) { painter.fillRect(rect(), palette().brush(backgroundRole())); }
+
+// Image
+
+Image::Image(const ControlLayout& layout, QWidget* parent) : QLabel(parent), Control(*this, layout)
+{
+    if (layout.Picture)
+        setPixmap(QPixmap(layout.Picture));
+}
+
+Control* Image::Make(const ControlLayout& layout, QWidget* parent) { return new Image(layout, parent); }
+
+QRect Image::Place(const ControlLayout& layout)
+{
+    QRect box = Control::Place(layout);
+    box.setSize(layout.Picture ? QImage(layout.Picture).size() : QSize(0, 0));
+    return box;
+}
+
+void Image::PaintOnPage(QPainter& painter)
+{
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    style()->drawItemPixmap(&painter, contentsRect(), static_cast<int>(alignment()), pixmap());
 }
 
 } // namespace karvelo::runtime::detail

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+class QColor;
 class QFont;
 class QIcon;
 class QRect;
@@ -32,6 +33,15 @@ using Colour = std::uint32_t;
 inline constexpr int TwipsPerPixel = 15;
 inline constexpr Colour SystemWindowBackground = 0x80000005;
 inline constexpr Colour SystemWindowText = 0x80000008;
+
+// Twips in whole logical pixels, rounded to the nearest (halves away from
+// zero).
+constexpr int ToPixels(Twips twips)
+{
+    return twips >= 0 ? (2 * twips + TwipsPerPixel) / (2 * TwipsPerPixel)
+                      : -((-2 * twips + TwipsPerPixel) / (2 * TwipsPerPixel));
+}
+static_assert(ToPixels(7) == 0 && ToPixels(8) == 1 && ToPixels(-8) == -1 && ToPixels(13020) == 868);
 
 // A failed runtime operation (an unknown window or control, a caption set on
 // a control that has none). Raised inside a handler it ends that handler;
@@ -87,7 +97,7 @@ struct ControlLayout {
     // Focus order among the window's controls; -1 for a control that never
     // takes the focus.
     int TabIndex = -1;
-    // The Frame this control stands in, or empty for the window itself.
+    // The Frame that holds this control, or empty for the window itself.
     std::string Parent{};
     int LineWidth = 1;                    // Line only, in pixels
     const char* const* Picture = nullptr; // Image only: XPM data
@@ -114,8 +124,13 @@ struct WindowLayout {
     std::vector<ControlLayout> Controls{};
 };
 
-// The font a FontSpec stands for, as the runtime gives it to every control.
+// The font a FontSpec describes, as the runtime gives it to every control.
 QFont MakeFont(const FontSpec& wanted);
+
+// A layout colour: 0x00BBGGRR, or the light scheme's colour for one of the
+// system's (SystemWindowBackground, SystemWindowText). Throws RuntimeError
+// for any other value.
+QColor ToQColor(Colour colour);
 
 // Where the runtime places a control in its parent (its frame, or the
 // window's client area), in pixels: each twip figure of its box rounded to
@@ -185,8 +200,6 @@ public:
     // Start-up: build the window, deliver Load, show it centred with the
     // focus on its first tab stop, deliver Activate. Returns at once.
     void Launch(std::string_view firstWindow);
-    // Launch, then handle events until End; returns the exit status.
-    int Start(std::string_view firstWindow);
 
     // Ends the program at once: no handler runs after it.
     void End();

@@ -8,6 +8,7 @@
 // The program hands the module a page job, a size and a function that
 // paints the page; the module knows nothing of windows or controls.
 
+#include <QPageLayout>
 #include <QRectF>
 #include <QSize>
 #include <QSizeF>
@@ -29,6 +30,8 @@ struct PageJob {
     QString Title{};
     // What a print queue lists, and the name a print to a file suggests.
     QString DocumentName{};
+    // The orientation the print dialog starts with.
+    QPageLayout::Orientation Orientation = QPageLayout::Portrait;
     // Paints the page at the painter's origin, one logical pixel to a unit.
     std::function<void(QPainter&)> Paint{};
     // Told when the printer would not begin, with the printer's name or file.
@@ -37,9 +40,9 @@ struct PageJob {
 
 struct PageOutputFunctions {
     // Opens the print dialog, modal to the parent window, and returns at
-    // once. Accepted, it prints the page on one page, landscape unless the
-    // user turns it, fitted into the printable area and centred; cancelled,
-    // it prints nothing.
+    // once. Accepted, it prints the page on one page, in the job's
+    // orientation unless the user turns it, fitted into the printable area
+    // and centred; cancelled, it prints nothing.
     void (*Print)(QWidget& parent, const PageJob& job);
     // Writes the page as SVG in logical units, each font named by the family
     // it resolves to. False when not every byte was written.

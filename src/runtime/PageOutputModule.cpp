@@ -38,7 +38,7 @@ void PrintOn(QPrinter& printer, const PageJob& job)
 void Print(QWidget& parent, const PageJob& job)
 {
     auto* printer = new QPrinter(QPrinter::HighResolution);
-    printer->setPageOrientation(QPageLayout::Landscape);
+    printer->setPageOrientation(job.Orientation);
     printer->setDocName(job.DocumentName.isEmpty() ? job.Title : job.DocumentName);
     auto* dialog = new QPrintDialog(printer, &parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "WindowHooks.h"
 
+#include "Controls.h"
 #include "Utf8.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -25,74 +25,15 @@
 
 namespace karvelo::runtime {
 
-using detail::ToQString;
-
 namespace {
 
 constexpr char HooksName[] = "runtime-window-hooks";
 
-// The keys that stand for one action each are Qt shortcuts of the window;
-// typing, tooltips and the menu asked for by the mouse are heard by an
-// event filter on it.
-class HookFilter : public QObject {
+bool IsEnabled(const MenuEntry& entry) { return !entry.Enabled || entry.Enabled(); }
+
+// Letters and digits typed in quick succession, collected into one text.
+class TypedText {
 public:
-    HookFilter(QWidget& window, WindowHooks hooks) : QObject(&window), hooks_(std::move(hooks))
-    {
-        setObjectName(HooksName);
-        const QList<QKeySequence> copyKeys = QKeySequence::keyBindings(QKeySequence::Copy);
-        if (hooks_.Copy)
-            AddShortcut(window, copyKeys, [this] { hooks_.Copy(); });
-        if (!hooks_.Menu.empty())
-            AddShortcut(window, {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)},
-                        [this, &window] { OpenMenu(window, KeyboardMenuPlace()); });
-        for (const MenuEntry& entry : hooks_.Menu) {
-            const QKeySequence keys(ToQString(entry.Keys), QKeySequence::PortableText);
-            if (entry.Run && !keys.isEmpty() && !(hooks_.Copy && copyKeys.contains(keys)))
-                AddShortcut(window, {keys}, [&entry] {
-                    if (IsEnabled(entry))
-                        entry.Run();
-                });
-        }
-        if (hooks_.Escape || hooks_.Typed)
-            AddShortcut(window, {QKeySequence(Qt::Key_Escape)}, [this] {
-                typed_.clear();
-                if (hooks_.Escape)
-                    hooks_.Escape();
-            });
-    }
-    HookFilter(const HookFilter&) = delete;
-    HookFilter& operator=(const HookFilter&) = delete;
-    HookFilter(HookFilter&&) = delete;
-    HookFilter& operator=(HookFilter&&) = delete;
-    ~HookFilter() override
-    {
-        for (const QPointer<QShortcut>& shortcut : shortcuts_) delete shortcut.data();
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::KeyPress: return Typing(*static_cast<QKeyEvent*>(event));
-        case QEvent::ToolTip:
-            return ToolTipAsked(*static_cast<QWidget*>(watched), *static_cast<QHelpEvent*>(event));
-        case QEvent::ContextMenu:
-            return MenuAsked(*static_cast<QWidget*>(watched), *static_cast<QContextMenuEvent*>(event));
-        default: return false;
-        }
-    }
-
-private:
-    // Pressed while the window is active, whatever control has the focus;
-    // not while a menu is open.
-    template <typename Action> void AddShortcut(QWidget& window, const QList<QKeySequence>& keys, Action action)
-    {
-        auto* shortcut = new QShortcut(&window);
-        shortcut->setKeys(keys);
-        QObject::connect(shortcut, &QShortcut::activated, this, action);
-        shortcuts_.emplace_back(shortcut);
-    }
-
     // A letter or a digit, alone, with no modifier but Shift (a keypad
     // digit carries the keypad's mark, which is no modifier held).
     static bool IsTyping(const QKeyEvent& key)
@@ -102,19 +43,18 @@ private:
         return held == Qt::NoModifier && text.size() == 1 && text.front().isLetterOrNumber();
     }
 
-    // Typing collects any letters and digits into one text, timed as below,
-    // which no shortcut can stand for: it stays a filter of key presses.
-    bool Typing(const QKeyEvent& key)
+    // Adds the typed key, after a pause to a new text; returns the text.
+    const std::string& Add(const QKeyEvent& key)
     {
-        if (!hooks_.Typed || !IsTyping(key))
-            return false;
         if (PausedBefore(key))
-            typed_.clear();
-        typed_ += key.text().toStdString();
-        hooks_.Typed(typed_);
-        return true;
+            text_.clear();
+        text_ += key.text().toStdString();
+        return text_;
     }
 
+    void Clear() { text_.clear(); }
+
+private:
     // Whether the key comes longer than the keyboard input interval after
     // the one before. Keys from the window system are timed by the times
     // it stamped them with, so that keys typed in quick succession stay one
@@ -130,75 +70,184 @@ private:
         return first || pause < 0 || pause > QApplication::keyboardInputInterval();
     }
 
-    // Qt offers the tooltip request to the control under the mouse and,
-    // when it has none, to the window, with the position in the window.
-    bool ToolTipAsked(QWidget& window, const QHelpEvent& help)
+    std::string text_;
+    QElapsedTimer sinceLastKey_;
+    quint64 lastStamp_ = 0;
+};
+
+// Qt shortcuts of the window, taken while it is active whatever control has
+// the focus, and not while a menu is open. They go with this object.
+class WindowShortcuts {
+public:
+    explicit WindowShortcuts(QWidget& window) : window_(window) {}
+    WindowShortcuts(const WindowShortcuts&) = delete;
+    WindowShortcuts& operator=(const WindowShortcuts&) = delete;
+    WindowShortcuts(WindowShortcuts&&) = delete;
+    WindowShortcuts& operator=(WindowShortcuts&&) = delete;
+    ~WindowShortcuts()
     {
-        if (!hooks_.ToolTip)
-            return false;
-        QWidget* control = window.childAt(help.pos());
-        const std::string text = control ? hooks_.ToolTip(control->objectName().toStdString()) : std::string();
-        if (control == nullptr || text.empty()) {
-            QToolTip::hideText();
-            return false;
-        }
-        QToolTip::showText(help.globalPos(), ToQString(text), control, control->rect());
-        return true;
+        for (const QPointer<QShortcut>& shortcut : shortcuts_) delete shortcut.data();
     }
 
-    static bool IsEnabled(const MenuEntry& entry) { return !entry.Enabled || entry.Enabled(); }
+    // Runs action on any of the keys, for as long as context lives.
+    template <typename Action> void Add(const QList<QKeySequence>& keys, const QObject* context, Action action)
+    {
+        auto* shortcut = new QShortcut(&window_);
+        shortcut->setKeys(keys);
+        QObject::connect(shortcut, &QShortcut::activated, context, action);
+        shortcuts_.emplace_back(shortcut);
+    }
+
+private:
+    QWidget& window_;
+    std::vector<QPointer<QShortcut>> shortcuts_;
+};
+
+// The window's menu, built on first use; each opening asks the entries
+// whether they are enabled.
+class WindowMenu {
+public:
+    WindowMenu(QWidget& window, const std::vector<MenuEntry>& entries, const FontSpec& font)
+        : window_(window), entries_(entries), font_(font)
+    {
+    }
 
     // The middle of the focused control, as Qt places a menu asked for from
     // the keyboard.
-    QPoint KeyboardMenuPlace() const
+    QPoint KeyboardPlace() const
     {
-        const auto& window = *static_cast<const QWidget*>(parent());
-        const QWidget* focus = window.focusWidget() ? window.focusWidget() : &window;
+        const QWidget* focus = window_.focusWidget() ? window_.focusWidget() : &window_;
         return focus->mapToGlobal(focus->rect().center());
     }
 
-    bool MenuAsked(QWidget& window, const QContextMenuEvent& asked)
+    // Its entries run for as long as context lives.
+    void Open(const QPoint& place, const QObject* context)
     {
-        if (hooks_.Menu.empty())
-            return false;
-        OpenMenu(window, asked.reason() == QContextMenuEvent::Keyboard ? KeyboardMenuPlace() : asked.globalPos());
-        return true;
-    }
-
-    // Built on first use; each opening asks the entries whether they are
-    // enabled.
-    void OpenMenu(QWidget& window, const QPoint& place)
-    {
-        if (!menu_) {
-            menu_ = new QMenu(&window);
-            menu_->setFont(MakeFont(hooks_.MenuFont));
-            menu_->setPalette(QApplication::palette());
-            for (const MenuEntry& entry : hooks_.Menu) {
-                if (entry.Text.empty()) {
-                    menu_->addSeparator();
-                    continue;
-                }
-                QAction* action = menu_->addAction(ToQString(entry.Text));
-                // Shown beside the text, told to assistive technology, and
-                // taken while the menu is open; closed, the menu takes no
-                // key and the window's shortcut takes it.
-                action->setShortcut(QKeySequence(ToQString(entry.Keys), QKeySequence::PortableText));
-                action->setShortcutVisibleInContextMenu(true);
-                QObject::connect(action, &QAction::triggered, this, [&entry] { entry.Run(); });
-            }
-        }
+        if (!menu_)
+            Build(context);
         const QList<QAction*> actions = menu_->actions();
-        for (std::size_t i = 0; i < hooks_.Menu.size(); ++i)
-            actions[static_cast<qsizetype>(i)]->setEnabled(IsEnabled(hooks_.Menu[i]));
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            actions[static_cast<qsizetype>(i)]->setEnabled(IsEnabled(entries_[i]));
         menu_->popup(place);
     }
 
-    WindowHooks hooks_;
-    std::string typed_;
-    QElapsedTimer sinceLastKey_;
-    quint64 lastStamp_ = 0;
+private:
+    void Build(const QObject* context)
+    {
+        menu_ = new QMenu(&window_);
+        menu_->setFont(MakeFont(font_));
+        menu_->setPalette(QApplication::palette());
+        for (const MenuEntry& entry : entries_) {
+            if (entry.Text.empty()) {
+                menu_->addSeparator();
+                continue;
+            }
+            QAction* action = menu_->addAction(ToQString(entry.Text));
+            // Shown beside the text, told to assistive technology, and taken
+            // while the menu is open; closed, the menu takes no key and the
+            // window's shortcut takes it.
+            action->setShortcut(QKeySequence(ToQString(entry.Keys), QKeySequence::PortableText));
+            action->setShortcutVisibleInContextMenu(true);
+            QObject::connect(action, &QAction::triggered, context, [&entry] { entry.Run(); });
+        }
+    }
+
+    QWidget& window_;
+    const std::vector<MenuEntry>& entries_;
+    const FontSpec& font_;
     QPointer<QMenu> menu_;
-    std::vector<QPointer<QShortcut>> shortcuts_;
+};
+
+// Qt offers the tooltip request to the control under the mouse and, when it
+// has none, to the window, with the position in the window. Returns whether
+// a tooltip was shown.
+bool ShowToolTip(QWidget& window, const QHelpEvent& help,
+                 const std::function<std::string(std::string_view control)>& toolTipOf)
+{
+    QWidget* control = window.childAt(help.pos());
+    const std::string text = control ? toolTipOf(control->objectName().toStdString()) : std::string();
+    if (control == nullptr || text.empty()) {
+        QToolTip::hideText();
+        return false;
+    }
+    QToolTip::showText(help.globalPos(), ToQString(text), control, control->rect());
+    return true;
+}
+
+// The hooks of one window: the keys that run one action each as its
+// shortcuts; typing, tooltips and the menu asked for by the mouse through
+// this event filter on it.
+class HookFilter : public QObject {
+public:
+    HookFilter(QWidget& window, WindowHooks hooks)
+        : QObject(&window), hooks_(std::move(hooks)), menu_(window, hooks_.Menu, hooks_.MenuFont),
+          shortcuts_(window)
+    {
+        setObjectName(HooksName);
+        AddShortcuts();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress: return Typing(*static_cast<QKeyEvent*>(event));
+        case QEvent::ToolTip:
+            return hooks_.ToolTip &&
+                   ShowToolTip(*static_cast<QWidget*>(watched), *static_cast<QHelpEvent*>(event), hooks_.ToolTip);
+        case QEvent::ContextMenu: return MenuAsked(*static_cast<QContextMenuEvent*>(event));
+        default: return false;
+        }
+    }
+
+private:
+    void AddShortcuts()
+    {
+        const QList<QKeySequence> copyKeys = QKeySequence::keyBindings(QKeySequence::Copy);
+        if (hooks_.Copy)
+            shortcuts_.Add(copyKeys, this, [this] { hooks_.Copy(); });
+        if (!hooks_.Menu.empty())
+            shortcuts_.Add({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}, this,
+                           [this] { menu_.Open(menu_.KeyboardPlace(), this); });
+        for (const MenuEntry& entry : hooks_.Menu) {
+            const QKeySequence keys(ToQString(entry.Keys), QKeySequence::PortableText);
+            if (entry.Run && !keys.isEmpty() && !(hooks_.Copy && copyKeys.contains(keys)))
+                shortcuts_.Add({keys}, this, [&entry] {
+                    if (IsEnabled(entry))
+                        entry.Run();
+                });
+        }
+        if (hooks_.Escape || hooks_.Typed)
+            shortcuts_.Add({QKeySequence(Qt::Key_Escape)}, this, [this] {
+                typed_.Clear();
+                if (hooks_.Escape)
+                    hooks_.Escape();
+            });
+    }
+
+    // Typing collects any letters and digits into one text, timed, which no
+    // shortcut can express: it stays a filter of key presses.
+    bool Typing(const QKeyEvent& key)
+    {
+        if (!hooks_.Typed || !TypedText::IsTyping(key))
+            return false;
+        hooks_.Typed(typed_.Add(key));
+        return true;
+    }
+
+    bool MenuAsked(const QContextMenuEvent& asked)
+    {
+        if (hooks_.Menu.empty())
+            return false;
+        menu_.Open(asked.reason() == QContextMenuEvent::Keyboard ? menu_.KeyboardPlace() : asked.globalPos(),
+                   this);
+        return true;
+    }
+
+    WindowHooks hooks_;
+    TypedText typed_;
+    WindowMenu menu_;
+    WindowShortcuts shortcuts_;
 };
 
 } // namespace
@@ -215,8 +264,8 @@ void InstallHooks(QWidget& window, WindowHooks hooks)
 void FocusAndClick(QWidget& button)
 {
     button.setFocus(Qt::OtherFocusReason);
-    if (auto* clickable = qobject_cast<QAbstractButton*>(&button))
-        clickable->click();
+    if (detail::Control* control = detail::ControlOf(&button))
+        control->Press();
 }
 
 void SetClipboard(std::string_view plainText, std::string_view html)

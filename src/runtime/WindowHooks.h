@@ -4,7 +4,7 @@
 // Window-wide keyboard, menu and tooltip hooks, the clipboard, and a
 // programmatic button press.
 //
-// The hooks sit on the window alone: the keys that stand for one action
+// The hooks sit on the window alone: the keys that run one action each
 // (Escape, the copy keys, the menu's keys and those of its entries) as Qt
 // shortcuts of the window, taken whichever control has the focus while the
 // window is active and no menu is open; and one event filter, which hears

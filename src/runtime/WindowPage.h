@@ -7,14 +7,13 @@
 // never as pixels. The controls paint as on the screen at rest: no focus
 // rectangle, no hover or pressed look.
 
-#include <QPageSize>
 #include <QSize>
 
 #include "PageOutput.h"
 
 class QIODevice;
 class QImage;
-class QPainter;
+class QPageLayout;
 class QWidget;
 
 namespace karvelo::runtime {
@@ -22,22 +21,15 @@ namespace karvelo::runtime {
 // The designed client area, in logical pixels.
 QSize PageSize(const QWidget& window);
 
-// Paints the page at the painter's origin, one logical pixel to a unit.
-void PaintPage(QWidget& window, QPainter& painter);
-
 // The page as a job for printing or SVG: it paints the window as it shows
 // when the job runs.
 PageJob PageJobOf(QWidget& window);
 
-// The paper size of the user's locale (LC_PAPER): Letter where that is
-// Letter, A4 everywhere else.
-QPageSize LocalePaperSize();
-
-// Writes the page as one landscape PDF page of the given paper size, fitted
-// within margins of 10 mm, titled with the window's title. False when the
-// PDF could not be begun; whether every byte reached the device is the
-// device's to tell.
-bool WritePdf(QWidget& window, QIODevice& out, const QPageSize& paper);
+// Writes the page as one PDF page in the given layout (paper, orientation,
+// margins), fitted within the margins and centred, titled with the window's
+// title. False when the PDF could not be begun; whether every byte reached
+// the device is the device's to tell.
+bool WritePdf(QWidget& window, QIODevice& out, const QPageLayout& layout);
 
 // The page as an image of scale pixels to a logical pixel, with a
 // resolution that prints it at the window's size on a 96 dpi screen.

@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "TestText.h"
+#include "Utf8.h"
 #include "ElementCatalog.h"
 
 using karvelo::catalogue::ElectronConfiguration;
@@ -23,7 +24,7 @@ using karvelo::catalogue::ElementRecord;
 using karvelo::catalogue::ShellEntryCount;
 
 using karvelo::tests::DecimalText;
-using karvelo::tests::Utf8;
+using karvelo::runtime::ToQString;
 
 namespace {
 
@@ -75,7 +76,7 @@ QString compact(const ElectronConfiguration& configuration)
     QStringList entries;
     for (const auto& entry : configuration)
         if (!entry.IsEmpty())
-            entries << Utf8(entry.Subshell) + Utf8(entry.Electrons);
+            entries << ToQString(entry.Subshell) + ToQString(entry.Electrons);
     return entries.join(' ');
 }
 
@@ -89,9 +90,9 @@ QString configurationDifference(const ElectronConfiguration& configuration, cons
         const QString subshell = k < entries.size() ? entries[k].left(2) : QString();
         const QString count = k < entries.size() ? entries[k].mid(2) : QString();
         const auto& entry = configuration[i];
-        if (Utf8(entry.Subshell) != subshell || Utf8(entry.Electrons) != count)
+        if (ToQString(entry.Subshell) != subshell || ToQString(entry.Electrons) != count)
             return QStringLiteral("entry %1 is (\"%2\", \"%3\"), expected (\"%4\", \"%5\"); whole: %6")
-                .arg(DecimalText(k + 1), Utf8(entry.Subshell), Utf8(entry.Electrons), subshell, count,
+                .arg(DecimalText(k + 1), ToQString(entry.Subshell), ToQString(entry.Electrons), subshell, count,
                      compact(configuration));
     }
     return {};
@@ -149,7 +150,7 @@ void ElementCatalogTest::textsFollowTheNotation()
     const QRegularExpression form(QRegularExpression::anchoredPattern(pattern));
     QVERIFY(form.isValid());
     for (int n = 1; n <= ElementCount; ++n) {
-        const QString value = Utf8(text(ElementAt(n), field));
+        const QString value = ToQString(text(ElementAt(n), field));
         QVERIFY2(form.match(value).hasMatch(), qPrintable(where(n, field) + ": \"" + value + '"'));
     }
 }
@@ -158,14 +159,14 @@ void ElementCatalogTest::atomicNumbersAreTheRecordNumbers()
 {
     for (int n = 1; n <= ElementCount; ++n) {
         const bool unknown = n == 113 || n == 115 || n == 117;
-        QCOMPARE(Utf8(ElementAt(n).AtomicNumber), unknown ? QStringLiteral("-") : DecimalText(n));
+        QCOMPARE(ToQString(ElementAt(n).AtomicNumber), unknown ? QStringLiteral("-") : DecimalText(n));
     }
 }
 
 void ElementCatalogTest::valencesAscend()
 {
     for (int n = 1; n <= ElementCount; ++n) {
-        const QString valence = Utf8(ElementAt(n).Valence);
+        const QString valence = ToQString(ElementAt(n).Valence);
         if (valence == "-")
             continue;
         int previous = -1;
@@ -183,7 +184,7 @@ void ElementCatalogTest::longestTextHasThirteenCharacters()
     QStringList longestTexts;
     for (int n = 1; n <= ElementCount; ++n) {
         for (int field = 0; field < TextFieldCount; ++field) {
-            const QString value = Utf8(text(ElementAt(n), field));
+            const QString value = ToQString(text(ElementAt(n), field));
             QVERIFY2(!value.isEmpty(), qPrintable(where(n, field)));
             if (value.size() > longest) {
                 longest = value.size();
@@ -228,7 +229,7 @@ void ElementCatalogTest::markersStandInTheirRecords()
     QStringList found;
     for (int n = 1; n <= ElementCount; ++n)
         for (int field = 0; field < TextFieldCount; ++field)
-            if (Utf8(text(ElementAt(n), field)).contains(marker))
+            if (ToQString(text(ElementAt(n), field)).contains(marker))
                 found << where(n, field);
     QCOMPARE(found, expected);
 }
@@ -285,7 +286,7 @@ void ElementCatalogTest::recordsHoldTheirTexts()
     QFETCH(QStringList, texts);
     QCOMPARE(texts.size(), TextFieldCount);
     QStringList actual;
-    for (int field = 0; field < TextFieldCount; ++field) actual << Utf8(text(ElementAt(record), field));
+    for (int field = 0; field < TextFieldCount; ++field) actual << ToQString(text(ElementAt(record), field));
     QCOMPARE(actual, texts);
 }
 
@@ -308,8 +309,8 @@ void ElementCatalogTest::configurationsKeepTheirInvariants()
                 continue;
             }
             QVERIFY2(!emptySeen, qPrintable(context + " (gap before a filled entry)"));
-            const QString subshell = Utf8(entry.Subshell);
-            const QString count = Utf8(entry.Electrons);
+            const QString subshell = ToQString(entry.Subshell);
+            const QString count = ToQString(entry.Electrons);
             const qsizetype position = DisplayOrder.indexOf(subshell);
             QVERIFY2(position > previousPosition, qPrintable(context + " (order or repeat at " + subshell + ')'));
             previousPosition = position;
@@ -402,8 +403,8 @@ void ElementCatalogTest::departures()
 
     const auto countOf = [record](const QString& subshell) {
         for (const auto& entry : ElementAt(record).Configuration)
-            if (Utf8(entry.Subshell) == subshell)
-                return toInt(Utf8(entry.Electrons));
+            if (ToQString(entry.Subshell) == subshell)
+                return toInt(ToQString(entry.Electrons));
         return 0;
     };
     QCOMPARE(countOf(firstSubshell), firstCount);
@@ -424,7 +425,8 @@ void ElementCatalogTest::numbersOutsideTheTableGiveNoValues()
 {
     QFETCH(int, number);
     const ElementRecord& record = ElementAt(number);
-    for (int field = 0; field < TextFieldCount; ++field) QCOMPARE(Utf8(text(record, field)), QStringLiteral("-"));
+    for (int field = 0; field < TextFieldCount; ++field)
+        QCOMPARE(ToQString(text(record, field)), QStringLiteral("-"));
     QCOMPARE(compact(record.Configuration), QString());
     for (const auto& entry : record.Configuration) QVERIFY(entry.Electrons.empty());
 }

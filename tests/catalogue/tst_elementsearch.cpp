@@ -10,12 +10,13 @@
 #include "ElementCatalog.h"
 #include "ElementSearch.h"
 #include "TestText.h"
+#include "Utf8.h"
 
 using karvelo::catalogue::ElementAt;
 using karvelo::catalogue::ElementCount;
 using karvelo::catalogue::FindElement;
 using karvelo::tests::DecimalText;
-using karvelo::tests::Utf8;
+using karvelo::runtime::ToQString;
 
 class ElementSearchTest : public QObject {
     Q_OBJECT
@@ -77,10 +78,11 @@ private slots:
             const QString where = "element " + DecimalText(element);
             QVERIFY2(FindElement(DecimalText(element).toStdString()) == element, qPrintable(where));
             if (record.Symbol != "-")
-                QVERIFY2(FindElement(record.Symbol) == element, qPrintable(where + " " + Utf8(record.Symbol)));
+                QVERIFY2(FindElement(record.Symbol) == element,
+                         qPrintable(where + " " + ToQString(record.Symbol)));
             if (record.Name != "-")
                 QVERIFY2(ElementAt(FindElement(record.Name).value_or(0)).Name == record.Name,
-                         qPrintable(where + " " + Utf8(record.Name)));
+                         qPrintable(where + " " + ToQString(record.Name)));
         }
     }
 };

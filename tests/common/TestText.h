@@ -1,20 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Texts for test comparisons and messages, made without any locale.
+// Texts for test comparisons and messages, made without any locale. UTF-8
+// texts become QStrings through the runtime's ToQString (Utf8.h).
 
 #include <QString>
 
 #include <array>
 #include <charconv>
-#include <string_view>
 
 namespace karvelo::tests {
-
-inline QString Utf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 inline QString DecimalText(long long value)
 {

@@ -6,11 +6,12 @@
 
 #include "ChartFile.h"
 #include "TestText.h"
+#include "Utf8.h"
 
 using karvelo::display::ChartFormat;
 using karvelo::display::ChosenChartFile;
 using karvelo::display::SuggestedChartName;
-using karvelo::tests::Utf8;
+using karvelo::runtime::ToQString;
 
 Q_DECLARE_METATYPE(ChartFormat)
 
@@ -35,7 +36,7 @@ private slots:
     {
         QFETCH(int, element);
         QFETCH(QString, name);
-        QCOMPARE(Utf8(SuggestedChartName(element)), name);
+        QCOMPARE(ToQString(SuggestedChartName(element)), name);
     }
 
     void chosenFiles_data()
@@ -66,7 +67,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(ChartFormat, format);
         const auto chosen = ChosenChartFile(typed.toStdString(), filter.toStdString());
-        QCOMPARE(Utf8(chosen.Name), name);
+        QCOMPARE(ToQString(chosen.Name), name);
         QCOMPARE(chosen.Format, format);
     }
 };

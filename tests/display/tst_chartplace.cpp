@@ -9,12 +9,13 @@
 #include "ChartPlace.h"
 #include "ElementCatalog.h"
 #include "TestText.h"
+#include "Utf8.h"
 
 using karvelo::display::ColumnHeading;
 using karvelo::display::PeriodOf;
 using karvelo::display::SpokenHeading;
 using karvelo::display::SpokenPlace;
-using karvelo::tests::Utf8;
+using karvelo::runtime::ToQString;
 
 class ChartPlaceTest : public QObject {
     Q_OBJECT
@@ -51,7 +52,7 @@ private slots:
     {
         QFETCH(int, element);
         QFETCH(QString, spoken);
-        QCOMPARE(Utf8(SpokenPlace(element)), spoken);
+        QCOMPARE(ToQString(SpokenPlace(element)), spoken);
     }
 
     void headings_data()
@@ -71,7 +72,7 @@ private slots:
     {
         QFETCH(QString, heading);
         QFETCH(QString, spoken);
-        QCOMPARE(Utf8(SpokenHeading(heading.toStdString())), spoken);
+        QCOMPARE(ToQString(SpokenHeading(heading.toStdString())), spoken);
     }
 
     // Every column carries one of the spoken headings above, and only the

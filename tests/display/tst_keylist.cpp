@@ -7,10 +7,11 @@
 
 #include "KeyList.h"
 #include "TestText.h"
+#include "Utf8.h"
 
 using karvelo::display::KeyList;
 using karvelo::display::PlainKeyText;
-using karvelo::tests::Utf8;
+using karvelo::runtime::ToQString;
 
 namespace {
 
@@ -49,10 +50,10 @@ private slots:
     {
         const QList<QStringList> table = ReadmeKeyboardTable();
         QVERIFY2(!table.isEmpty(), "README.md has a table under \"## Keyboard\"");
-        QCOMPARE(table.front(), QStringList({Utf8(karvelo::display::KeyColumnHeading),
-                                             Utf8(karvelo::display::MeaningColumnHeading)}));
+        QCOMPARE(table.front(), QStringList({ToQString(karvelo::display::KeyColumnHeading),
+                                             ToQString(karvelo::display::MeaningColumnHeading)}));
         QList<QStringList> listed;
-        for (const auto& row : KeyList) listed << QStringList({Utf8(row.Keys), Utf8(row.Meaning)});
+        for (const auto& row : KeyList) listed << QStringList({ToQString(row.Keys), ToQString(row.Meaning)});
         // Row by row, so that a difference names its row.
         const QList<QStringList> readme = table.mid(1);
         for (qsizetype i = 0; i < std::min(readme.size(), listed.size()); ++i) QCOMPARE(readme[i], listed[i]);
@@ -69,7 +70,7 @@ private slots:
     {
         QFETCH(QString, keys);
         QVERIFY(std::any_of(std::begin(KeyList), std::end(KeyList),
-                            [&keys](const auto& row) { return Utf8(row.Keys) == keys; }));
+                            [&keys](const auto& row) { return ToQString(row.Keys) == keys; }));
     }
 
     void plainText_data()
@@ -88,7 +89,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, plain);
-        QCOMPARE(Utf8(PlainKeyText(text.toStdString())), plain);
+        QCOMPARE(ToQString(PlainKeyText(text.toStdString())), plain);
     }
 };
 

@@ -16,6 +16,7 @@
 #include "Selection.h"
 #include "SpokenSummary.h"
 #include "TestText.h"
+#include "Utf8.h"
 
 using karvelo::catalogue::ElementAt;
 using karvelo::catalogue::ElementCount;
@@ -31,7 +32,7 @@ using karvelo::display::SelectElement;
 using karvelo::display::SpokenSummary;
 using karvelo::display::SubshellSlot;
 using karvelo::tests::DecimalText;
-using karvelo::tests::Utf8;
+using karvelo::runtime::ToQString;
 
 namespace {
 
@@ -73,7 +74,7 @@ private slots:
     {
         PropertyPanel panel;
         SelectElement(panel, 1);
-        QCOMPARE(Utf8(PanelHtml(panel, Captions)),
+        QCOMPARE(ToQString(PanelHtml(panel, Captions)),
                  QString("<meta charset=\"utf-8\">\n<table>\n"
                          "<tr><td>Element Name:</td><td>Hydrogen</td></tr>\n"
                          "<tr><td>Element Symbol:</td><td>H</td></tr>\n"
@@ -95,17 +96,17 @@ private slots:
     {
         PropertyPanel panel;
         SelectElement(panel, 113);
-        QCOMPARE(Utf8(PanelPlainText(panel, Captions)), QString("Element Name: -\n"
-                                                                "Element Symbol: -\n"
-                                                                "Atomic Number: -\n"
-                                                                "Atomic Weight (1): -\n"
-                                                                "Valence : -\n"
-                                                                "Density at 300K (g/cc): -\n"
-                                                                "Melting Point, K: -\n"
-                                                                "Boiling Point, K: -\n"
-                                                                "Melting Point, \u00b0C : -\n"
-                                                                "Boiling Point, \u00b0C : -\n"
-                                                                "Electron Configuration :\n"));
+        QCOMPARE(ToQString(PanelPlainText(panel, Captions)), QString("Element Name: -\n"
+                                                                     "Element Symbol: -\n"
+                                                                     "Atomic Number: -\n"
+                                                                     "Atomic Weight (1): -\n"
+                                                                     "Valence : -\n"
+                                                                     "Density at 300K (g/cc): -\n"
+                                                                     "Melting Point, K: -\n"
+                                                                     "Boiling Point, K: -\n"
+                                                                     "Melting Point, \u00b0C : -\n"
+                                                                     "Boiling Point, \u00b0C : -\n"
+                                                                     "Electron Configuration :\n"));
         QVERIFY(PanelHtml(panel, Captions).find("<td>Electron Configuration :</td><td></td>") !=
                 std::string::npos);
     }
@@ -139,22 +140,22 @@ private slots:
                     QVERIFY2(entry.Electrons.empty(), qPrintable(DecimalText(element)));
                     continue;
                 }
-                plain << Utf8(entry.Subshell) + Utf8(entry.Electrons);
-                html << Utf8(entry.Subshell) + "<sup>" + Utf8(entry.Electrons) + "</sup>";
+                plain << ToQString(entry.Subshell) + ToQString(entry.Electrons);
+                html << ToQString(entry.Subshell) + "<sup>" + ToQString(entry.Electrons) + "</sup>";
             }
             PropertyPanel panel;
             SelectElement(panel, element);
             const QString configuration = plain.join(' ');
-            QCOMPARE(Utf8(ConfigurationText(panel)), configuration);
-            QVERIFY2(Utf8(PanelPlainText(panel, Captions))
+            QCOMPARE(ToQString(ConfigurationText(panel)), configuration);
+            QVERIFY2(ToQString(PanelPlainText(panel, Captions))
                          .endsWith("\nElectron Configuration :" +
                                    (configuration.isEmpty() ? QString() : " " + configuration) + "\n"),
                      qPrintable(DecimalText(element)));
-            QVERIFY2(Utf8(PanelHtml(panel, Captions))
+            QVERIFY2(ToQString(PanelHtml(panel, Captions))
                          .endsWith("<tr><td>Electron Configuration :</td><td>" + html.join(' ') +
                                    "</td></tr>\n</table>\n"),
                      qPrintable(DecimalText(element)));
-            QVERIFY2(Utf8(SpokenSummary(panel))
+            QVERIFY2(ToQString(SpokenSummary(panel))
                          .endsWith(", electron configuration " +
                                    (configuration.isEmpty() ? QString("no value") : configuration)),
                      qPrintable(DecimalText(element)));
@@ -191,11 +192,11 @@ private slots:
             panel.SetSlot(SubshellSlot(pair), texts[i].toStdString());
             panel.SetSlot(CountSlot(pair), texts[i + 1].toStdString());
         }
-        QCOMPARE(Utf8(ConfigurationText(panel)), configuration);
-        QVERIFY(
-            Utf8(PanelPlainText(panel, Captions)).endsWith("Electron Configuration : " + configuration + "\n"));
-        QVERIFY(Utf8(PanelHtml(panel, Captions)).contains("<td>" + html + "</td>"));
-        QVERIFY(Utf8(SpokenSummary(panel)).endsWith(", electron configuration " + configuration));
+        QCOMPARE(ToQString(ConfigurationText(panel)), configuration);
+        QVERIFY(ToQString(PanelPlainText(panel, Captions))
+                    .endsWith("Electron Configuration : " + configuration + "\n"));
+        QVERIFY(ToQString(PanelHtml(panel, Captions)).contains("<td>" + html + "</td>"));
+        QVERIFY(ToQString(SpokenSummary(panel)).endsWith(", electron configuration " + configuration));
     }
 };
 

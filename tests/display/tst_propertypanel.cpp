@@ -17,6 +17,7 @@
 
 #include "SlotKey.h"
 #include "TestText.h"
+#include "Utf8.h"
 #include "PropertyPanel.h"
 
 using karvelo::display::AllSlots;
@@ -28,7 +29,7 @@ using karvelo::tests::SlotKey;
 using karvelo::display::SubshellSlot;
 
 using karvelo::tests::DecimalText;
-using karvelo::tests::Utf8;
+using karvelo::runtime::ToQString;
 
 namespace {
 
@@ -55,7 +56,8 @@ struct WriteLog {
     QStringList writes;
     PropertyPanel::Observer observer()
     {
-        return [this](PanelSlot slot, const std::string& text) { writes << SlotKey(slot) + '=' + Utf8(text); };
+        return
+            [this](PanelSlot slot, const std::string& text) { writes << SlotKey(slot) + '=' + ToQString(text); };
     }
 };
 
@@ -164,8 +166,8 @@ void PropertyPanelTest::observerHearsEveryWrite()
     panel.SetObserver({});
     panel.SetSlot(PanelSlot::AtomicNumber, "27");
     QCOMPARE(second.writes.size(), 1);
-    QCOMPARE(Utf8(panel.SlotText(PanelSlot::AtomicNumber)), QStringLiteral("27"));
-    QCOMPARE(Utf8(panel.SlotText(PanelSlot::MeltingPointKelvin)), QStringLiteral("4100~"));
+    QCOMPARE(ToQString(panel.SlotText(PanelSlot::AtomicNumber)), QStringLiteral("27"));
+    QCOMPARE(ToQString(panel.SlotText(PanelSlot::MeltingPointKelvin)), QStringLiteral("4100~"));
 }
 
 void PropertyPanelTest::clearPanelEmptiesEverySlotInOrder()

@@ -22,6 +22,7 @@
 
 #include "SlotKey.h"
 #include "TestText.h"
+#include "Utf8.h"
 #include "ElementCatalog.h"
 #include "PropertyPanel.h"
 #include "Selection.h"
@@ -41,7 +42,7 @@ using karvelo::display::SubshellSlot;
 using karvelo::display::TextToDouble;
 using karvelo::display::UpdateCelsiusValues;
 
-using karvelo::tests::Utf8;
+using karvelo::runtime::ToQString;
 
 namespace {
 
@@ -60,7 +61,7 @@ using PanelTexts = std::array<QString, PanelSlotCount>;
 PanelTexts textsOf(const PropertyPanel& panel)
 {
     PanelTexts texts;
-    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = Utf8(panel.SlotText(AllSlots()[i]));
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = ToQString(panel.SlotText(AllSlots()[i]));
     return texts;
 }
 
@@ -297,14 +298,14 @@ void SelectionTest::selectionWritesInOrder()
     const auto& configuration = ElementAt(record).Configuration;
     for (int pair = 1; pair <= 18; ++pair) {
         const auto& entry = configuration[static_cast<std::size_t>(pair - 1)];
-        expected << SlotKey(SubshellSlot(pair)) + '=' + Utf8(entry.Subshell)
-                 << SlotKey(CountSlot(pair)) + '=' + Utf8(entry.Electrons);
+        expected << SlotKey(SubshellSlot(pair)) + '=' + ToQString(entry.Subshell)
+                 << SlotKey(CountSlot(pair)) + '=' + ToQString(entry.Electrons);
     }
 
     PropertyPanel panel;
     QStringList writes;
     panel.SetObserver(
-        [&writes](PanelSlot slot, const std::string& text) { writes << SlotKey(slot) + '=' + Utf8(text); });
+        [&writes](PanelSlot slot, const std::string& text) { writes << SlotKey(slot) + '=' + ToQString(text); });
     SelectElement(panel, record);
     QCOMPARE(writes, expected);
 }
@@ -357,8 +358,8 @@ void SelectionTest::celsiusSlotsAfterEverySelection()
         for (const Pair& pair :
              {Pair{PanelSlot::MeltingPointKelvin, PanelSlot::MeltingPointCelsius, noMelting(n)},
               Pair{PanelSlot::BoilingPointKelvin, PanelSlot::BoilingPointCelsius, noBoiling(n)}}) {
-            const QString kelvin = Utf8(panel.SlotText(pair.Kelvin));
-            const QString celsius = Utf8(panel.SlotText(pair.Celsius));
+            const QString kelvin = ToQString(panel.SlotText(pair.Kelvin));
+            const QString celsius = ToQString(panel.SlotText(pair.Celsius));
             const QString context = QStringLiteral("%1 %2=\"%3\" %4=\"%5\"")
                                         .arg(n)
                                         .arg(SlotKey(pair.Kelvin), kelvin, SlotKey(pair.Celsius), celsius);
@@ -431,13 +432,13 @@ void SelectionTest::conversions()
     QFETCH(QString, celsius);
 
     const auto& r = ElementAt(record);
-    QCOMPARE(Utf8(melting ? r.MeltingPointK : r.BoilingPointK), recordText);
+    QCOMPARE(ToQString(melting ? r.MeltingPointK : r.BoilingPointK), recordText);
 
     PropertyPanel panel;
     SelectElement(panel, record);
-    QCOMPARE(Utf8(panel.SlotText(melting ? PanelSlot::MeltingPointKelvin : PanelSlot::BoilingPointKelvin)),
+    QCOMPARE(ToQString(panel.SlotText(melting ? PanelSlot::MeltingPointKelvin : PanelSlot::BoilingPointKelvin)),
              kelvin);
-    QCOMPARE(Utf8(panel.SlotText(melting ? PanelSlot::MeltingPointCelsius : PanelSlot::BoilingPointCelsius)),
+    QCOMPARE(ToQString(panel.SlotText(melting ? PanelSlot::MeltingPointCelsius : PanelSlot::BoilingPointCelsius)),
              celsius);
 }
 
@@ -611,7 +612,7 @@ void SelectionTest::doubleToText()
 {
     QFETCH(double, value);
     QFETCH(QString, text);
-    QCOMPARE(Utf8(DoubleToText(value)), text);
+    QCOMPARE(ToQString(DoubleToText(value)), text);
 }
 
 void SelectionTest::doubleToTextRefusesNonFiniteValues()

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "TestText.h"
+#include "Utf8.h"
 #include "PropertyPanel.h"
 #include "Selection.h"
 #include "SpokenSummary.h"
@@ -18,7 +19,7 @@ using karvelo::display::PropertyPanel;
 using karvelo::display::SelectElement;
 using karvelo::display::SpokenSummary;
 using karvelo::display::SpokenValue;
-using karvelo::tests::Utf8;
+using karvelo::runtime::ToQString;
 
 namespace {
 
@@ -68,7 +69,7 @@ private slots:
     {
         QFETCH(int, element);
         QFETCH(QString, spoken);
-        QCOMPARE(Utf8(SpokenSummary(Selected({element}))), spoken);
+        QCOMPARE(ToQString(SpokenSummary(Selected({element}))), spoken);
     }
 
     // Each marker in words, within the summary of a record that carries it.
@@ -99,7 +100,7 @@ private slots:
     {
         QFETCH(int, element);
         QFETCH(QString, part);
-        const QString spoken = Utf8(SpokenSummary(Selected({element})));
+        const QString spoken = ToQString(SpokenSummary(Selected({element})));
         QVERIFY2(spoken.contains(part), qPrintable(spoken));
         for (const char* marker : {"~", "\u2020", "(", ")", " -"})
             QVERIFY2(!spoken.contains(QString::fromUtf8(marker)), qPrintable(spoken));
@@ -132,7 +133,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, unit);
         QFETCH(QString, spoken);
-        QCOMPARE(Utf8(SpokenValue(text.toStdString(), unit.toStdString())), spoken);
+        QCOMPARE(ToQString(SpokenValue(text.toStdString(), unit.toStdString())), spoken);
     }
 
     void configurationAsOneText_data()
@@ -155,7 +156,7 @@ private slots:
         PropertyPanel panel;
         panel.ClearPanel();
         for (int element : selected) SelectElement(panel, element);
-        QCOMPARE(Utf8(ConfigurationText(panel)), text);
+        QCOMPARE(ToQString(ConfigurationText(panel)), text);
     }
 
     // Built from the panel, not from the record: what the frame shows is
@@ -165,7 +166,7 @@ private slots:
         PropertyPanel panel = Selected({26});
         panel.SetSlot(PanelSlot::ElementName, "Rust");
         panel.SetSlot(PanelSlot::Density, "7.86~");
-        const QString spoken = Utf8(SpokenSummary(panel));
+        const QString spoken = ToQString(SpokenSummary(panel));
         QVERIFY(spoken.startsWith("Rust, Fe, atomic number 26,"));
         QVERIFY(spoken.contains(", density 7.86 grams per cubic centimetre, estimated,"));
     }

@@ -17,9 +17,13 @@
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QLabel>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPicture>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QTextLayout>
@@ -192,6 +196,15 @@ double ExpectedRatio()
             ratio = 1.0;
     }
     return ratio;
+}
+
+// A number as Qt's PDF writer writes it; NaN when it is none.
+double Number(const QString& text)
+{
+    const QByteArray digits = text.toLatin1();
+    double value = 0;
+    const auto result = std::from_chars(digits.constData(), digits.constData() + digits.size(), value);
+    return result.ec == std::errc() && result.ptr == digits.constData() + digits.size() ? value : std::nan("");
 }
 
 QImage Render(QWidget& window) { return window.grab().toImage(); }
@@ -1138,6 +1151,79 @@ private slots:
         QCOMPARE(PageImage(chart.Main(), 1), designed);
         chart.Main().resize(600, 500);
         QCOMPARE(PageImage(chart.Main(), 1), designed);
+    }
+
+    // One page as the given layout has it: paper and orientation.
+    void pdfTakesThePageLayout_data()
+    {
+        QTest::addColumn<QPageLayout>("layout");
+        QTest::addColumn<QSizeF>("points");
+        const QMarginsF tenMillimetres(10, 10, 10, 10);
+        QTest::newRow("A4 portrait") << QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                                    tenMillimetres, QPageLayout::Millimeter)
+                                     << QSizeF(595, 842);
+        QTest::newRow("Letter landscape") << QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
+                                                         tenMillimetres, QPageLayout::Millimeter)
+                                          << QSizeF(792, 612);
+        QTest::newRow("A5 landscape, no margins")
+            << QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF()) << QSizeF(595, 420);
+    }
+
+    void pdfTakesThePageLayout()
+    {
+        QFETCH(QPageLayout, layout);
+        QFETCH(QSizeF, points);
+        Chart chart;
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        QVERIFY(WritePdf(chart.Main(), pdf, layout));
+        const QString text = QString::fromLatin1(pdf.data());
+        static const QRegularExpression pageObject(QStringLiteral("/Type /Page\\b"));
+        QCOMPARE(text.count(pageObject), 1);
+        static const QRegularExpression mediaBox(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
+        const QRegularExpressionMatch page = mediaBox.match(text);
+        QVERIFY2(page.hasMatch(), "no page size in the PDF");
+        QCOMPARE(QSizeF(Number(page.captured(1)), Number(page.captured(2))), points);
+    }
+
+    void layoutColours_data()
+    {
+        QTest::addColumn<uint>("colour");
+        QTest::addColumn<QColor>("expected"); // invalid: refused
+        QTest::newRow("orange, 0x00BBGGRR") << uint(Orange) << QColor(255, 128, 0);
+        QTest::newRow("blue") << uint(Blue) << QColor(0, 0, 255);
+        QTest::newRow("white") << 0x00FFFFFFU << QColor(255, 255, 255);
+        QTest::newRow("the system's window background") << uint(SystemWindowBackground) << QColor(255, 255, 255);
+        QTest::newRow("the system's window text") << uint(SystemWindowText) << QColor(0, 0, 0);
+        QTest::newRow("another system colour") << 0x80000042U << QColor();
+        QTest::newRow("a fourth byte") << 0x01000000U << QColor();
+    }
+
+    void layoutColours()
+    {
+        QFETCH(uint, colour);
+        QFETCH(QColor, expected);
+        if (expected.isValid())
+            QCOMPARE(ToQColor(colour), expected);
+        else
+            QVERIFY_THROWS_EXCEPTION(RuntimeError, ToQColor(colour));
+    }
+
+    // A widget the program adds to a window is no control of its layout:
+    // the page leaves it out, whatever it paints on the screen.
+    void pageHoldsOnlyTheLayoutsControls()
+    {
+        Chart chart;
+        QVERIFY(chart.Launch());
+        auto* added = new QWidget(&chart.Main());
+        added->setAutoFillBackground(true);
+        QPalette red = added->palette();
+        red.setColor(added->backgroundRole(), Qt::red);
+        added->setPalette(red);
+        added->setGeometry(300, 100, 50, 20);
+        added->show();
+        QCOMPARE(Sample(Render(chart.Main()), QPoint(310, 105)), QColor(Qt::red));
+        QCOMPARE(PageImage(chart.Main(), 1).pixelColor(310, 105), QColor(255, 255, 192));
     }
 
     void outputModuleNotFound()

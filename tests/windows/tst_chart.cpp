@@ -11,10 +11,11 @@
 
 #include "ChartFixture.h"
 #include "TestText.h"
+#include "Utf8.h"
 #include "ElementCatalog.h"
 #include "PropertyPanel.h"
 
-using karvelo::tests::Utf8;
+using karvelo::runtime::ToQString;
 using karvelo::tests::StartedChart;
 using karvelo::tests::WaitActive;
 using karvelo::tests::WaitFor;
@@ -26,7 +27,10 @@ namespace windows = karvelo::windows;
 namespace {
 
 // The objectName of the label the chart shows the slot in.
-QString ValueLabel(display::PanelSlot slot) { return Utf8(windows::ObjectNameOf(windows::role::Value(slot))); }
+QString ValueLabel(display::PanelSlot slot)
+{
+    return ToQString(windows::ObjectNameOf(windows::role::Value(slot)));
+}
 
 const QStringList ValueSlots{"Label8",  "Label10", "Label9",  "Label25", "Label26",
                              "Label39", "Label20", "Label42", "Label49", "Label50"};
@@ -58,7 +62,7 @@ QString ShownValues(StartedChart& chart)
 
 QString WithoutEstimate(std::string_view text)
 {
-    QString shown = Utf8(text);
+    QString shown = ToQString(text);
     if (shown.endsWith('~'))
         shown.chop(1);
     return shown;
@@ -178,19 +182,19 @@ private slots:
         for (int element = 1; element <= catalogue::ElementCount; ++element) {
             chart.Button(QString("Command%1").arg(element)).click();
             const catalogue::ElementRecord& r = catalogue::ElementAt(element);
-            const QStringList expected{Utf8(r.AtomicNumber),
-                                       Utf8(r.Name),
-                                       Utf8(r.Symbol),
-                                       Utf8(r.AtomicWeight),
+            const QStringList expected{ToQString(r.AtomicNumber),
+                                       ToQString(r.Name),
+                                       ToQString(r.Symbol),
+                                       ToQString(r.AtomicWeight),
                                        WithoutEstimate(r.BoilingPointK),
                                        WithoutEstimate(r.MeltingPointK),
-                                       Utf8(r.Density),
-                                       Utf8(r.Valence)};
+                                       ToQString(r.Density),
+                                       ToQString(r.Valence)};
             for (int i = 0; i < expected.size(); ++i) QCOMPARE(chart.LabelText(ValueSlots[i]), expected[i]);
             for (int pair = 1; pair <= 18; ++pair) {
                 const catalogue::ShellEntry& entry = r.Configuration[std::size_t(pair - 1)];
-                QCOMPARE(chart.LabelText(QString("Label%1").arg(53 + 2 * pair)), Utf8(entry.Subshell));
-                QCOMPARE(chart.LabelText(QString("Label%1").arg(54 + 2 * pair)), Utf8(entry.Electrons));
+                QCOMPARE(chart.LabelText(QString("Label%1").arg(53 + 2 * pair)), ToQString(entry.Subshell));
+                QCOMPARE(chart.LabelText(QString("Label%1").arg(54 + 2 * pair)), ToQString(entry.Electrons));
             }
             for (display::PanelSlot slot : display::AllSlots())
                 QCOMPARE(chart.LabelText(ValueLabel(slot)),

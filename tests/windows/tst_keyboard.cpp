@@ -18,6 +18,7 @@
 
 #include "KeyList.h"
 #include "TestText.h"
+#include "Utf8.h"
 
 #include "ChartFixture.h"
 
@@ -469,9 +470,10 @@ private slots:
         QCOMPARE(table->rowCount(), int(std::size(karvelo::display::KeyList)));
         for (int row = 0; row < table->rowCount(); ++row) {
             const auto& keys = karvelo::display::KeyList[row];
-            QCOMPARE(table->item(row, 0)->text(), karvelo::tests::Utf8(karvelo::display::PlainKeyText(keys.Keys)));
+            QCOMPARE(table->item(row, 0)->text(),
+                     karvelo::runtime::ToQString(karvelo::display::PlainKeyText(keys.Keys)));
             QCOMPARE(table->item(row, 1)->text(),
-                     karvelo::tests::Utf8(karvelo::display::PlainKeyText(keys.Meaning)));
+                     karvelo::runtime::ToQString(karvelo::display::PlainKeyText(keys.Meaning)));
         }
         QCOMPARE(QFontInfo(table->font()).family(), QFontInfo(chart.Control("Command26").font()).family());
         QCOMPARE(window->palette().color(QPalette::Window), chart.Main().palette().color(QPalette::Window));

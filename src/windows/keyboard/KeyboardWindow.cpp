@@ -9,31 +9,31 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <string_view>
-
 #include "ChartFont.h"
 #include "FormRuntime.h"
 #include "KeyList.h"
 #include "MainWindow.h"
+#include "Utf8.h"
 
 namespace karvelo::windows {
 
 namespace {
 
+using runtime::ToQString;
+
 constexpr char WindowName[] = "KeyboardWindow";
 constexpr int MeaningWidth = 520;
-
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QTableWidget* KeyTable(QWidget& parent)
 {
     constexpr int rows = static_cast<int>(std::size(display::KeyList));
     auto* table = new QTableWidget(rows, 2, &parent);
-    table->setHorizontalHeaderLabels({Text(display::KeyColumnHeading), Text(display::MeaningColumnHeading)});
+    table->setHorizontalHeaderLabels(
+        {ToQString(display::KeyColumnHeading), ToQString(display::MeaningColumnHeading)});
     for (int row = 0; row < rows; ++row) {
         const display::KeyRow& keys = display::KeyList[row];
-        table->setItem(row, 0, new QTableWidgetItem(Text(display::PlainKeyText(keys.Keys))));
-        table->setItem(row, 1, new QTableWidgetItem(Text(display::PlainKeyText(keys.Meaning))));
+        table->setItem(row, 0, new QTableWidgetItem(ToQString(display::PlainKeyText(keys.Keys))));
+        table->setItem(row, 1, new QTableWidgetItem(ToQString(display::PlainKeyText(keys.Meaning))));
     }
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -61,8 +61,7 @@ QDialog& Built(QWidget& owner)
     window->setWindowTitle(QStringLiteral("Karvelo Keyboard"));
     window->setFont(runtime::MakeFont({.Face = resources::LayoutFontFace, .Points = 9.75}));
     QPalette colours = window->palette();
-    colours.setColor(QPalette::Window, QColor(int(ChartBackColour & 0xFF), int((ChartBackColour >> 8) & 0xFF),
-                                              int((ChartBackColour >> 16) & 0xFF)));
+    colours.setColor(QPalette::Window, runtime::ToQColor(ChartBackColour));
     window->setPalette(colours);
 
     auto* layout = new QVBoxLayout(window);

@@ -7,27 +7,58 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QMarginsF>
 #include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QWidget>
 
-#include <string_view>
+#include <langinfo.h>
+
+#include <cstdint>
 
 #include "PageOutput.h"
+#include "Utf8.h"
 #include "WindowPage.h"
 
 namespace karvelo::windows {
 
 namespace {
 
+using runtime::ToQString;
+
 constexpr int ImageScale = 2;
 constexpr char MessageTitle[] = "Karvelo";
+constexpr double PageMarginMillimetres = 10;
+constexpr int LetterWidth = 216; // millimetres, as glibc rounds them
+constexpr int LetterHeight = 279;
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+// The paper size of the user's locale (LC_PAPER): Letter where that is
+// Letter, A4 everywhere else.
+QPageSize LocalePaperSize()
+{
+    // glibc gives the locale's paper in millimetres, as numbers in pointers.
+    const auto millimetres = [](nl_item item) {
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): glibc's way for these items
+        return static_cast<int>(reinterpret_cast<std::intptr_t>(nl_langinfo(item)));
+    };
+    const bool letter =
+        millimetres(_NL_PAPER_WIDTH) == LetterWidth && millimetres(_NL_PAPER_HEIGHT) == LetterHeight;
+    return {letter ? QPageSize::Letter : QPageSize::A4};
+}
 
-// Installed, the module stands in the program's library folder; in the
+// The chart's page: the locale's paper, landscape, margins of 10 mm.
+QPageLayout ChartPageLayout()
+{
+    const QMarginsF margins(PageMarginMillimetres, PageMarginMillimetres, PageMarginMillimetres,
+                            PageMarginMillimetres);
+    return {LocalePaperSize(), QPageLayout::Landscape, margins, QPageLayout::Millimeter};
+}
+
+// Installed, the module is in the program's library folder; in the
 // build tree, beside the program.
 const runtime::PageOutputFunctions* PageOutput(QString& reason)
 {
@@ -40,7 +71,7 @@ const runtime::PageOutputFunctions* PageOutput(QString& reason)
 bool Write(QWidget& window, QIODevice& file, display::ChartFormat format, QString& reason)
 {
     switch (format) {
-    case display::ChartFormat::Pdf: return runtime::WritePdf(window, file, runtime::LocalePaperSize());
+    case display::ChartFormat::Pdf: return runtime::WritePdf(window, file, ChartPageLayout());
     case display::ChartFormat::Png: return runtime::PageImage(window, ImageScale).save(&file, "PNG");
     case display::ChartFormat::Svg: {
         const runtime::PageOutputFunctions* output = PageOutput(reason);
@@ -70,7 +101,7 @@ QString SuggestedChartPath(int shownElement)
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    return QDir(folder).filePath(Text(display::SuggestedChartName(shownElement)));
+    return QDir(folder).filePath(ToQString(display::SuggestedChartName(shownElement)));
 }
 
 bool SaveChart(QWidget& window, const QString& path, display::ChartFormat format, QString& reason)
@@ -107,7 +138,7 @@ bool SaveChart(QWidget& window, const QString& path, display::ChartFormat format
 void SaveChartAs(QWidget& window, int shownElement)
 {
     QStringList filters;
-    for (const display::ChartFileType& type : display::ChartFileTypes) filters << Text(type.Filter);
+    for (const display::ChartFileType& type : display::ChartFileTypes) filters << ToQString(type.Filter);
     QString filter = filters.front();
     const QString typed =
         QFileDialog::getSaveFileName(&window, QStringLiteral("Save Chart As"), SuggestedChartPath(shownElement),
@@ -115,7 +146,7 @@ void SaveChartAs(QWidget& window, int shownElement)
     if (typed.isEmpty())
         return;
     const display::ChosenFile chosen = display::ChosenChartFile(typed.toStdString(), filter.toStdString());
-    const QString path = Text(chosen.Name);
+    const QString path = ToQString(chosen.Name);
     QString reason;
     if (!SaveChart(window, path, chosen.Format, reason))
         QMessageBox::warning(&window, QString::fromLatin1(MessageTitle),
@@ -133,7 +164,8 @@ void PrintChart(QWidget& window, int shownElement)
         return;
     }
     runtime::PageJob job = runtime::PageJobOf(window);
-    job.DocumentName = QFileInfo(Text(display::SuggestedChartName(shownElement))).completeBaseName();
+    job.DocumentName = QFileInfo(ToQString(display::SuggestedChartName(shownElement))).completeBaseName();
+    job.Orientation = QPageLayout::Landscape;
     job.PrintFailed = [&window](const QString& printer) {
         QMessageBox::warning(&window, QString::fromLatin1(MessageTitle),
                              QStringLiteral("The chart could not be printed on \u201C%1\u201D.").arg(printer));

@@ -2,8 +2,11 @@
 #pragma once
 
 // Printing the chart and saving it as a PDF, SVG or PNG file: the whole
-// client area as designed, with the selection it shows. Printing and SVG
-// come from the output module, loaded the first time either is used.
+// client area as designed, with the selection it shows. A page is
+// landscape: the print dialog starts so, and a PDF is one page of the
+// locale's paper (LC_PAPER: Letter, else A4) within margins of 10 mm.
+// Printing and SVG come from the output module, loaded the first time either
+// is used.
 
 #include <QString>
 

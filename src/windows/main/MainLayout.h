@@ -111,14 +111,15 @@ constexpr bool NoneNamedAsAnElementButton(std::span<const Row> rows)
 // captions.
 constexpr bool DeclaresEveryLookedUpRole()
 {
-    bool all = FindRow(role::AboutCommand()) && FindRow(role::ExitCommand());
+    const auto declared = [](Role role) { return FindRow(role) != nullptr; };
+    bool all = declared(role::AboutCommand()) && declared(role::ExitCommand());
     for (int slot = 0; slot < display::PanelSlotCount; ++slot)
-        all = all && FindRow(role::Value(static_cast<display::PanelSlot>(slot)));
+        all = all && declared(role::Value(static_cast<display::PanelSlot>(slot)));
     for (int slot = 0; slot < display::ValueSlotCount; ++slot)
-        all = all && FindRow(role::Caption(static_cast<display::PanelSlot>(slot)));
-    all = all && FindRow(role::Caption(display::SubshellSlot(1)));
+        all = all && declared(role::Caption(static_cast<display::PanelSlot>(slot)));
+    all = all && declared(role::Caption(display::SubshellSlot(1)));
     for (const CategoryLook& look : CategoryLooks)
-        all = all && FindRow(role::Swatch(look.Category)) && FindRow(role::LegendCaption(look.Category));
+        all = all && declared(role::Swatch(look.Category)) && declared(role::LegendCaption(look.Category));
     return all;
 }
 

@@ -4,6 +4,7 @@
 // PageOutput.h.
 
 #include "PageOutput.h"
+#include "Utf8.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -15,6 +16,9 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSvgGenerator>
+
+#include <cstddef>
+#include <string_view>
 
 namespace karvelo::runtime {
 
@@ -51,7 +55,7 @@ void Print(QWidget& parent, const PageJob& job)
 // the one it resolves to here (an installed font or a substitute).
 QByteArray WithResolvedFamilies(const QByteArray& svg)
 {
-    const QString text = QString::fromUtf8(svg);
+    const QString text = ToQString(std::string_view(svg.constData(), static_cast<std::size_t>(svg.size())));
     static const QRegularExpression family(QStringLiteral("font-family=\"([^\"]*)\""));
     QHash<QString, QString> resolved;
     QString named;

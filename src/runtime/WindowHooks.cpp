@@ -146,7 +146,7 @@ private:
             // Shown beside the text, told to assistive technology, and taken
             // while the menu is open; closed, the menu takes no key and the
             // window's shortcut takes it.
-            action->setShortcut(QKeySequence(ToQString(entry.Keys), QKeySequence::PortableText));
+            action->setShortcuts(entry.Keys);
             action->setShortcutVisibleInContextMenu(true);
             QObject::connect(action, &QAction::triggered, context, [&entry] { entry.Run(); });
         }
@@ -210,9 +210,9 @@ private:
             shortcuts_.Add({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}, this,
                            [this] { menu_.Open(menu_.KeyboardPlace(), this); });
         for (const MenuEntry& entry : hooks_.Menu) {
-            const QKeySequence keys(ToQString(entry.Keys), QKeySequence::PortableText);
-            if (entry.Run && !keys.isEmpty() && !(hooks_.Copy && copyKeys.contains(keys)))
-                shortcuts_.Add({keys}, this, [&entry] {
+            const QList<QKeySequence> keys = QKeySequence::keyBindings(entry.Keys);
+            if (entry.Run && !keys.isEmpty() && !(hooks_.Copy && entry.Keys == QKeySequence::Copy))
+                shortcuts_.Add(keys, this, [&entry] {
                     if (IsEnabled(entry))
                         entry.Run();
                 });

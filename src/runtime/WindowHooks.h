@@ -17,6 +17,8 @@
 // request comes. Keys with a meaning elsewhere (Tab, Space, Enter, the
 // arrows, Alt+letter access keys) are never taken.
 
+#include <QKeySequence>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -31,9 +33,10 @@ namespace karvelo::runtime {
 // One entry of a window's menu; an entry without text is a separator line.
 struct MenuEntry {
     std::string Text{};
-    // Shown beside the text, in QKeySequence's portable form ("Ctrl+P",
-    // "F1"); pressed anywhere in the window, it runs the entry.
-    std::string Keys{};
+    // The platform's keys for the action (QKeySequence::Print: Ctrl+P),
+    // shown beside the text; pressed anywhere in the window, they run the
+    // entry. UnknownKey: none.
+    QKeySequence::StandardKey Keys = QKeySequence::UnknownKey;
     std::function<void()> Run{};
     // Asked each time the menu opens and the keys are pressed; none: always.
     std::function<bool()> Enabled{};
@@ -53,7 +56,8 @@ struct WindowHooks {
     std::function<std::string(std::string_view control)> ToolTip{};
     // The window's menu, opened by the right mouse button anywhere in the
     // window, and by the Menu key and Shift+F10 at the focused control. An
-    // entry whose keys are the copy keys leaves them to Copy when Copy is set.
+    // entry with QKeySequence::Copy leaves those keys to Copy when Copy is
+    // set.
     std::vector<MenuEntry> Menu{};
     FontSpec MenuFont{};
 };

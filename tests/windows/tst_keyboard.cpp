@@ -409,6 +409,22 @@ private slots:
         QCOMPARE(PanelTexts(chart), panel);
     }
 
+    // The keys the key list (and so the README and the Keyboard window) gives
+    // each menu command are the platform's standard keys the menu takes.
+    void keyListNamesTheMenusKeys()
+    {
+        int commands = 0;
+        for (const karvelo::display::KeyRow& row : karvelo::display::KeyList) {
+            if (row.Runs == karvelo::display::MenuCommand::None)
+                continue;
+            ++commands;
+            const QList<QKeySequence> keys = QKeySequence::keyBindings(karvelo::windows::StandardKeyOf(row.Runs));
+            QVERIFY2(!keys.isEmpty(), row.Keys.data());
+            QCOMPARE(keys.front().toString(QKeySequence::PortableText), karvelo::runtime::ToQString(row.Keys));
+        }
+        QCOMPARE(commands, 4);
+    }
+
     void menuCopiesWhatCtrlCCopies()
     {
         StartedChart chart;

@@ -30,9 +30,4 @@ void Print(const std::string& line)
     std::fflush(stdout);
 }
 
-QString ToQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace karvelo::soak

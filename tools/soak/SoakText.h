@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Numbers and lines as the soak writes and reads them, and its UTF-8 texts
-// in Qt's form.
+// Numbers and lines as the soak writes and reads them.
 
 #include <QString>
 
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "Utf8.h"
 
 namespace karvelo::soak {
 
@@ -21,6 +22,6 @@ std::optional<long long> ParseNumber(std::string_view text);
 void Print(const std::string& line);
 
 // The catalogue's and the panel's texts, which are UTF-8, as QStrings.
-QString ToQString(std::string_view text);
+using runtime::ToQString;
 
 } // namespace karvelo::soak

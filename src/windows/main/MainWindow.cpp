@@ -157,19 +157,34 @@ void Chart::Loaded()
                              .Labels = std::move(labels)});
 }
 
+QKeySequence::StandardKey StandardKeyOf(display::MenuCommand command)
+{
+    switch (command) {
+    case display::MenuCommand::Copy: return QKeySequence::Copy;
+    case display::MenuCommand::Print: return QKeySequence::Print;
+    case display::MenuCommand::SaveChartAs: return QKeySequence::Save;
+    case display::MenuCommand::ShowKeys: return QKeySequence::HelpContents;
+    case display::MenuCommand::None: break;
+    }
+    return QKeySequence::UnknownKey;
+}
+
 // The main window's menu, and the keys it shows.
 std::vector<runtime::MenuEntry> Chart::MenuEntries()
 {
+    using display::MenuCommand;
     QWidget& window = forms_.Window(MainWindowName);
+    const auto entry = [](MenuCommand command, std::string text, std::function<void()> run) {
+        return runtime::MenuEntry{.Text = std::move(text), .Keys = StandardKeyOf(command), .Run = std::move(run)};
+    };
+    runtime::MenuEntry copy = entry(MenuCommand::Copy, "Copy", [this] { CopyPanel(); });
+    copy.Enabled = [this] { return shown_ != 0; };
     return {
-        {.Text = "Copy",
-         .Keys = "Ctrl+C",
-         .Run = [this] { CopyPanel(); },
-         .Enabled = [this] { return shown_ != 0; }},
-        {.Text = "Print\u2026", .Keys = "Ctrl+P", .Run = [this, &window] { PrintChart(window, shown_); }},
-        {.Text = "Save Chart As\u2026", .Keys = "Ctrl+S", .Run = [this, &window] { SaveChartAs(window, shown_); }},
+        std::move(copy),
+        entry(MenuCommand::Print, "Print\u2026", [this, &window] { PrintChart(window, shown_); }),
+        entry(MenuCommand::SaveChartAs, "Save Chart As\u2026", [this, &window] { SaveChartAs(window, shown_); }),
         {},
-        {.Text = "Keyboard", .Keys = "F1", .Run = [&window] { ShowKeyboardWindow(window); }},
+        entry(MenuCommand::ShowKeys, "Keyboard", [&window] { ShowKeyboardWindow(window); }),
     };
 }
 

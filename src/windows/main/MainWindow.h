@@ -13,9 +13,12 @@
 #include <string_view>
 #include <vector>
 
+#include <QKeySequence>
+
 #include "Accessibility.h"
 #include "ChartRoles.h"
 #include "FormRuntime.h"
+#include "KeyList.h"
 #include "MainLayout.h"
 #include "PhaseCategory.h"
 #include "PropertyPanel.h"
@@ -49,6 +52,10 @@ std::optional<runtime::AccessibleFacts> LegendFacts(Role role);
 std::vector<runtime::LabelRelation> LegendRelations();
 std::optional<runtime::AccessibleFacts> PropertiesFrameFacts(Role role, const display::PropertyPanel& panel);
 std::vector<runtime::LabelRelation> PropertiesFrameRelations();
+
+// The platform's keys of a command of the main window's menu, which the key
+// list names as it writes them ("Ctrl+P"); UnknownKey for MenuCommand::None.
+QKeySequence::StandardKey StandardKeyOf(display::MenuCommand command);
 
 class Chart {
 public:

@@ -212,14 +212,14 @@ std::string ElementButtonName(ElementNumber element)
 }
 
 // The number follows the name only where the name does not already hold it.
-std::string ElementAccessibleName(ElementNumber number)
+std::string ElementAccessibleName(ElementNumber element)
 {
-    const int element = number.Value();
-    const catalogue::ElementRecord& record = catalogue::ElementAt(element);
-    std::string name = NameOrNumber(element);
+    const int number = element.Value();
+    const catalogue::ElementRecord& record = catalogue::ElementAt(number);
+    std::string name = NameOrNumber(number);
     if (record.Symbol != catalogue::NoValue)
         name.append(", ").append(record.Symbol);
-    return record.Name != catalogue::NoValue ? name.append(", ").append(Decimal(element)) : name;
+    return record.Name != catalogue::NoValue ? name.append(", ").append(Decimal(number)) : name;
 }
 
 std::string ElementAccessibleDescription(ElementNumber element)

@@ -28,6 +28,7 @@ std::optional<runtime::AccessibleFacts> LegendFacts(Role role)
 std::vector<runtime::LabelRelation> LegendRelations()
 {
     std::vector<runtime::LabelRelation> relations;
+    relations.reserve(CategoryLooks.size());
     for (const CategoryLook& look : CategoryLooks)
         relations.push_back({std::string(FindRow(role::LegendCaption(look.Category))->Name),
                              std::string(FindRow(role::Swatch(look.Category))->Name)});

@@ -18,7 +18,6 @@
 
 namespace karvelo::windows {
 
-using runtime::ControlLayout;
 using runtime::Event;
 
 std::string ObjectNameOf(Role role)

@@ -43,6 +43,7 @@ std::optional<runtime::AccessibleFacts> PropertiesFrameFacts(Role role, const di
 std::vector<runtime::LabelRelation> PropertiesFrameRelations()
 {
     std::vector<runtime::LabelRelation> relations;
+    relations.reserve(frame::CaptionedValues.size() + 1);
     for (const frame::CaptionedValue& value : frame::CaptionedValues)
         relations.push_back({std::string(value.Before.Name), std::string(value.Name)});
     relations.push_back(

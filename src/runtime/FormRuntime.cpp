@@ -53,7 +53,8 @@ void RunReporting(const Handler& handler, const std::string& where, Event event,
     } catch (...) {
         failure = "unknown error";
     }
-    report("error in " + where + "." + std::string(EventName(event)) + ": " + failure);
+    report(
+        std::string("error in ").append(where).append(".").append(EventName(event)).append(": ").append(failure));
 }
 
 } // namespace
@@ -77,9 +78,9 @@ QColor ToQColor(Colour colour)
     if (colour == SystemWindowText)
         return LightScheme().color(QPalette::Text);
     if (colour > 0x00FFFFFF)
-        throw RuntimeError("colour " + std::to_string(colour) +
-                           " is neither 0x00BBGGRR nor 5 or 8 "
-                           "of the system's scheme");
+        throw RuntimeError(std::string("colour ")
+                               .append(std::to_string(colour))
+                               .append(" is neither 0x00BBGGRR nor 5 or 8 of the system's scheme"));
     return {int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF)};
 }
 
@@ -142,7 +143,7 @@ struct FormRuntime::Impl {
     {
         const auto it = Windows.find(name);
         if (it == Windows.end())
-            throw RuntimeError("no window named " + std::string(name));
+            throw RuntimeError(std::string("no window named ").append(name));
         return *it->second;
     }
 
@@ -236,7 +237,7 @@ FormRuntime::~FormRuntime() = default;
 void FormRuntime::AddWindow(WindowLayout layout)
 {
     if (impl_->Windows.contains(layout.Name))
-        throw RuntimeError("window " + layout.Name + " declared twice");
+        throw RuntimeError(std::string("window ").append(layout.Name).append(" declared twice"));
     detail::CheckLayout(layout);
     auto window = std::make_unique<WindowState>();
     window->Layout = std::move(layout);

@@ -245,7 +245,7 @@ constexpr bool OnlyRecordsUpTo110AreConfigured()
 static_assert(OnlyRecordsUpTo110AreConfigured());
 
 // What the program keeps of the table: every text in one block of
-// characters, and per record where its eight texts stand in it and how its
+// characters, and per record where its eight texts are in it and how its
 // subshells are filled. Without a pointer in it, the block needs no
 // relocation when the program is loaded, so its pages stay shared with the
 // program file instead of becoming private copies in each process.

@@ -30,7 +30,7 @@ constexpr bool StartsIgnoringCase(std::string_view text, std::string_view start)
 static_assert(SameIgnoringCase("fE", "Fe") && !SameIgnoringCase("Fe", "F"));
 static_assert(StartsIgnoringCase("Iron", "iRO") && !StartsIgnoringCase("Ir", "iro"));
 
-// A record's symbol or name; the no-value marker stands for none.
+// A record's symbol or name; the no-value marker means none.
 constexpr bool Known(std::string_view text) { return text != NoValue; }
 
 std::optional<int> BySymbol(std::string_view typed)

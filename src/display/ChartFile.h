@@ -35,7 +35,7 @@ struct ChosenFile {
     ChartFormat Format = ChartFormat::Pdf;
 };
 
-// The file a name typed under one of the filters stands for: a name that
+// The file that a name typed under one of the filters names: a name that
 // ends in one of the three suffixes (in any case) is saved in that format;
 // any other name gets the filter's suffix. An unknown filter counts as the
 // first.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Where each element stands in the chart: its row (one of the seven periods
+// Where each element is in the chart: its row (one of the seven periods
 // or one of the two f-block rows below them) and its column (1 to 18), the
 // heading over each column, and that place in the words a speech
 // synthesizer says well ("period 4, group 8 A").

@@ -63,7 +63,7 @@ void DescribeWindow(QWidget& window, WindowAccessibility description);
 bool AssistiveTechnologyListens();
 
 // Has a listening screen reader say text: the window's notification object
-// takes it as its name and becomes showing, which screen readers speak in
+// takes it as its name and becomes showing, which screen readers read out in
 // full. Does nothing when none listens.
 void Announce(QWidget& window, std::string_view text);
 

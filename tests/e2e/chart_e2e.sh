@@ -13,7 +13,7 @@ about_hidden() { wait_for 3 window_gone "$about_title"; }
 client_size() { xwininfo -id "${1:-$main}" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
 
 # What the window asks of the window manager (_MOTIF_WM_HINTS): no title-bar
-# button that the MWM bit MASK (0x20 minimise, 0x40 maximise) stands for.
+# button that the MWM bit MASK (0x20 minimise, 0x40 maximise) means.
 lacks_decoration() { # lacks_decoration WINDOW MASK
   local decorations
   decorations=$(xprop -id "$1" _MOTIF_WM_HINTS | awk -F'[=,]' '{gsub(/ /, "", $4); print $4}')

@@ -31,7 +31,7 @@ namespace {
 // Shorter than the platform's usual 400 ms, to keep the pauses short.
 constexpr int TypingInterval = 150;
 
-// Types the text into whatever has the focus, key by key: "|" stands for a
+// Types the text into whatever has the focus, key by key: "|" means a
 // pause longer than the typing interval, "^" for Escape.
 void Type(const QString& keys)
 {

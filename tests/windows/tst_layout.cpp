@@ -177,7 +177,7 @@ std::vector<QStringList> ControlRows(StartedChart& chart, const QString& windowN
     for (QWidget* control : controls) {
         const QString cls = ClassOf(*control);
         const QImage alone = RenderAlone(*control);
-        // Buttons and labels stand in their boxes; anything else (a line) is
+        // Buttons and labels lie within their boxes; anything else (a line) is
         // where it paints.
         QRect box = control->rect();
         if (cls == QLatin1String("QWidget") && !alone.isNull())

@@ -57,7 +57,7 @@ Checks::Checks(runtime::FormRuntime& forms, const ChartControls& controls) : for
         const std::string_view name = catalogue::ElementAt(element).Name;
         const auto state = stateOfColour_.find(Colour(*button));
         if (state == stateOfColour_.end())
-            Fail("element " + Number(element) + "'s button wears no colour of the legend");
+            Fail("element " + Number(element) + "'s button has no colour of the legend");
         else
             tipOf_[button] = (name == "-" ? "Element " + QString::number(element) : ToQString(name)) + " \u2014 " +
                              state->second;

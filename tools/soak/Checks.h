@@ -16,7 +16,7 @@
 //   - an element found by typing takes the focus; an arrow key, Home and End
 //     move the focus along the grid;
 //   - a tooltip request answers with the element's name and the state its
-//     colour stands for, a swatch's with that state, any other control's
+//     colour means, a swatch's with that state, any other control's
 //     with none;
 //   - the chart did not end.
 // The first check that fails is kept; later ones add nothing.

@@ -15,7 +15,7 @@ namespace karvelo::windows {
 // those QT_QPA_PLATFORM names, or else Wayland where the session offers it
 // and X. A platform it cannot check (offscreen, vnc, ...) counts as usable.
 // When QT_QPA_PLATFORM is not set and only X answers, it sets it to "xcb",
-// so that an unusable Wayland setting does not stand in the way.
+// so that an unusable Wayland setting does not keep X from being used.
 //
 // Returns nothing when a window can be shown; otherwise one line that says
 // what failed and which displays were tried.

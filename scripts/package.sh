@@ -22,12 +22,18 @@ rm -rf "$tree/packaging"
 cp -a "$here/packaging/debian" "$tree/debian"
 
 rm -f "$out"/karvelo_*
+# The compiler launcher of the presets (ccache when installed), which CMake
+# takes from the environment when it configures a new build folder; and
+# ccache's own cache, named here since debhelper gives the build a HOME of
+# its own inside the tree.
+export CMAKE_CXX_COMPILER_LAUNCHER="$tree/scripts/compiler-launcher.sh"
+if command -v ccache >/dev/null; then
+  CCACHE_DIR=$(ccache -k cache_dir)
+  export CCACHE_DIR
+fi
 (
   cd "$tree"
-  # The compiler launcher of the presets (ccache when installed), which
-  # CMake takes from the environment when it configures a new build folder.
-  CMAKE_CXX_COMPILER_LAUNCHER="$tree/scripts/compiler-launcher.sh" \
-    DEB_BUILD_OPTIONS="nocheck parallel=2" dpkg-buildpackage -b -us -uc -nc
+  DEB_BUILD_OPTIONS="nocheck parallel=2" dpkg-buildpackage -b -us -uc -nc
 ) >"$out/build.log" 2>&1 || {
   tail -n 40 "$out/build.log" >&2
   echo "package.sh: the build failed; the whole log is $out/build.log" >&2

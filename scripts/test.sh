@@ -17,8 +17,11 @@
 # but the sanitizer build: GCC warns falsely about the code they instrument.
 #
 # Every build compiles through ccache when it is installed (see
-# scripts/compiler-launcher.sh), the package's too. Each stage prints one
-# line with its time, "stage: asan build 7m12s", and the last one the total.
+# scripts/compiler-launcher.sh), the package's too, and clang-tidy does not
+# run again a check that passed on the very same files
+# (scripts/clang-tidy-cached.sh). Each stage prints one line with its time,
+# "stage: asan build 7m12s"; the last lines say how many compilations and
+# checks came from those caches, and the total.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$here"

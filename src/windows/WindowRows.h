@@ -117,8 +117,19 @@ constexpr bool EachNameOnce(std::span<const Row> rows)
 
 } // namespace checks
 
+// The objectName of the row with the role, if a row has it. Compared by
+// value, not through pointers: GCC cannot evaluate a pointer's comparison
+// with null at compile time in a build with the sanitizers.
+constexpr std::optional<std::string_view> NameIn(std::span<const Row> rows, Role role)
+{
+    for (const Row& row : rows)
+        if (row.Is == role)
+            return row.Name;
+    return std::nullopt;
+}
+
 // The row with the role, or null.
-constexpr const Row* FindRow(std::span<const Row> rows, Role role)
+inline const Row* FindRow(std::span<const Row> rows, Role role)
 {
     const auto found = std::ranges::find(rows, role, &Row::Is);
     return found == rows.end() ? nullptr : &*found;

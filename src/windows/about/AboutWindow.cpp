@@ -47,10 +47,10 @@ static_assert(checks::EachRoleOnce(Rows) && checks::EachNameOnce(Rows));
 
 consteval std::string_view NameOf(Role role)
 {
-    const Row* row = FindRow(Rows, role);
-    if (row == nullptr)
+    const std::optional<std::string_view> name = NameIn(Rows, role);
+    if (!name)
         throw "no row of the About window has this role";
-    return row->Name;
+    return *name;
 }
 
 } // namespace

@@ -80,16 +80,16 @@ template <std::size_t... Sizes> constexpr auto JoinRows(const std::array<Row, Si
 // in the window: the commands, the legend and headings, the frame.
 inline constexpr auto FixedRows = detail::JoinRows(CommandRows, legend::Rows, frame::Rows());
 
-constexpr const Row* FindRow(Role role) { return FindRow(FixedRows, role); }
+inline const Row* FindRow(Role role) { return FindRow(FixedRows, role); }
 
 // The objectName of a fixed row, for a role known when compiling: a role
 // no row declares fails to compile.
 consteval std::string_view NameOf(Role role)
 {
-    const Row* row = FindRow(role);
-    if (row == nullptr)
+    const std::optional<std::string_view> name = NameIn(FixedRows, role);
+    if (!name)
         throw "no row of the main window has this role";
-    return row->Name;
+    return *name;
 }
 
 // The objectName of the control with the role; the empty text for a role
@@ -111,7 +111,7 @@ constexpr bool NoneNamedAsAnElementButton(std::span<const Row> rows)
 // captions.
 constexpr bool DeclaresEveryLookedUpRole()
 {
-    const auto declared = [](Role role) { return FindRow(role) != nullptr; };
+    const auto declared = [](Role role) { return NameIn(FixedRows, role).has_value(); };
     bool all = declared(role::AboutCommand()) && declared(role::ExitCommand());
     for (int slot = 0; slot < display::PanelSlotCount; ++slot)
         all = all && declared(role::Value(static_cast<display::PanelSlot>(slot)));

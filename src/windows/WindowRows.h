@@ -8,7 +8,6 @@
 // time. The rows are constant data, so that the compiler checks that each
 // role and each objectName of a window stands once.
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -97,23 +96,18 @@ struct Row {
 
 namespace checks {
 
-constexpr bool EachRoleOnce(std::span<const Row> rows)
+// Whether no two rows have the same value of what (a role, a name).
+template <typename What> constexpr bool NoTwoAlike(std::span<const Row> rows, What what)
 {
     for (std::size_t a = 0; a < rows.size(); ++a)
         for (std::size_t b = a + 1; b < rows.size(); ++b)
-            if (rows[a].Is == rows[b].Is)
+            if (rows[a].*what == rows[b].*what)
                 return false;
     return true;
 }
 
-constexpr bool EachNameOnce(std::span<const Row> rows)
-{
-    for (std::size_t a = 0; a < rows.size(); ++a)
-        for (std::size_t b = a + 1; b < rows.size(); ++b)
-            if (rows[a].Name == rows[b].Name)
-                return false;
-    return true;
-}
+constexpr bool EachRoleOnce(std::span<const Row> rows) { return NoTwoAlike(rows, &Row::Is); }
+constexpr bool EachNameOnce(std::span<const Row> rows) { return NoTwoAlike(rows, &Row::Name); }
 
 } // namespace checks
 
@@ -126,13 +120,6 @@ constexpr std::optional<std::string_view> NameIn(std::span<const Row> rows, Role
         if (row.Is == role)
             return row.Name;
     return std::nullopt;
-}
-
-// The row with the role, or null.
-inline const Row* FindRow(std::span<const Row> rows, Role role)
-{
-    const auto found = std::ranges::find(rows, role, &Row::Is);
-    return found == rows.end() ? nullptr : &*found;
 }
 
 } // namespace karvelo::windows

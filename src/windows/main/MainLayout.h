@@ -80,8 +80,6 @@ template <std::size_t... Sizes> constexpr auto JoinRows(const std::array<Row, Si
 // in the window: the commands, the legend and headings, the frame.
 inline constexpr auto FixedRows = detail::JoinRows(CommandRows, legend::Rows, frame::Rows());
 
-inline const Row* FindRow(Role role) { return FindRow(FixedRows, role); }
-
 // The objectName of a fixed row, for a role known when compiling: a role
 // no row declares fails to compile.
 consteval std::string_view NameOf(Role role)

@@ -26,8 +26,7 @@ std::string ObjectNameOf(Role role)
         const std::optional<ElementNumber> element = ElementNumber::Of(role.Which);
         return element ? ElementButtonName(*element) : std::string();
     }
-    const Row* row = FindRow(role);
-    return row ? std::string(row->Name) : std::string();
+    return std::string(NameIn(FixedRows, role).value_or(std::string_view()));
 }
 
 std::optional<Role> RoleOf(std::string_view name)

@@ -22,9 +22,9 @@ namespace karvelo::display {
 
 // The choices of "Colour by", in the order it lists them.
 enum class Colouring { AsDescribed, StateAtTemperature, AtomicWeight, Density, MeltingPoint, BoilingPoint };
-inline constexpr std::array<Colouring, 6> AllColourings{
-    Colouring::AsDescribed, Colouring::StateAtTemperature, Colouring::AtomicWeight,
-    Colouring::Density,     Colouring::MeltingPoint,       Colouring::BoilingPoint};
+inline constexpr std::array<Colouring, 6> AllColourings{Colouring::AsDescribed,  Colouring::StateAtTemperature,
+                                                        Colouring::AtomicWeight, Colouring::Density,
+                                                        Colouring::MeltingPoint, Colouring::BoilingPoint};
 
 // "State as described", "State at a temperature", "Atomic weight",
 // "Density", "Melting point", "Boiling point".

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QRegion>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTransform>
@@ -31,6 +32,11 @@ namespace karvelo::runtime::detail {
 namespace {
 
 constexpr int FocusInset = 4;
+// A look's mark and hatch keep clear of a button's 2-pixel edge by a pixel.
+constexpr int MarkInset = 3;
+constexpr double MarkScale = 0.6;
+constexpr int HatchStep = 5;
+constexpr double HatchShade = 0.22;
 constexpr int FrameCaptionLeft = 7;
 constexpr int FrameCaptionPadding = 2;
 
@@ -99,6 +105,32 @@ void DrawFace(QPainter& painter, const QRect& r, const QColor& face, bool down)
         QPixmapCache::insert(key, pixmap);
     }
     painter.drawPixmap(r.topLeft(), pixmap);
+}
+
+// Thin diagonal lines, bottom left to top right, every HatchStep pixels
+// along the box's edge, a shade darker than the back colour: drawn as
+// lines, so that a page keeps them as shapes.
+void DrawHatch(QPainter& painter, const QRect& box, const QColor& back)
+{
+    painter.save();
+    painter.setClipRect(box, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(Mix(back, Qt::black, HatchShade), 0));
+    for (int x = box.left() - box.height(); x <= box.right(); x += HatchStep)
+        painter.drawLine(QPoint(x, box.bottom()), QPoint(x + box.height(), box.top()));
+    painter.restore();
+}
+
+// A look's mark: bold, at MarkScale of the control's size.
+QFont MarkFont(const QFont& of)
+{
+    QFont mark = of;
+    if (of.pointSizeF() > 0)
+        mark.setPointSizeF(of.pointSizeF() * MarkScale);
+    else
+        mark.setPixelSize(std::max(1, static_cast<int>(std::lround(of.pixelSize() * MarkScale))));
+    mark.setBold(true);
+    return mark;
 }
 
 // Windows draws the focus rectangle as alternate pixels.
@@ -386,10 +418,12 @@ void GraphicalButton::PaintOnPage(QPainter& painter) { PaintFace(painter, false)
 void GraphicalButton::PaintFace(QPainter& painter, bool focusMark) const
 {
     const QRect r = rect();
-    const QColor face = palette().color(backgroundRole());
-    const QColor text = palette().color(foregroundRole());
+    const QColor face = look_.Back ? ToQColor(*look_.Back) : palette().color(backgroundRole());
+    const QColor text = look_.Fore ? ToQColor(*look_.Fore) : palette().color(foregroundRole());
     const bool down = isDown();
     DrawFace(painter, r, face, down);
+    if (look_.Hatched)
+        DrawHatch(painter, r.adjusted(2, 2, -2, -2), face);
 
     const Lines lines = SplitCaption(this->text());
     const int lineHeight = QFontMetrics(font()).height();
@@ -398,12 +432,67 @@ void GraphicalButton::PaintFace(QPainter& painter, bool focusMark) const
     constexpr int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic;
     painter.setFont(font());
     painter.setPen(text);
-    painter.drawText(QRect(shift, top, r.width(), lineHeight), flags, lines.First);
-    if (lines.Two)
+    if (look_.FirstLine)
+        painter.drawText(QRect(shift, top, r.width(), lineHeight), flags, lines.First);
+    if (lines.Two && look_.SecondLine)
         painter.drawText(QRect(shift, top + lineHeight, r.width(), lineHeight), flags, lines.Second);
+    if (!mark_.isEmpty()) {
+        painter.setFont(MarkFont(font()));
+        painter.drawText(markAt_ + QPoint(shift, shift), mark_);
+    }
 
     if (focusMark && hasFocus())
         DrawFocusRect(painter, r.adjusted(FocusInset, FocusInset, -FocusInset, -FocusInset), text);
+}
+
+bool GraphicalButton::SetLook(const ControlLook& look)
+{
+    if (look == look_)
+        return true;
+    const bool newMark = look.Mark != look_.Mark;
+    look_ = look;
+    if (newMark) {
+        mark_ = ToQString(look_.Mark);
+        if (!mark_.isEmpty())
+            markAt_ = MarkOrigin();
+    }
+    update();
+    return true;
+}
+
+QPoint GraphicalButton::MarkOrigin() const
+{
+    const QRect r = rect();
+    const QFontMetrics metrics(font());
+    const Lines lines = SplitCaption(text());
+    const int lineHeight = metrics.height();
+    const int top = (r.height() - (lines.Two ? 2 : 1) * lineHeight) / 2;
+    // The ink of each caption line where PaintFace draws it, a pixel wider.
+    QRegion taken;
+    const auto take = [&](const QString& line, int lineTop) {
+        if (line.isEmpty())
+            return;
+        const int left = (r.width() - metrics.horizontalAdvance(line)) / 2;
+        taken +=
+            metrics.tightBoundingRect(line).translated(left, lineTop + metrics.ascent()).adjusted(-1, -1, 1, 1);
+    };
+    take(lines.First, top);
+    if (lines.Two)
+        take(lines.Second, top + lineHeight);
+
+    const QRect ink = QFontMetrics(MarkFont(font())).tightBoundingRect(mark_);
+    const QRect inside = r.adjusted(MarkInset, MarkInset, -MarkInset, -MarkInset);
+    const std::array<QPoint, 4> corners{
+        inside.topLeft(), QPoint(inside.right() - ink.width() + 1, inside.top()),
+        QPoint(inside.right() - ink.width() + 1, inside.bottom() - ink.height() + 1),
+        QPoint(inside.left(), inside.bottom() - ink.height() + 1)};
+    QPoint chosen = corners[2];
+    for (const QPoint& corner : corners)
+        if (!taken.intersects(QRect(corner, ink.size()))) {
+            chosen = corner;
+            break;
+        }
+    return chosen - ink.topLeft();
 }
 
 // Frame
@@ -469,7 +558,43 @@ Control* Swatch::Make(const ControlLayout& layout, QWidget* parent)
 void Swatch::PaintOnPage(QPainter& painter)
 {
     painter.fillRect(rect(), palette().brush(backgroundRole()));
+    PaintInside(painter);
     drawFrame(&painter);
+}
+
+bool Swatch::SetLook(const ControlLook& look)
+{
+    if (look != look_) {
+        look_ = look;
+        update();
+    }
+    return true;
+}
+
+void Swatch::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    PaintInside(painter);
+    painter.end();
+    QFrame::paintEvent(event);
+}
+
+// The look's back colour, hatch and mark inside the edge.
+void Swatch::PaintInside(QPainter& painter) const
+{
+    const QRect inside = contentsRect();
+    QColor back = palette().color(backgroundRole());
+    if (look_.Back) {
+        back = ToQColor(*look_.Back);
+        painter.fillRect(inside, back);
+    }
+    if (look_.Hatched)
+        DrawHatch(painter, inside, back);
+    if (look_.Mark.empty())
+        return;
+    painter.setFont(MarkFont(font()));
+    painter.setPen(look_.Fore ? ToQColor(*look_.Fore) : palette().color(QPalette::WindowText));
+    painter.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine, ToQString(look_.Mark));
 }
 
 // Line

@@ -94,6 +94,10 @@ public:
     // Replaces the caption; false for a kind without one.
     virtual bool SetCaption(const QString& text);
 
+    // Shows the control in the look (see FormRuntime::SetLook); false for a
+    // kind that takes none.
+    virtual bool SetLook(const ControlLook& /*look*/) { return false; }
+
     // Called once the window's Load has run.
     virtual void Loaded() {}
 
@@ -177,7 +181,9 @@ protected:
 // edge shaded from that colour, a 1-pixel text shift while pressed, and a
 // dotted focus rectangle. The caption is drawn as two centred lines split at
 // its run of blanks ("26      Fe" shows "26" above "Fe"); text() stays the
-// exact caption.
+// exact caption. A look may change its colours, hatch its face, hide
+// either line and set a small mark in the first corner, clockwise from the
+// top left, that both lines leave clear.
 class GraphicalButton : public Button {
 public:
     using Button::Button;
@@ -185,6 +191,7 @@ public:
 
     // The face without a focus rectangle.
     void PaintOnPage(QPainter& painter) override;
+    bool SetLook(const ControlLook& look) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -192,6 +199,12 @@ protected:
 
 private:
     void PaintFace(QPainter& painter, bool focusMark) const;
+    // The baseline origin the mark is drawn at, in the first corner clear
+    // of both caption lines (shown or not, so that the mark stays put).
+    QPoint MarkOrigin() const;
+    ControlLook look_;
+    QString mark_;
+    QPoint markAt_;
 };
 
 // A captioned frame: its back colour, an etched edge from half the caption's
@@ -224,6 +237,16 @@ public:
     void PaintOnPage(QPainter& painter) override;
     QAccessible::Role AccessibleRole() const override { return QAccessible::Graphic; }
     Qt::FocusPolicy TabStopPolicy() const override { return Qt::TabFocus; }
+    // Back colour, hatch and a mark in the middle; the other fields do not
+    // apply.
+    bool SetLook(const ControlLook& look) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void PaintInside(QPainter& painter) const;
+    ControlLook look_;
 };
 
 // A horizontal line: a bar of LineWidth pixels in its fore colour, centred

@@ -306,6 +306,13 @@ void FormRuntime::SetCaption(QWidget& control, std::string_view text)
         throw RuntimeError(control.objectName().toStdString() + " has no caption");
 }
 
+void FormRuntime::SetLook(QWidget& control, const ControlLook& look)
+{
+    detail::Control* shown = detail::ControlOf(&control);
+    if (shown == nullptr || !shown->SetLook(look))
+        throw RuntimeError(control.objectName().toStdString() + " takes no look");
+}
+
 std::string FormRuntime::Caption(std::string_view window, std::string_view control)
 {
     WindowState& state = impl_->Built(window);

@@ -103,6 +103,24 @@ struct ControlLayout {
     const char* const* Picture = nullptr; // Image only: XPM data
 };
 
+// How a graphical button or a swatch is shown beyond its layout row, for a
+// program that recolours them at run time. The default is the row's look.
+struct ControlLook {
+    std::optional<Colour> Back{}; // none: the row's back colour
+    std::optional<Colour> Fore{}; // none: the row's fore colour (graphical buttons only)
+    // Thin diagonal lines in a darker shade over the back colour, which a
+    // black-and-white print shows too.
+    bool Hatched = false;
+    // A small text set in a corner of a graphical button that its caption
+    // leaves clear, or in the middle of a swatch; empty: none.
+    std::string Mark{};
+    // A graphical button's caption lines (see ControlKind::GraphicalButton);
+    // a hidden line leaves its place empty.
+    bool FirstLine = true;
+    bool SecondLine = true;
+    friend bool operator==(const ControlLook&, const ControlLook&) = default;
+};
+
 enum class WindowBorder { Sizable, FixedDialog };
 
 struct WindowLayout {
@@ -196,6 +214,11 @@ public:
     void SetCaption(std::string_view window, std::string_view control, std::string_view text);
     static void SetCaption(QWidget& control, std::string_view text);
     std::string Caption(std::string_view window, std::string_view control);
+
+    // Shows a graphical button or a swatch looked up with Control() in the
+    // look, and repaints it when the look changed; ControlLook{} restores
+    // its row's. Throws RuntimeError for any other kind of control.
+    static void SetLook(QWidget& control, const ControlLook& look);
 
     // Start-up: build the window, deliver Load, show it centred with the
     // focus on its first tab stop, deliver Activate. Returns at once.

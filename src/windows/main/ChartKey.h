@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The key of a view of the chart: what its colours and letters mean. One
+// painting serves the View window and the printed or saved page, where it
+// stands under the chart.
+//
+// - A property: the view's name, a bar of the colour map with the values
+//   and units of both ends ("0.0000899 g/cc (H)", "22.5 g/cc (Ir)"), a mark
+//   on the bar at the selected element's value, and the hatched grey swatch
+//   of "No value".
+// - State at a temperature: the temperature in kelvin and degrees Celsius,
+//   the states' colours with their letters, and the counts line.
+// - The chart as laid out with letters or hidden texts: the categories'
+//   colours with their letters, and which texts are left out.
+
+#include <QFont>
+#include <QRect>
+
+#include "ChartView.h"
+
+class QPainter;
+
+namespace karvelo::windows {
+
+// The height the key takes at a width, in logical pixels, in the font; 0
+// when the view is the chart as laid out (no key).
+int KeyHeight(const display::ChartView& view, int width, const QFont& font);
+
+// Paints the key into the box, as text and shapes (a page keeps its text as
+// text). selectedElement 0: no element selected, no mark.
+void PaintKey(QPainter& painter, const QRect& box, const display::ChartView& view, int selectedElement,
+              const QFont& font);
+
+} // namespace karvelo::windows

@@ -315,7 +315,7 @@ def check_menu(app):
         menu = focused[0].parent
         items = [child for child in menu if child is not None and role(child) == "menu item"]
         names = [item.name for item in items]
-        check(names == ["Copy", "Print\u2026", "Save Chart As\u2026", "Keyboard"],
+        check(names == ["Copy", "Print\u2026", "Save Chart As\u2026", "View\u2026", "Keyboard"],
               "the menu's entries are %r" % names)
         check(focused[0].name == "Copy", "Copy, enabled after a selection, takes the focus first")
         bindings = []

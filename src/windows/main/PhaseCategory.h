@@ -18,18 +18,19 @@ struct CategoryLook {
     PhaseCategory Category;
     runtime::Colour Colour; // 0x00BBGGRR
     std::string_view LegendCaption;
+    char Letter; // shown on a button when the chart shows state letters
     std::string_view StateWords;  // what a screen reader says of a button
     std::string_view ColourWords; // and of the colour of a legend swatch
 };
 
 // clang-format off
 inline constexpr std::array<CategoryLook, 5> CategoryLooks{{
-    {PhaseCategory::Solid, 0x000080FF, " Solid ", "solid", "orange"},
-    {PhaseCategory::Liquid, 0x0080FF80, " Liquid ", "liquid", "light green"},
-    {PhaseCategory::Gas, 0x00FFFF80, " Gas ", "gas", "light cyan"},
-    {PhaseCategory::SyntheticallyPrepared, 0x0080FFFF, " Synthetically Prepared ",
+    {PhaseCategory::Solid, 0x000080FF, " Solid ", 'S', "solid", "orange"},
+    {PhaseCategory::Liquid, 0x0080FF80, " Liquid ", 'L', "liquid", "light green"},
+    {PhaseCategory::Gas, 0x00FFFF80, " Gas ", 'G', "gas", "light cyan"},
+    {PhaseCategory::SyntheticallyPrepared, 0x0080FFFF, " Synthetically Prepared ", 'P',
      "synthetically prepared", "light yellow"},
-    {PhaseCategory::NotYetKnown, 0x0000C0C0, " Not Yet Known ", "not yet known", "olive"},
+    {PhaseCategory::NotYetKnown, 0x0000C0C0, " Not Yet Known ", 'N', "not yet known", "olive"},
 }};
 // clang-format on
 

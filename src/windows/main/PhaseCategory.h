@@ -18,7 +18,7 @@ struct CategoryLook {
     PhaseCategory Category;
     runtime::Colour Colour; // 0x00BBGGRR
     std::string_view LegendCaption;
-    char Letter; // shown on a button when the chart shows state letters
+    char Letter;                  // shown on a button when the chart shows state letters
     std::string_view StateWords;  // what a screen reader says of a button
     std::string_view ColourWords; // and of the colour of a legend swatch
 };

@@ -155,10 +155,12 @@ std::string_view PropertyName(Property property);
 
 // A value as the key writes it, with its unit: "1.00794 u", "22.5 g/cc",
 // "0.0000899 g/cc" (a gas density's decimal point moved three places in its
-// text, never a binary rounding), "4100 K". Markers are left out.
+// text, never a binary rounding), "4100 K". Markers are left out. Empty
+// without a value.
 std::string ValueText(Property property, int element);
 // The key's texts for the two ends of a property's bar: its lowest and
-// highest value with the element's symbol, "0.95 K (He)", "4100 K (C)".
+// highest value with the element's symbol, "0.95 K (He)", "4100 K (C)",
+// or its number for an element without one, "277 u (element 112)".
 std::string LowestEndText(Property property);
 std::string HighestEndText(Property property);
 

@@ -73,24 +73,24 @@ PageJob PageJobOf(QWidget& window)
             }};
 }
 
-bool WritePdf(QWidget& window, QIODevice& out, const QPageLayout& layout)
+bool WritePdf(const PageJob& job, QIODevice& out, const QPageLayout& layout)
 {
     QPdfWriter pdf(&out);
-    pdf.setTitle(window.windowTitle());
-    pdf.setCreator(window.windowTitle());
+    pdf.setTitle(job.Title);
+    pdf.setCreator(job.Title);
     pdf.setPageLayout(layout);
     QPainter painter;
     if (!painter.begin(&pdf))
         return false;
     const QRect printable = pdf.pageLayout().paintRectPixels(pdf.resolution());
-    painter.setTransform(FitInto(PageSize(window), QRectF(QPointF(0, 0), printable.size())));
-    PaintPage(window, painter);
+    painter.setTransform(FitInto(job.Size, QRectF(QPointF(0, 0), printable.size())));
+    job.Paint(painter);
     return painter.end();
 }
 
-QImage PageImage(QWidget& window, int scale)
+QImage PageImage(const PageJob& job, int scale)
 {
-    QImage image(PageSize(window) * scale, QImage::Format_RGB32);
+    QImage image(job.Size * scale, QImage::Format_RGB32);
     const int dotsPerMetre = static_cast<int>(std::lround(scale * ScreenDotsPerInch * 1000 / MillimetresPerInch));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
@@ -99,7 +99,7 @@ QImage PageImage(QWidget& window, int scale)
     image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
     QPainter painter(&image);
-    PaintPage(window, painter);
+    job.Paint(painter);
     return image;
 }
 

@@ -25,14 +25,14 @@ QSize PageSize(const QWidget& window);
 // when the job runs.
 PageJob PageJobOf(QWidget& window);
 
-// Writes the page as one PDF page in the given layout (paper, orientation,
-// margins), fitted within the margins and centred, titled with the window's
-// title. False when the PDF could not be begun; whether every byte reached
-// the device is the device's to tell.
-bool WritePdf(QWidget& window, QIODevice& out, const QPageLayout& layout);
+// Writes the job's page as one PDF page in the given layout (paper,
+// orientation, margins), fitted within the margins and centred, titled with
+// the job's title. False when the PDF could not be begun; whether every byte
+// reached the device is the device's to tell.
+bool WritePdf(const PageJob& job, QIODevice& out, const QPageLayout& layout);
 
-// The page as an image of scale pixels to a logical pixel, with a
-// resolution that prints it at the window's size on a 96 dpi screen.
-QImage PageImage(QWidget& window, int scale);
+// The job's page as an image of scale pixels to a logical pixel, with a
+// resolution that prints it at its size on a 96 dpi screen.
+QImage PageImage(const PageJob& job, int scale);
 
 } // namespace karvelo::runtime

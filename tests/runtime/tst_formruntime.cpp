@@ -1118,7 +1118,7 @@ private slots:
         QTest::mouseMove(&chart.Main(), QPoint(395, 295));
         const int ratio = static_cast<int>(ExpectedRatio());
         const QImage screen = Render(chart.Main()).convertToFormat(QImage::Format_RGB32);
-        const QImage page = PageImage(chart.Main(), ratio);
+        const QImage page = PageImage(PageJobOf(chart.Main()), ratio);
         QCOMPARE(page.size(), QSize(400, 300) * ratio);
         const auto device = [&chart, ratio](const char* control) {
             const QRect box = chart.Control(control).geometry();
@@ -1145,12 +1145,12 @@ private slots:
         Chart chart;
         QVERIFY(chart.Launch());
         chart.Control("Swatch").setFocus();
-        const QImage designed = PageImage(chart.Main(), 1);
+        const QImage designed = PageImage(PageJobOf(chart.Main()), 1);
         chart.Main().resize(150, 100);
         QCOMPARE(PageSize(chart.Main()), QSize(400, 300));
-        QCOMPARE(PageImage(chart.Main(), 1), designed);
+        QCOMPARE(PageImage(PageJobOf(chart.Main()), 1), designed);
         chart.Main().resize(600, 500);
-        QCOMPARE(PageImage(chart.Main(), 1), designed);
+        QCOMPARE(PageImage(PageJobOf(chart.Main()), 1), designed);
     }
 
     // One page as the given layout has it: paper and orientation.
@@ -1176,7 +1176,7 @@ private slots:
         Chart chart;
         QBuffer pdf;
         pdf.open(QIODevice::WriteOnly);
-        QVERIFY(WritePdf(chart.Main(), pdf, layout));
+        QVERIFY(WritePdf(PageJobOf(chart.Main()), pdf, layout));
         const QString text = QString::fromLatin1(pdf.data());
         static const QRegularExpression pageObject(QStringLiteral("/Type /Page\\b"));
         QCOMPARE(text.count(pageObject), 1);
@@ -1223,7 +1223,7 @@ private slots:
         added->setGeometry(300, 100, 50, 20);
         added->show();
         QCOMPARE(Sample(Render(chart.Main()), QPoint(310, 105)), QColor(Qt::red));
-        QCOMPARE(PageImage(chart.Main(), 1).pixelColor(310, 105), QColor(255, 255, 192));
+        QCOMPARE(PageImage(PageJobOf(chart.Main()), 1).pixelColor(310, 105), QColor(255, 255, 192));
     }
 
     void outputModuleNotFound()

@@ -1,31 +1,39 @@
 // SPDX-License-Identifier: MIT
 // The chart printed and saved: the PDF page against the window, its fonts,
-// images, texts and paper; the SVG and the PNG; a save that fails; the file
-// suggested; the print dialog. The files are checked with the tools a user
-// would reach for (poppler's, librsvg's) and kept in test-artifacts.
+// images, texts and paper; the SVG and the PNG; a view's key under the chart
+// and the page it makes; a save that fails; the file suggested; the print
+// dialog. The files are checked with the tools a user would reach for
+// (poppler's, librsvg's) and kept in test-artifacts.
 
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <clocale>
+#include <optional>
 #include <string>
 
 #include "ChartFixture.h"
+#include "ChartKey.h"
 #include "ChartOutput.h"
 
 using karvelo::display::ChartFormat;
+using karvelo::display::ChartView;
+using karvelo::display::Colouring;
+using karvelo::display::Property;
 using karvelo::tests::StartedChart;
 using karvelo::tests::WaitActive;
 using karvelo::tests::WaitFor;
 
 Q_DECLARE_METATYPE(ChartFormat)
+Q_DECLARE_METATYPE(ChartView)
 
 namespace {
 
@@ -83,6 +91,39 @@ double MeanDifference(const QImage& a, const QImage& b)
     return total / (3.0 * first.width() * first.height());
 }
 
+// The chart's font at the legend's size, which the key is written in.
+QFont KeyFont()
+{
+    return karvelo::runtime::MakeFont({.Face = karvelo::resources::LayoutFontFace, .Points = 9.75});
+}
+
+const ChartView DensityView{.Colours = Colouring::Density};
+const ChartView HotView{.Colours = Colouring::StateAtTemperature, .Kelvin = 2000, .StateLetters = true};
+const ChartView LettersView{.StateLetters = true, .Symbols = false};
+
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The key of the view with the element marked, alone on white.
+QImage KeyImage(const ChartView& view, int element, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    karvelo::windows::PaintKey(painter, QRect(QPoint(0, 0), size), view, element, KeyFont());
+    return image;
+}
+
+// The smallest rectangle holding every pixel in which the images differ.
+QRect Differing(const QImage& a, const QImage& b)
+{
+    QRect differing;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                differing |= QRect(x, y, 1, 1);
+    return differing;
+}
+
 // The chart with iron selected.
 struct IronChart : StartedChart {
     IronChart() { QTest::mouseClick(&Button("Command26"), Qt::LeftButton); }
@@ -128,7 +169,8 @@ private slots:
         QVERIFY(WaitActive(chart.Main()));
         const QString pdf = Folder().filePath("iron.pdf");
         QString reason;
-        QVERIFY2(karvelo::windows::SaveChart(chart.Main(), pdf, ChartFormat::Pdf, reason), qPrintable(reason));
+        QVERIFY2(karvelo::windows::SaveChart(chart.Main(), {}, 0, pdf, ChartFormat::Pdf, reason),
+                 qPrintable(reason));
         const ToolRun render =
             Run("pdftoppm", {"-r", "150", "-png", "-singlefile", pdf, Folder().filePath("page")});
         QVERIFY2(render.Status == 0, qPrintable(render.Errors));
@@ -153,7 +195,8 @@ private slots:
         IronChart chart;
         const QString pdf = Folder().filePath("fonts.pdf");
         QString reason;
-        QVERIFY2(karvelo::windows::SaveChart(chart.Main(), pdf, ChartFormat::Pdf, reason), qPrintable(reason));
+        QVERIFY2(karvelo::windows::SaveChart(chart.Main(), {}, 0, pdf, ChartFormat::Pdf, reason),
+                 qPrintable(reason));
         QFile::copy(pdf, Artifacts + "/iron.pdf");
 
         const ToolRun fonts = Run("pdffonts", {pdf});
@@ -196,7 +239,7 @@ private slots:
             QVERIFY2(paper.Found(),
                      qPrintable("no locale " + locale + " (LOCPATH=" + qEnvironmentVariable("LOCPATH")));
             QString reason;
-            QVERIFY(karvelo::windows::SaveChart(chart.Main(), pdf, ChartFormat::Pdf, reason));
+            QVERIFY(karvelo::windows::SaveChart(chart.Main(), {}, 0, pdf, ChartFormat::Pdf, reason));
         }
         const ToolRun info = Run("pdfinfo", {pdf});
         QVERIFY2(info.Out.contains("Page size:       " + size), qPrintable(info.Out));
@@ -210,7 +253,8 @@ private slots:
         IronChart chart;
         const QString svg = Folder().filePath("iron.svg");
         QString reason;
-        QVERIFY2(karvelo::windows::SaveChart(chart.Main(), svg, ChartFormat::Svg, reason), qPrintable(reason));
+        QVERIFY2(karvelo::windows::SaveChart(chart.Main(), {}, 0, svg, ChartFormat::Svg, reason),
+                 qPrintable(reason));
         QFile::copy(svg, Artifacts + "/iron.svg");
         QFile file(svg);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -240,7 +284,8 @@ private slots:
         QVERIFY(WaitActive(chart.Main()));
         const QString png = Folder().filePath("iron.png");
         QString reason;
-        QVERIFY2(karvelo::windows::SaveChart(chart.Main(), png, ChartFormat::Png, reason), qPrintable(reason));
+        QVERIFY2(karvelo::windows::SaveChart(chart.Main(), {}, 0, png, ChartFormat::Png, reason),
+                 qPrintable(reason));
         QFile::copy(png, Artifacts + "/iron.png");
         const QImage image(png);
         QCOMPARE(image.size(), QSize(1736, 1400));
@@ -249,6 +294,183 @@ private slots:
         const double difference =
             MeanDifference(image.scaled(868, 700, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), window);
         QVERIFY2(difference <= 8, qPrintable(QString::number(difference)));
+    }
+
+    // A view's key is on the page as text, its colours as shapes.
+    void keyIsTextOnThePage_data()
+    {
+        QTest::addColumn<ChartView>("view");
+        QTest::addColumn<ChartFormat>("format");
+        QTest::addColumn<QStringList>("texts");
+        const QStringList density{"Density (logarithmic scale)",
+                                  Text(karvelo::display::LowestEndText(Property::Density)),
+                                  Text(karvelo::display::HighestEndText(Property::Density)), "No value"};
+        const QStringList hot{"State at a temperature",
+                              Text(karvelo::display::CountsLine(2000)),
+                              "Solid",
+                              "Liquid",
+                              "Gas",
+                              "No state"};
+        const QStringList letters{"State as described", "Not shown: symbols", "Synthetically Prepared",
+                                  "Not Yet Known"};
+        QTest::newRow("density, PDF") << DensityView << ChartFormat::Pdf << density;
+        QTest::newRow("density, SVG") << DensityView << ChartFormat::Svg << density;
+        QTest::newRow("state at 2000 K, PDF") << HotView << ChartFormat::Pdf << hot;
+        QTest::newRow("letters without symbols, SVG") << LettersView << ChartFormat::Svg << letters;
+    }
+
+    void keyIsTextOnThePage()
+    {
+        QFETCH(ChartView, view);
+        QFETCH(ChartFormat, format);
+        QFETCH(QStringList, texts);
+        IronChart chart;
+        const bool pdf = format == ChartFormat::Pdf;
+        const QString file = Folder().filePath(pdf ? "key.pdf" : "key.svg");
+        QString reason;
+        QVERIFY2(karvelo::windows::SaveChart(chart.Main(), view, 26, file, format, reason), qPrintable(reason));
+        QString content;
+        if (pdf) {
+            const ToolRun text = Run("pdftotext", {file, "-"});
+            QCOMPARE(text.Status, 0);
+            content = text.Out.simplified();
+            const ToolRun images = Run("pdfimages", {"-list", file});
+            QCOMPARE(images.Out.trimmed().split('\n').size(), 2); // the heading lines, no image
+        } else {
+            QFile svg(file);
+            QVERIFY(svg.open(QIODevice::ReadOnly));
+            content = QString::fromUtf8(svg.readAll());
+            QVERIFY(!content.contains("<image"));
+            const int height = 700 + karvelo::windows::KeyHeight(view, 868, KeyFont());
+            QVERIFY2(content.contains(QString("viewBox=\"0 0 868 %1\"").arg(height)),
+                     qPrintable(content.left(600)));
+        }
+        for (const QString& shown : texts)
+            QVERIFY2(content.contains(pdf ? shown : ">" + shown + "</text>"), qPrintable(shown));
+    }
+
+    // With or without a key, the page is scaled to fill the printable area
+    // of the paper (10 mm margins) in one dimension, keeping its
+    // proportions, and centred on it.
+    void pageFitsThePrintableArea_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<ChartView>("view");
+        QTest::addColumn<QRectF>("printable"); // in points, landscape
+        const QRectF a4(28.35, 28.35, 785.3, 538.3);
+        const QRectF letter(28.35, 28.35, 735.3, 555.3);
+        QTest::newRow("A4, as laid out") << "C" << ChartView{} << a4;
+        QTest::newRow("A4, density") << "C" << DensityView << a4;
+        QTest::newRow("Letter, as laid out") << "en_US.UTF-8" << ChartView{} << letter;
+        QTest::newRow("Letter, state at 2000 K") << "en_US.UTF-8" << HotView << letter;
+    }
+
+    void pageFitsThePrintableArea()
+    {
+        QFETCH(QString, locale);
+        QFETCH(ChartView, view);
+        QFETCH(QRectF, printable);
+        IronChart chart;
+        const QString pdf = Folder().filePath("fitted.pdf");
+        {
+            const PaperLocale paper(locale.toLatin1().constData());
+            QVERIFY(paper.Found());
+            QString reason;
+            QVERIFY2(karvelo::windows::SaveChart(chart.Main(), view, 26, pdf, ChartFormat::Pdf, reason),
+                     qPrintable(reason));
+        }
+        // At 144 dpi, two pixels to a point.
+        const ToolRun render =
+            Run("pdftoppm", {"-r", "144", "-png", "-singlefile", pdf, Folder().filePath("fitted")});
+        QVERIFY2(render.Status == 0, qPrintable(render.Errors));
+        const QRect inked = Inked(QImage(Folder().filePath("fitted.png")));
+        const QRectF painted(inked.x() / 2.0, inked.y() / 2.0, inked.width() / 2.0, inked.height() / 2.0);
+        const double pageHeight = 700 + karvelo::windows::KeyHeight(view, 868, KeyFont());
+        qInfo("painted %.1f x %.1f pt at (%.1f, %.1f); the printable area %.1f x %.1f pt", painted.width(),
+              painted.height(), painted.x(), painted.y(), printable.width(), printable.height());
+        QVERIFY(std::abs(painted.center().x() - printable.center().x()) <= 1);
+        QVERIFY(std::abs(painted.center().y() - printable.center().y()) <= 1);
+        QVERIFY(std::abs(painted.height() - printable.height()) <= 1);
+        QVERIFY(std::abs(painted.width() - painted.height() * 868 / pageHeight) <= 1.5);
+    }
+
+    // The PNG of a view is the chart's PNG with the key under it, twice the
+    // key's height taller.
+    void pngGrowsByTheKey()
+    {
+        IronChart chart;
+        QVERIFY(WaitActive(chart.Main()));
+        const QString plain = Folder().filePath("plain.png");
+        const QString keyed = Folder().filePath("density.png");
+        QString reason;
+        QVERIFY2(karvelo::windows::SaveChart(chart.Main(), {}, 26, plain, ChartFormat::Png, reason),
+                 qPrintable(reason));
+        QVERIFY2(karvelo::windows::SaveChart(chart.Main(), DensityView, 26, keyed, ChartFormat::Png, reason),
+                 qPrintable(reason));
+        QFile::copy(keyed, Artifacts + "/density.png");
+        const QImage image(keyed);
+        const int keyHeight = karvelo::windows::KeyHeight(DensityView, 868, KeyFont());
+        qInfo("the density key is %d pixels tall", keyHeight);
+        QVERIFY(keyHeight > 0);
+        QCOMPARE(image.size(), QSize(1736, 1400 + 2 * keyHeight));
+        QCOMPARE(qRound(image.dotsPerMeterX() * 0.0254), 192);
+        QCOMPARE(image.copy(0, 0, 1736, 1400), QImage(plain));
+    }
+
+    // The key paints within the height it reports, to its last row, at the
+    // page's width and at a narrow one that wraps its swatches.
+    void keyHeightIsWhatItPaints_data()
+    {
+        QTest::addColumn<ChartView>("view");
+        QTest::addColumn<int>("width");
+        QTest::newRow("as laid out: no key") << ChartView{} << 868;
+        QTest::newRow("density") << DensityView << 868;
+        QTest::newRow("density, narrow") << DensityView << 300;
+        QTest::newRow("state at 2000 K") << HotView << 868;
+        QTest::newRow("state at 2000 K, narrow") << HotView << 200;
+        QTest::newRow("letters without symbols") << LettersView << 868;
+        QTest::newRow("letters without symbols, narrow") << LettersView << 300;
+        QTest::newRow("weights without numbers")
+            << ChartView{.Colours = Colouring::AtomicWeight, .AtomicNumbers = false} << 868;
+    }
+
+    void keyHeightIsWhatItPaints()
+    {
+        QFETCH(ChartView, view);
+        QFETCH(int, width);
+        const int height = karvelo::windows::KeyHeight(view, width, KeyFont());
+        const QRect inked = Inked(KeyImage(view, 26, QSize(width, 400)));
+        qInfo("%d pixels tall at %d wide", height, width);
+        if (view.IsDescribed()) {
+            QCOMPARE(height, 0);
+            QVERIFY(inked.isEmpty());
+            return;
+        }
+        QVERIFY(!inked.isEmpty());
+        QVERIFY2(inked.bottom() < height && inked.bottom() >= height - 16,
+                 qPrintable(QString::number(inked.bottom())));
+        QVERIFY(inked.right() < width);
+    }
+
+    // The selected element is marked over the bar at its value, lower
+    // values further left; an element without a value, or none, is not.
+    void keyMarksTheSelectedValue()
+    {
+        const QSize size(868, karvelo::windows::KeyHeight(DensityView, 868, KeyFont()));
+        const QImage unmarked = KeyImage(DensityView, 0, size);
+        int withoutDensity = 1;
+        while (withoutDensity <= 118 && karvelo::display::PropertyValue(withoutDensity, Property::Density))
+            ++withoutDensity;
+        QVERIFY(withoutDensity <= 118);
+        QVERIFY(Differing(KeyImage(DensityView, withoutDensity, size), unmarked).isEmpty());
+
+        int previous = -1;
+        for (const int element : {1, 26, 77}) { // hydrogen (the lowest), iron, iridium (the highest)
+            const QRect mark = Differing(KeyImage(DensityView, element, size), unmarked);
+            QVERIFY(!mark.isEmpty());
+            QVERIFY2(mark.center().x() > previous, qPrintable(QString::number(element)));
+            previous = mark.center().x();
+        }
     }
 
     void aFailedSaveLeavesNothing_data()
@@ -268,7 +490,7 @@ private slots:
         QTemporaryDir empty;
         QVERIFY(QDir(empty.path()).mkdir("taken.svg"));
         QString reason;
-        QVERIFY(!karvelo::windows::SaveChart(chart.Main(), empty.filePath(name), format, reason));
+        QVERIFY(!karvelo::windows::SaveChart(chart.Main(), {}, 0, empty.filePath(name), format, reason));
         QVERIFY(!reason.isEmpty());
         QCOMPARE(QDir(empty.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList("taken.svg"));

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
@@ -20,6 +21,9 @@
 
 #include <cstdint>
 
+#include "ChartFont.h"
+#include "ChartKey.h"
+#include "FormRuntime.h"
 #include "PageOutput.h"
 #include "Utf8.h"
 #include "WindowPage.h"
@@ -35,6 +39,7 @@ constexpr char MessageTitle[] = "Karvelo";
 constexpr double PageMarginMillimetres = 10;
 constexpr int LetterWidth = 216; // millimetres, as glibc rounds them
 constexpr int LetterHeight = 279;
+constexpr double KeyPoints = 9.75; // the legend's size
 
 // The paper size of the user's locale (LC_PAPER): Letter where that is
 // Letter, A4 everywhere else.
@@ -68,14 +73,33 @@ const runtime::PageOutputFunctions* PageOutput(QString& reason)
                                    reason);
 }
 
-bool Write(QWidget& window, QIODevice& file, display::ChartFormat format, QString& reason)
+// The window's page, and in a view the view's key under it on the window's
+// background, in the chart's font.
+runtime::PageJob ChartJob(QWidget& window, const display::ChartView& view, int shownElement)
+{
+    runtime::PageJob job = runtime::PageJobOf(window);
+    const QFont font = runtime::MakeFont({.Face = resources::LayoutFontFace, .Points = KeyPoints});
+    const int keyHeight = KeyHeight(view, job.Size.width(), font);
+    if (keyHeight == 0)
+        return job;
+    const QRect key(0, job.Size.height(), job.Size.width(), keyHeight);
+    job.Size.rheight() += keyHeight;
+    job.Paint = [&window, paintWindow = std::move(job.Paint), key, view, shownElement, font](QPainter& painter) {
+        paintWindow(painter);
+        painter.fillRect(key, window.palette().brush(window.backgroundRole()));
+        PaintKey(painter, key, view, shownElement, font);
+    };
+    return job;
+}
+
+bool Write(const runtime::PageJob& job, QIODevice& file, display::ChartFormat format, QString& reason)
 {
     switch (format) {
-    case display::ChartFormat::Pdf: return runtime::WritePdf(window, file, ChartPageLayout());
-    case display::ChartFormat::Png: return runtime::PageImage(window, ImageScale).save(&file, "PNG");
+    case display::ChartFormat::Pdf: return runtime::WritePdf(job, file, ChartPageLayout());
+    case display::ChartFormat::Png: return runtime::PageImage(job, ImageScale).save(&file, "PNG");
     case display::ChartFormat::Svg: {
         const runtime::PageOutputFunctions* output = PageOutput(reason);
-        return output != nullptr && output->WriteSvg(file, runtime::PageJobOf(window));
+        return output != nullptr && output->WriteSvg(file, job);
     }
     }
     return false;
@@ -104,7 +128,8 @@ QString SuggestedChartPath(int shownElement)
     return QDir(folder).filePath(ToQString(display::SuggestedChartName(shownElement)));
 }
 
-bool SaveChart(QWidget& window, const QString& path, display::ChartFormat format, QString& reason)
+bool SaveChart(QWidget& window, const display::ChartView& view, int shownElement, const QString& path,
+               display::ChartFormat format, QString& reason)
 {
     // Written to a temporary file beside it and renamed into place, so that
     // a failure leaves nothing behind. Qt's PDF writer ignores a short write
@@ -117,7 +142,7 @@ bool SaveChart(QWidget& window, const QString& path, display::ChartFormat format
     }
     QBuffer content;
     content.open(QIODevice::WriteOnly);
-    if (!Write(window, content, format, reason)) {
+    if (!Write(ChartJob(window, view, shownElement), content, format, reason)) {
         if (reason.isEmpty())
             reason = content.errorString();
         file.cancelWriting();
@@ -135,7 +160,7 @@ bool SaveChart(QWidget& window, const QString& path, display::ChartFormat format
     return true;
 }
 
-void SaveChartAs(QWidget& window, int shownElement)
+void SaveChartAs(QWidget& window, const display::ChartView& view, int shownElement)
 {
     QStringList filters;
     for (const display::ChartFileType& type : display::ChartFileTypes) filters << ToQString(type.Filter);
@@ -148,13 +173,13 @@ void SaveChartAs(QWidget& window, int shownElement)
     const display::ChosenFile chosen = display::ChosenChartFile(typed.toStdString(), filter.toStdString());
     const QString path = ToQString(chosen.Name);
     QString reason;
-    if (!SaveChart(window, path, chosen.Format, reason))
+    if (!SaveChart(window, view, shownElement, path, chosen.Format, reason))
         QMessageBox::warning(&window, QString::fromLatin1(MessageTitle),
                              QStringLiteral("The chart could not be saved as \u201C%1\u201D: %2.")
                                  .arg(QDir::toNativeSeparators(path), reason));
 }
 
-void PrintChart(QWidget& window, int shownElement)
+void PrintChart(QWidget& window, const display::ChartView& view, int shownElement)
 {
     QString reason;
     const runtime::PageOutputFunctions* output = PageOutput(reason);
@@ -163,7 +188,7 @@ void PrintChart(QWidget& window, int shownElement)
                              QStringLiteral("Printing is not available: %1.").arg(reason));
         return;
     }
-    runtime::PageJob job = runtime::PageJobOf(window);
+    runtime::PageJob job = ChartJob(window, view, shownElement);
     job.DocumentName = QFileInfo(ToQString(display::SuggestedChartName(shownElement))).completeBaseName();
     job.Orientation = QPageLayout::Landscape;
     job.PrintFailed = [&window](const QString& printer) {

@@ -183,8 +183,10 @@ std::vector<runtime::MenuEntry> Chart::MenuEntries()
     copy.Enabled = [this] { return shown_ != 0; };
     return {
         std::move(copy),
-        entry(MenuCommand::Print, "Print\u2026", [this, &window] { PrintChart(window, shown_); }),
-        entry(MenuCommand::SaveChartAs, "Save Chart As\u2026", [this, &window] { SaveChartAs(window, shown_); }),
+        entry(MenuCommand::Print, "Print\u2026",
+              [this, &window] { PrintChart(window, view_, shown_); }),
+        entry(MenuCommand::SaveChartAs, "Save Chart As\u2026",
+              [this, &window] { SaveChartAs(window, view_, shown_); }),
         {},
         entry(MenuCommand::ShowViews, "View\u2026", [this] { OpenViewWindow(); }),
         entry(MenuCommand::ShowKeys, "Keyboard", [&window] { ShowKeyboardWindow(window); }),

@@ -29,7 +29,7 @@ IRON_SUMMARY = (
 )
 IRON_CONFIGURATION = "1s2 2s2 2p6 3s2 3p6 3d6 4s2"
 FIXED_FRAME_TEXTS = 14  # eleven captions and three notes
-KEY_ROWS = 12  # the rows of the README's Keyboard table
+KEY_ROWS = 13  # the rows of the README's Keyboard table
 
 failures = []
 checks = 0

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "AccessibleFaces.h"
 #include "ChartLook.h"
 #include "ChartRoles.h"
 #include "MainLayout.h"
@@ -146,6 +147,13 @@ private slots:
         QCOMPARE(Child<QLabel>(window, "Counts").text(),
                  QStringLiteral("At 2000 K (1726.84 \u00B0C): 18 solid, 37 liquid, 38 gas, 25 without data"));
         QVERIFY(Child<QLabel>(window, "TemperatureMessage").text().isEmpty());
+        // A button's description says its fact in the view before its place.
+        QCOMPARE(karvelo::tests::Face(ElementButton(chart, 26))->text(QAccessible::Description),
+                 QStringLiteral("liquid at 2000 K, period 4, group 8 A"));
+        Child<QComboBox>(window, "ColourBy").setCurrentIndex(3);
+        QCOMPARE(karvelo::tests::Face(ElementButton(chart, 26))->text(QAccessible::Description),
+                 QStringLiteral("density 7.86 g/cc, period 4, group 8 A"));
+        Child<QComboBox>(window, "ColourBy").setCurrentIndex(1);
         const QImage hot = Shot(chart.Main());
 
         for (const char* refused : {"abc", "7000 K", "-300 \u00B0C"}) {

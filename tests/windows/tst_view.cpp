@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(&OpenWithF2(chart), &window);
         QCOMPARE(chart.Main().findChildren<QDialog*>("ViewWindow").size(), 1);
 
-        QComboBox& colourBy = Child<QComboBox>(window, "ColourBy");
+        auto& colourBy = Child<QComboBox>(window, "ColourBy");
         QStringList entries;
         for (int i = 0; i < colourBy.count(); ++i) entries << colourBy.itemText(i);
         QCOMPARE(entries, QStringList({"State as described", "State at a temperature", "Atomic weight", "Density",
@@ -136,7 +136,7 @@ private slots:
         StartedChart chart;
         QVERIFY(WaitActive(chart.Main()));
         QDialog& window = OpenWithF2(chart);
-        QLineEdit& field = Child<QLineEdit>(window, "Temperature");
+        auto& field = Child<QLineEdit>(window, "Temperature");
         field.setFocus();
         field.selectAll();
         QTest::keyClicks(&field, "2000 K");
@@ -180,7 +180,7 @@ private slots:
         QDialog& window = OpenWithF2(chart);
         Child<QLineEdit>(window, "Temperature").setText("1500 K");
         Child<QSlider>(window, "TemperatureSlider").setValue(1500);
-        QComboBox& colourBy = Child<QComboBox>(window, "ColourBy");
+        auto& colourBy = Child<QComboBox>(window, "ColourBy");
         std::vector<int> order = {1, 2, 3, 4, 5, 0, 3, 0};
         for (const int index : order) {
             colourBy.setCurrentIndex(index);

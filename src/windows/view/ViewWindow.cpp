@@ -125,7 +125,7 @@ public:
     // window whose members are gone.
     ~Dialog() override { field_->blockSignals(true); }
 
-    void Open()
+    void OpenBeside()
     {
         if (!placed_) {
             adjustSize();
@@ -301,7 +301,7 @@ ViewWindow::ViewWindow(QWidget& owner, Changed changed)
 
 ViewWindow::~ViewWindow() = default;
 
-void ViewWindow::Open() { dialog_->Open(); }
+void ViewWindow::Open() { dialog_->OpenBeside(); }
 
 void ViewWindow::SetSelected(int element) { dialog_->SetSelected(element); }
 

@@ -187,8 +187,12 @@ public:
         top_ = barTop + swatch.height() + RowGap / 2;
         const QString lowest = ToQString(display::LowestEndText(property));
         const QString highest = ToQString(display::HighestEndText(property));
+        const int lowestWidth = metrics_.horizontalAdvance(lowest);
         const int highestWidth = metrics_.horizontalAdvance(highest);
-        Text(QRect(barLeft, top_, metrics_.horizontalAdvance(lowest), metrics_.height()), font_, lowest);
+        Text(QRect(barLeft, top_, lowestWidth, metrics_.height()), font_, lowest);
+        // Under the lowest when the bar is too short for both on one row.
+        if (lowestWidth + EntrySpacing + highestWidth > barWidth)
+            top_ += metrics_.height();
         Text(QRect(barLeft + barWidth - highestWidth, top_, highestWidth, metrics_.height()), font_, highest);
         top_ += metrics_.height() + RowGap;
     }

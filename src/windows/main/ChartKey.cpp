@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -49,7 +50,7 @@ display::Rgb ToRgb(runtime::Colour colour)
 
 QColor Darker(const QColor& colour, double amount)
 {
-    const auto channel = [amount](int value) { return static_cast<int>(value * (1 - amount) + 0.5); };
+    const auto channel = [amount](int value) { return static_cast<int>(std::lround(value * (1 - amount))); };
     return {channel(colour.red()), channel(colour.green()), channel(colour.blue())};
 }
 

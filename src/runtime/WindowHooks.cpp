@@ -210,9 +210,8 @@ private:
             shortcuts_.Add({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}, this,
                            [this] { menu_.Open(menu_.KeyboardPlace(), this); });
         for (const MenuEntry& entry : hooks_.Menu) {
-            const QList<QKeySequence> keys = QKeySequence::keyBindings(entry.Keys);
-            if (entry.Run && !keys.isEmpty() && !(hooks_.Copy && entry.Keys == QKeySequence::Copy))
-                shortcuts_.Add(keys, this, [&entry] {
+            if (entry.Run && !entry.Keys.isEmpty() && !(hooks_.Copy && entry.Keys == copyKeys))
+                shortcuts_.Add(entry.Keys, this, [&entry] {
                     if (IsEnabled(entry))
                         entry.Run();
                 });

@@ -18,6 +18,7 @@
 // arrows, Alt+letter access keys) are never taken.
 
 #include <QKeySequence>
+#include <QList>
 
 #include <functional>
 #include <string>
@@ -33,10 +34,11 @@ namespace karvelo::runtime {
 // One entry of a window's menu; an entry without text is a separator line.
 struct MenuEntry {
     std::string Text{};
-    // The platform's keys for the action (QKeySequence::Print: Ctrl+P),
-    // shown beside the text; pressed anywhere in the window, they run the
-    // entry. UnknownKey: none.
-    QKeySequence::StandardKey Keys = QKeySequence::UnknownKey;
+    // The keys of the action (the platform's, for an action it has keys
+    // for: QKeySequence::keyBindings(QKeySequence::Print)), the first shown
+    // beside the text; pressed anywhere in the window, they run the entry.
+    // Empty: none.
+    QList<QKeySequence> Keys{};
     std::function<void()> Run{};
     // Asked each time the menu opens and the keys are pressed; none: always.
     std::function<bool()> Enabled{};
@@ -56,8 +58,8 @@ struct WindowHooks {
     std::function<std::string(std::string_view control)> ToolTip{};
     // The window's menu, opened by the right mouse button anywhere in the
     // window, and by the Menu key and Shift+F10 at the focused control. An
-    // entry with QKeySequence::Copy leaves those keys to Copy when Copy is
-    // set.
+    // entry with the platform's copy keys leaves those keys to Copy when
+    // Copy is set.
     std::vector<MenuEntry> Menu{};
     FontSpec MenuFont{};
 };

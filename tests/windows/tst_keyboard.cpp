@@ -400,7 +400,7 @@ private slots:
         for (const QAction* action : OpenMenu()->actions())
             entries << (action->isSeparator() ? "-" : action->text() + " | " + action->shortcut().toString());
         QCOMPARE(entries, QStringList({"Copy | Ctrl+C", "Print\u2026 | Ctrl+P", "Save Chart As\u2026 | Ctrl+S",
-                                       "-", "Keyboard | F1"}));
+                                       "-", "View\u2026 | F2", "Keyboard | F1"}));
         QVERIFY(!OpenMenu()->actions().front()->isEnabled());
         QCOMPARE(OpenMenu()->font().family(), chart.Control("Command26").font().family());
         QCOMPARE(OpenMenu()->pos(), target.mapToGlobal(at));
@@ -418,11 +418,11 @@ private slots:
             if (row.Runs == karvelo::display::MenuCommand::None)
                 continue;
             ++commands;
-            const QList<QKeySequence> keys = QKeySequence::keyBindings(karvelo::windows::StandardKeyOf(row.Runs));
+            const QList<QKeySequence> keys = karvelo::windows::KeysOfCommand(row.Runs);
             QVERIFY2(!keys.isEmpty(), row.Keys.data());
             QCOMPARE(keys.front().toString(QKeySequence::PortableText), karvelo::runtime::ToQString(row.Keys));
         }
-        QCOMPARE(commands, 4);
+        QCOMPARE(commands, 5);
     }
 
     void menuCopiesWhatCtrlCCopies()

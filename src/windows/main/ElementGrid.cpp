@@ -206,6 +206,8 @@ std::string NameOrNumber(int element)
 
 } // namespace
 
+PhaseCategory CategoryOfElement(int element) { return CategoryOf(element); }
+
 std::string ElementButtonName(ElementNumber element)
 {
     return display::Joined({ElementButtonPrefix, Decimal(element.Value())});

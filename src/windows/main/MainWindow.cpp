@@ -6,6 +6,7 @@
 #include "AboutWindow.h"
 #include "ArrowKeys.h"
 #include "ChartFont.h"
+#include "ChartLook.h"
 #include "ChartOutput.h"
 #include "ElementCatalog.h"
 #include "ElementSearch.h"
@@ -14,6 +15,7 @@
 #include "ProgramIcon.h"
 #include "Selection.h"
 #include "SpokenSummary.h"
+#include "ViewWindow.h"
 #include "WindowHooks.h"
 
 namespace karvelo::windows {
@@ -80,6 +82,8 @@ Chart::Chart(runtime::FormRuntime& forms) : forms_(forms)
     WireAboutWindow(forms_);
 }
 
+Chart::~Chart() = default;
+
 QWidget& Chart::Control(Role role) { return forms_.Control(MainWindowName, ObjectNameOf(role)); }
 
 // The element found takes the focus and is selected as a click selects it,
@@ -141,9 +145,8 @@ void Chart::Loaded()
                               .MenuFont = {.Face = resources::LayoutFontFace, .Points = 9.75},
                           });
 
-    std::vector<QWidget*> elementButtons;
-    for (const ElementNumber element : AllElements()) elementButtons.push_back(&Control(role::Element(element)));
-    runtime::MoveFocusWithArrowKeys(std::move(elementButtons));
+    for (const ElementNumber element : AllElements()) elementButtons_.push_back(&Control(role::Element(element)));
+    runtime::MoveFocusWithArrowKeys(elementButtons_);
 
     // Kept, not asked: the facts are asked for only when an assistive
     // technology asks.
@@ -155,16 +158,17 @@ void Chart::Loaded()
                              .Labels = std::move(labels)});
 }
 
-QKeySequence::StandardKey StandardKeyOf(display::MenuCommand command)
+QList<QKeySequence> KeysOfCommand(display::MenuCommand command)
 {
     switch (command) {
-    case display::MenuCommand::Copy: return QKeySequence::Copy;
-    case display::MenuCommand::Print: return QKeySequence::Print;
-    case display::MenuCommand::SaveChartAs: return QKeySequence::Save;
-    case display::MenuCommand::ShowKeys: return QKeySequence::HelpContents;
+    case display::MenuCommand::Copy: return QKeySequence::keyBindings(QKeySequence::Copy);
+    case display::MenuCommand::Print: return QKeySequence::keyBindings(QKeySequence::Print);
+    case display::MenuCommand::SaveChartAs: return QKeySequence::keyBindings(QKeySequence::Save);
+    case display::MenuCommand::ShowKeys: return QKeySequence::keyBindings(QKeySequence::HelpContents);
+    case display::MenuCommand::ShowViews: return {QKeySequence(Qt::Key_F2)};
     case display::MenuCommand::None: break;
     }
-    return QKeySequence::UnknownKey;
+    return {};
 }
 
 // The main window's menu, and the keys it shows.
@@ -173,17 +177,18 @@ std::vector<runtime::MenuEntry> Chart::MenuEntries()
     using display::MenuCommand;
     QWidget& window = forms_.Window(MainWindowName);
     const auto entry = [](MenuCommand command, std::string text, std::function<void()> run) {
-        return runtime::MenuEntry{.Text = std::move(text), .Keys = StandardKeyOf(command), .Run = std::move(run)};
+        return runtime::MenuEntry{.Text = std::move(text), .Keys = KeysOfCommand(command), .Run = std::move(run)};
     };
     runtime::MenuEntry copy = entry(MenuCommand::Copy, "Copy", [this] { CopyPanel(); });
     copy.Enabled = [this] { return shown_ != 0; };
     return {
         std::move(copy),
         entry(MenuCommand::Print, "Print\u2026",
-              [this, &window] { PrintChart(window, display::ChartView{}, shown_); }),
+              [this, &window] { PrintChart(window, view_, shown_); }),
         entry(MenuCommand::SaveChartAs, "Save Chart As\u2026",
-              [this, &window] { SaveChartAs(window, display::ChartView{}, shown_); }),
+              [this, &window] { SaveChartAs(window, view_, shown_); }),
         {},
+        entry(MenuCommand::ShowViews, "View\u2026", [this] { OpenViewWindow(); }),
         entry(MenuCommand::ShowKeys, "Keyboard", [&window] { ShowKeyboardWindow(window); }),
     };
 }
@@ -192,6 +197,8 @@ void Chart::Select(ElementNumber element)
 {
     display::SelectElement(panel_, element.Value());
     const std::optional<ElementNumber> before = ElementNumber::Of(std::exchange(shown_, element.Value()));
+    if (viewWindow_)
+        viewWindow_->SetSelected(shown_);
     if (!runtime::AssistiveTechnologyListens())
         return;
     if (before && before != element)
@@ -208,7 +215,7 @@ runtime::AccessibleFacts Chart::FactsOf(std::string_view control) const
     if (role->Of == Part::ElementButton) {
         const ElementNumber element = *ElementNumber::Of(role->Which);
         return {.Name = ElementAccessibleName(element),
-                .Description = ElementAccessibleDescription(element),
+                .Description = ElementDescriptionIn(view_, element),
                 .Selected = element.Value() == shown_};
     }
     if (auto facts = LegendFacts(*role))
@@ -216,6 +223,26 @@ runtime::AccessibleFacts Chart::FactsOf(std::string_view control) const
     if (auto facts = PropertiesFrameFacts(*role, panel_))
         return *facts;
     return {};
+}
+
+void Chart::OpenViewWindow()
+{
+    if (!viewWindow_) {
+        viewWindow_ = std::make_unique<ViewWindow>(forms_.Window(MainWindowName),
+                                                   [this](const display::ChartView& view) { ShowView(view); });
+        viewWindow_->SetSelected(shown_);
+    }
+    viewWindow_->Open();
+}
+
+void Chart::ShowView(const display::ChartView& view)
+{
+    view_ = view;
+    for (const ElementNumber element : AllElements())
+        runtime::FormRuntime::SetLook(*elementButtons_[static_cast<std::size_t>(element.Value() - 1)],
+                                      ElementLook(view, element));
+    for (const CategoryLook& look : CategoryLooks)
+        runtime::FormRuntime::SetLook(Control(role::Swatch(look.Category)), SwatchLook(view, look.Category));
 }
 
 } // namespace karvelo::windows

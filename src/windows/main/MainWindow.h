@@ -8,6 +8,7 @@
 // in the form runtime.
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 
 #include "Accessibility.h"
 #include "ChartRoles.h"
+#include "ChartView.h"
 #include "FormRuntime.h"
 #include "KeyList.h"
 #include "MainLayout.h"
@@ -53,14 +55,22 @@ std::vector<runtime::LabelRelation> LegendRelations();
 std::optional<runtime::AccessibleFacts> PropertiesFrameFacts(Role role, const display::PropertyPanel& panel);
 std::vector<runtime::LabelRelation> PropertiesFrameRelations();
 
-// The platform's keys of a command of the main window's menu, which the key
-// list names as it writes them ("Ctrl+P"); UnknownKey for MenuCommand::None.
-QKeySequence::StandardKey StandardKeyOf(display::MenuCommand command);
+// The keys of a command of the main window's menu, the first as the key
+// list writes it ("Ctrl+P"): the platform's, where it has keys for the
+// command; none for MenuCommand::None.
+QList<QKeySequence> KeysOfCommand(display::MenuCommand command);
+
+class ViewWindow;
 
 class Chart {
 public:
     // Declares both windows to the runtime and wires every handler.
     explicit Chart(runtime::FormRuntime& forms);
+    ~Chart();
+    Chart(const Chart&) = delete;
+    Chart& operator=(const Chart&) = delete;
+    Chart(Chart&&) = delete;
+    Chart& operator=(Chart&&) = delete;
 
     const display::PropertyPanel& Panel() const { return panel_; }
 
@@ -78,6 +88,10 @@ private:
     // say what it shows.
     void Select(ElementNumber element);
     runtime::AccessibleFacts FactsOf(std::string_view control) const;
+    // Opens the View window, building it the first time.
+    void OpenViewWindow();
+    // Shows every element button and legend swatch as the view has them.
+    void ShowView(const display::ChartView& view);
 
     runtime::FormRuntime& forms_;
     display::PropertyPanel panel_;
@@ -86,8 +100,14 @@ private:
     // The labels that show the panel's slots, by slot, looked up once when
     // the main window is built.
     std::array<QWidget*, display::PanelSlotCount> slotLabels_{};
+    // The element buttons by atomic number less one, looked up once too.
+    std::vector<QWidget*> elementButtons_;
     // What the search text found at its previous key.
     std::optional<int> lastFound_;
+    // How the chart is shown, and the window that chooses it (none until
+    // first opened).
+    display::ChartView view_;
+    std::unique_ptr<ViewWindow> viewWindow_;
 };
 
 } // namespace karvelo::windows

@@ -48,4 +48,7 @@ constexpr const CategoryLook& LookOf(PhaseCategory category)
     return CategoryLooks[static_cast<std::size_t>(category)];
 }
 
+// The class of an element's button in the chart as laid out.
+PhaseCategory CategoryOfElement(int element);
+
 } // namespace karvelo::windows

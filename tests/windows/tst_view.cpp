@@ -1,0 +1,231 @@
+// SPDX-License-Identifier: MIT
+// The View window: how it opens and hides, what its controls do to the
+// chart, the text colour on every button in every view, and the chart as
+// laid out coming back when it hides.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+
+#include <algorithm>
+#include <utility>
+
+#include "AccessibleFaces.h"
+#include "ChartLook.h"
+#include "ChartRoles.h"
+#include "MainLayout.h"
+#include "Utf8.h"
+#include "ViewPlace.h"
+
+#include "ChartFixture.h"
+
+using karvelo::display::ChartView;
+using karvelo::display::Colouring;
+using karvelo::display::Rgb;
+using karvelo::tests::StartedChart;
+using karvelo::tests::WaitActive;
+using karvelo::tests::WaitFor;
+using karvelo::windows::ElementNumber;
+
+namespace {
+
+QDialog* ViewWindowOf(StartedChart& chart)
+{
+    return chart.Main().findChild<QDialog*>("ViewWindow", Qt::FindDirectChildrenOnly);
+}
+
+template <typename Widget> Widget& Child(QDialog& window, const char* name)
+{
+    auto* widget = window.findChild<Widget*>(name);
+    if (widget == nullptr)
+        qFatal("the View window has no %s", name);
+    return *widget;
+}
+
+// Opens the View window with F2 from the main window.
+QDialog& OpenWithF2(StartedChart& chart)
+{
+    QTest::keyClick(&chart.Main(), Qt::Key_F2);
+    QDialog* window = ViewWindowOf(chart);
+    if (window == nullptr || !WaitActive(*window))
+        qFatal("F2 opened no View window");
+    return *window;
+}
+
+QImage Shot(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// The darkest and lightest grey level inside the button's edge and focus
+// mark: its face, any hatch, and its text's ink.
+std::pair<int, int> GreyRange(const QImage& image)
+{
+    int darkest = 255;
+    int lightest = 0;
+    for (int y = 6; y < image.height() - 6; ++y)
+        for (int x = 6; x < image.width() - 6; ++x) {
+            const int grey = qGray(image.pixel(x, y));
+            darkest = std::min(darkest, grey);
+            lightest = std::max(lightest, grey);
+        }
+    return {darkest, lightest};
+}
+
+QRgb ToQRgb(Rgb colour) { return qRgb(colour.Red, colour.Green, colour.Blue); }
+
+QWidget& ElementButton(StartedChart& chart, int element)
+{
+    return chart.Control(karvelo::windows::ElementButtonName(*ElementNumber::Of(element)).c_str());
+}
+
+} // namespace
+
+class ViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Right where the screen has room, else left, else over the main
+    // window's lower right corner.
+    void placeBeside_data()
+    {
+        QTest::addColumn<QRect>("owner");
+        QTest::addColumn<QPoint>("expected");
+        const QRect screen(0, 0, 1920, 1080);
+        QTest::addRow("room on the right") << QRect(100, 50, 900, 750) << QPoint(1000, 50);
+        QTest::addRow("room on the left only") << QRect(800, 50, 900, 750) << QPoint(300, 50);
+        QTest::addRow("room on neither side") << QRect(200, 100, 1500, 750) << QPoint(1200, 450);
+        QTest::addRow("kept on the screen") << QRect(100, 700, 900, 750) << QPoint(1000, 680);
+    }
+    void placeBeside()
+    {
+        QFETCH(QRect, owner);
+        QFETCH(QPoint, expected);
+        QCOMPARE(karvelo::windows::PlaceBeside(owner, QSize(500, 400), QRect(0, 0, 1920, 1080)), expected);
+    }
+
+    // F2 and the menu's entry open one window, titled as it should be; F2
+    // again brings the same one forward.
+    void f2OpensOneWindow()
+    {
+        StartedChart chart;
+        QVERIFY(WaitActive(chart.Main()));
+        QDialog& window = OpenWithF2(chart);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Karvelo View"));
+        QVERIFY(!window.isModal());
+        chart.Main().activateWindow();
+        QVERIFY(WaitActive(chart.Main()));
+        QCOMPARE(&OpenWithF2(chart), &window);
+        QCOMPARE(chart.Main().findChildren<QDialog*>("ViewWindow").size(), 1);
+
+        auto& colourBy = Child<QComboBox>(window, "ColourBy");
+        QStringList entries;
+        for (int i = 0; i < colourBy.count(); ++i) entries << colourBy.itemText(i);
+        QCOMPARE(entries, QStringList({"State as described", "State at a temperature", "Atomic weight", "Density",
+                                       "Melting point", "Boiling point"}));
+        QCOMPARE(colourBy.currentIndex(), 0);
+        QCOMPARE(Child<QSlider>(window, "TemperatureSlider").value(), 298);
+        QCOMPARE(Child<QLineEdit>(window, "Temperature").text(), QStringLiteral("298 K"));
+    }
+
+    // Typing a temperature chooses the state view and colours the chart;
+    // a text that is not a temperature shows why and changes nothing.
+    void typedTemperature()
+    {
+        StartedChart chart;
+        QVERIFY(WaitActive(chart.Main()));
+        QDialog& window = OpenWithF2(chart);
+        auto& field = Child<QLineEdit>(window, "Temperature");
+        field.setFocus();
+        field.selectAll();
+        QTest::keyClicks(&field, "2000 K");
+        QTest::keyClick(&field, Qt::Key_Return);
+        QVERIFY(window.isVisible());
+        QCOMPARE(Child<QComboBox>(window, "ColourBy").currentIndex(), 1);
+        QCOMPARE(Child<QSlider>(window, "TemperatureSlider").value(), 2000);
+        QCOMPARE(Child<QLabel>(window, "Counts").text(),
+                 QStringLiteral("At 2000 K (1726.84 \u00B0C): 18 solid, 37 liquid, 38 gas, 25 without data"));
+        QVERIFY(Child<QLabel>(window, "TemperatureMessage").text().isEmpty());
+        // A button's description says its fact in the view before its place.
+        QCOMPARE(karvelo::tests::Face(ElementButton(chart, 26))->text(QAccessible::Description),
+                 QStringLiteral("liquid at 2000 K, period 4, group 8 A"));
+        Child<QComboBox>(window, "ColourBy").setCurrentIndex(3);
+        QCOMPARE(karvelo::tests::Face(ElementButton(chart, 26))->text(QAccessible::Description),
+                 QStringLiteral("density 7.86 g/cc, period 4, group 8 A"));
+        Child<QComboBox>(window, "ColourBy").setCurrentIndex(1);
+        const QImage hot = Shot(chart.Main());
+
+        for (const char* refused : {"abc", "7000 K", "-300 \u00B0C"}) {
+            field.selectAll();
+            QTest::keyClicks(&field, QString::fromUtf8(refused));
+            QTest::keyClick(&field, Qt::Key_Return);
+            QVERIFY2(!Child<QLabel>(window, "TemperatureMessage").text().isEmpty(), refused);
+            QCOMPARE(Child<QSlider>(window, "TemperatureSlider").value(), 2000);
+            QCOMPARE(Shot(chart.Main()), hot);
+        }
+
+        Child<QSlider>(window, "TemperatureSlider").setValue(2500);
+        QCOMPARE(field.text(), QStringLiteral("2500 K"));
+        QVERIFY(Child<QLabel>(window, "TemperatureMessage").text().isEmpty());
+    }
+
+    // Through all six views, with letters, and back: every button's text is
+    // painted in black or white, whichever reads better on its face, so no
+    // text is left white on a light colour after a dark view.
+    void everyButtonsTextReadsInEveryView()
+    {
+        StartedChart chart;
+        QVERIFY(WaitActive(chart.Main()));
+        QDialog& window = OpenWithF2(chart);
+        Child<QLineEdit>(window, "Temperature").setText("1500 K");
+        Child<QSlider>(window, "TemperatureSlider").setValue(1500);
+        auto& colourBy = Child<QComboBox>(window, "ColourBy");
+        std::vector<int> order = {1, 2, 3, 4, 5, 0, 3, 0};
+        for (const int index : order) {
+            colourBy.setCurrentIndex(index);
+            ChartView view;
+            view.Colours = karvelo::display::AllColourings[static_cast<std::size_t>(index)];
+            view.Kelvin = 1500;
+            for (const ElementNumber element : karvelo::windows::AllElements()) {
+                const Rgb back = karvelo::windows::BackColourIn(view, element);
+                const Rgb text = karvelo::display::ReadableTextOn(back);
+                const int face = qGray(ToQRgb(back));
+                const auto [darkest, lightest] = GreyRange(Shot(ElementButton(chart, element.Value())));
+                const QString where = QString("%1 in view %2").arg(element.Value()).arg(index);
+                // Black ink, and nothing lighter than the face; or white ink,
+                // and nothing darker.
+                if (text == karvelo::display::Black)
+                    QVERIFY2(darkest <= 64 && lightest <= face + 8, qPrintable(where));
+                else
+                    QVERIFY2(lightest >= 192 && darkest >= face - 8, qPrintable(where));
+            }
+        }
+    }
+
+    // Hidden by Escape, the window gives back the chart exactly as laid out,
+    // and the focus where it was.
+    void hidingGivesBackTheChartAsLaidOut()
+    {
+        StartedChart chart;
+        QVERIFY(WaitActive(chart.Main()));
+        ElementButton(chart, 26).setFocus();
+        const QImage before = Shot(chart.Main());
+        QDialog& window = OpenWithF2(chart);
+        Child<QComboBox>(window, "ColourBy").setCurrentIndex(3);
+        Child<QCheckBox>(window, "StateLetters").setChecked(true);
+        Child<QCheckBox>(window, "Symbols").setChecked(false);
+        QVERIFY(Shot(chart.Main()) != before);
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(WaitFor([&] { return !window.isVisible(); }));
+        QVERIFY(WaitActive(chart.Main()));
+        QCOMPARE(QApplication::focusWidget(), &ElementButton(chart, 26));
+        QCOMPARE(Shot(chart.Main()), before);
+        // Opened again, the window shows its choice again.
+        QVERIFY(&OpenWithF2(chart) == &window);
+        QVERIFY(Shot(chart.Main()) != before);
+    }
+};
+
+KARVELO_TEST_MAIN(ViewTest)
+#include "tst_view.moc"

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -49,7 +50,7 @@ display::Rgb ToRgb(runtime::Colour colour)
 
 QColor Darker(const QColor& colour, double amount)
 {
-    const auto channel = [amount](int value) { return static_cast<int>(value * (1 - amount) + 0.5); };
+    const auto channel = [amount](int value) { return static_cast<int>(std::lround(value * (1 - amount))); };
     return {channel(colour.red()), channel(colour.green()), channel(colour.blue())};
 }
 
@@ -187,8 +188,12 @@ public:
         top_ = barTop + swatch.height() + RowGap / 2;
         const QString lowest = ToQString(display::LowestEndText(property));
         const QString highest = ToQString(display::HighestEndText(property));
+        const int lowestWidth = metrics_.horizontalAdvance(lowest);
         const int highestWidth = metrics_.horizontalAdvance(highest);
-        Text(QRect(barLeft, top_, metrics_.horizontalAdvance(lowest), metrics_.height()), font_, lowest);
+        Text(QRect(barLeft, top_, lowestWidth, metrics_.height()), font_, lowest);
+        // Under the lowest when the bar is too short for both on one row.
+        if (lowestWidth + EntrySpacing + highestWidth > barWidth)
+            top_ += metrics_.height();
         Text(QRect(barLeft + barWidth - highestWidth, top_, highestWidth, metrics_.height()), font_, highest);
         top_ += metrics_.height() + RowGap;
     }

@@ -67,7 +67,8 @@ std::string ElementDescriptionIn(const display::ChartView& view, ElementNumber e
 {
     if (view.Colours == display::Colouring::AsDescribed)
         return ElementAccessibleDescription(element);
-    return display::Joined({display::ViewFact(view, element.Value()), ", ", display::SpokenPlace(element.Value())});
+    return display::Joined(
+        {display::ViewFact(view, element.Value()), ", ", display::SpokenPlace(element.Value())});
 }
 
 } // namespace karvelo::windows

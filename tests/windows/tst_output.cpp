@@ -317,7 +317,7 @@ private slots:
                               "Solid",
                               "Liquid",
                               "Gas",
-                              "No state"};
+                              "Without a state at this temperature"};
         const QStringList letters{"State as described", "Not shown: symbols", "Synthetically Prepared",
                                   "Not Yet Known"};
         QTest::newRow("density.pdf") << DensityView << ChartFormat::Pdf << density;

@@ -279,7 +279,7 @@ private:
 
 // Lays out (and with a painter, paints) the key of a view that is not the
 // chart as laid out.
-void LayOut(KeyLayout& key, const display::ChartView& view, int selectedElement)
+void LayOut(KeyLayout& key, const display::ChartView& view, int selectedElement, KeyCounts counts)
 {
     const QString name = ToQString(display::ColouringName(view.Colours));
     const QString hidden = HiddenTexts(view);
@@ -291,9 +291,12 @@ void LayOut(KeyLayout& key, const display::ChartView& view, int selectedElement)
     }
     key.Title(name, hidden);
     if (view.Colours == display::Colouring::StateAtTemperature) {
+        // An element without a state keeps its colour as laid out.
         key.Entries({CategoryEntry(PhaseCategory::Solid), CategoryEntry(PhaseCategory::Liquid),
-                     CategoryEntry(PhaseCategory::Gas), NoValueEntry("No state")});
-        key.Line(ToQString(display::CountsLine(view.Kelvin)));
+                     CategoryEntry(PhaseCategory::Gas)});
+        key.Line(QStringLiteral("Without a state at this temperature: the colour as laid out, no letter"));
+        if (counts == KeyCounts::Shown)
+            key.Line(ToQString(display::CountsLine(view.Kelvin)));
         return;
     }
     std::vector<Entry> categories;
@@ -304,24 +307,24 @@ void LayOut(KeyLayout& key, const display::ChartView& view, int selectedElement)
 
 } // namespace
 
-int KeyHeight(const display::ChartView& view, int width, const QFont& font)
+int KeyHeight(const display::ChartView& view, int width, const QFont& font, KeyCounts counts)
 {
     if (view.IsDescribed())
         return 0;
     KeyLayout key(nullptr, QRect(0, 0, width, 0), font);
-    LayOut(key, view, 0);
+    LayOut(key, view, 0, counts);
     return key.Height();
 }
 
 void PaintKey(QPainter& painter, const QRect& box, const display::ChartView& view, int selectedElement,
-              const QFont& font)
+              const QFont& font, KeyCounts counts)
 {
     if (view.IsDescribed())
         return;
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
     KeyLayout key(&painter, box, font);
-    LayOut(key, view, selectedElement);
+    LayOut(key, view, selectedElement, counts);
     painter.restore();
 }
 

@@ -57,7 +57,10 @@ display::Rgb BackColourIn(const display::ChartView& view, ElementNumber element)
 
 runtime::ControlLook SwatchLook(const display::ChartView& view, PhaseCategory category)
 {
-    if (!view.StateLetters)
+    // In the temperature view no button shows P or N.
+    const bool stateCategory =
+        category == PhaseCategory::Solid || category == PhaseCategory::Liquid || category == PhaseCategory::Gas;
+    if (!view.StateLetters || (view.Colours == display::Colouring::StateAtTemperature && !stateCategory))
         return {};
     const CategoryLook& look = LookOf(category);
     return {.Fore = ToLayoutColour(display::ReadableTextOn(ToRgb(look.Colour))), .Mark = LetterText(look.Letter)};

@@ -63,13 +63,13 @@ protected:
     void paintEvent(QPaintEvent* /*event*/) override
     {
         QPainter painter(this);
-        PaintKey(painter, rect(), view_, selected_, font());
+        PaintKey(painter, rect(), view_, selected_, font(), KeyCounts::Left);
     }
 
 private:
     void Fit()
     {
-        const int height = KeyHeight(view_, KeyWidth, font());
+        const int height = KeyHeight(view_, KeyWidth, font(), KeyCounts::Left);
         setFixedHeight(height);
         setVisible(height > 0);
     }

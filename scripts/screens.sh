@@ -112,6 +112,7 @@ if ((views)); then
     press "$@"
     wait_for 3 _harness_changed "$main" "$before" || { echo "the main window did not change for $file" >&2; exit 1; }
     grab "$main" "$out/$file"
+    grab_from_screen "$main" "$out/$file"
   }
   xdotool mousemove 0 0
   grab "$main" "$out/v1-as-described.png"

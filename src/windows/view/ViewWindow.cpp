@@ -215,6 +215,8 @@ private:
         layout->setSizeConstraint(QLayout::SetFixedSize);
 
         ShowTemperature(display::StartKelvin);
+        // The window's own text says it as it opens.
+        settle_.stop();
         field_->setText(ToQString(display::KelvinText(view_.Kelvin)) + QStringLiteral(" K"));
 
         connect(colourBy_, &QComboBox::currentIndexChanged, this, [this](int index) {

@@ -38,6 +38,8 @@
 #                                 the window shows something else than before
 #   grab WINDOW FILE              the window's client area, once two grabs
 #                                 in a row agree (its painting is done)
+#   grab_from_screen WINDOW FILE  the same area cut from the whole screen, for
+#                                 a window that is not the active one
 #
 # Where the controls are, as the build writes it from the layouts
 # (tools/boxes): $KARVELO_CONTROL_BOXES, or the default build's file.
@@ -211,6 +213,17 @@ grab() {
   done
   echo "grab: the window kept changing; kept the last grab as $file" >&2
   mv "$work/grab-a.png" "$file"
+}
+
+# The window's client area cut from the whole screen: while another window
+# is active, X may hand back black for parts of an inactive window that
+# grab reads directly.
+grab_from_screen() {
+  local window=$1 file=$2 left top width height
+  read -r left top width height < <(xwininfo -id "$window" |
+    awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+         /^ *Width/ { w = $NF } /^ *Height/ { h = $NF } END { print x, y, w, h }')
+  timeout 10 import -window root -crop "${width}x${height}+${left}+${top}" +repage "$file"
 }
 
 control_box() {

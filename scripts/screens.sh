@@ -12,7 +12,19 @@
 #         4-about.png       the About window after a click on About
 #       QT_SCALE_FACTOR passes through from the environment (try 1 and 2).
 #
-#   screens.sh --compare DIR_A DIR_B [DIFFDIR]
+#   screens.sh --views OUTDIR [BINARY]
+#       At scale 1, the main window in each view the View window offers,
+#       driven from the View window's keyboard:
+#         v1-as-described.png   v2-state-298K.png      v3-atomic-weight.png
+#         v4-density.png        v5-melting-point.png   v6-boiling-point.png
+#         v7-state-2000K.png    the state view at 2000 K
+#         v8-letters.png        the same with "Letters for states" on
+#         v9-no-text.png        the same with letters, symbols and atomic
+#                               numbers off
+#       and the View window itself in the Density view, v10-view-window.png.
+#       It can be compared like the others (--compare with --views first).
+#
+#   screens.sh --compare [--views] DIR_A DIR_B [DIFFDIR]
 #       Says for each shot of DIR_A whether DIR_B's is identical (ImageMagick
 #       compare -metric AE: the number of pixels that differ) and, with
 #       DIFFDIR, saves a picture of each difference there. Exits 1 if any
@@ -20,8 +32,14 @@
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 shots=(1-startup.png 2-iron.png 3-element110.png 4-about.png)
+view_shots=(v1-as-described.png v2-state-298K.png v3-atomic-weight.png v4-density.png v5-melting-point.png
+  v6-boiling-point.png v7-state-2000K.png v8-letters.png v9-no-text.png v10-view-window.png)
 
 if [ "${1:-}" = "--compare" ]; then
+  if [ "${2:-}" = "--views" ]; then
+    shots=("${view_shots[@]}")
+    shift
+  fi
   [ $# -ge 3 ] || { echo "usage: $0 --compare DIR_A DIR_B [DIFFDIR]" >&2; exit 2; }
   a=$2 b=$3 diffdir=${4:-}
   [ -n "$diffdir" ] && mkdir -p "$diffdir"
@@ -54,12 +72,18 @@ if [ "${1:-}" = "--compare" ]; then
   exit $status
 fi
 
-[ $# -ge 1 ] || { echo "usage: $0 OUTDIR [BINARY] | --compare DIR_A DIR_B [DIFFDIR]" >&2; exit 2; }
+views=0
+if [ "${1:-}" = "--views" ]; then
+  views=1
+  shift
+fi
+[ $# -ge 1 ] || { echo "usage: $0 [--views] OUTDIR [BINARY] | --compare [--views] DIR_A DIR_B [DIFFDIR]" >&2; exit 2; }
 out=$1
 source "$here/scripts/paths.sh"
 chart=${2:-$built_chart}
 [ -x "$chart" ] || { echo "no program at $chart" >&2; exit 2; }
 scale=${QT_SCALE_FACTOR:-1}
+((views)) && scale=1
 source "$here/scripts/harness.sh"
 harness_begin
 # Room for the main window at twice its size, whatever the scale.
@@ -77,6 +101,46 @@ click_scaled() { # click_scaled WINDOW X Y
 
 mkdir -p "$out"
 QT_SCALE_FACTOR=$scale start_chart || exit 1
+
+if ((views)); then
+  # KEYS to the focused window, then the main window's grab once it shows
+  # something else than before.
+  view_shot() { # view_shot FILE KEYS...
+    local file=$1 before
+    shift
+    before=$(_harness_pixels "$main")
+    press "$@"
+    wait_for 3 _harness_changed "$main" "$before" || { echo "the main window did not change for $file" >&2; exit 1; }
+    grab "$main" "$out/$file"
+    grab_from_screen "$main" "$out/$file"
+  }
+  xdotool mousemove 0 0
+  grab "$main" "$out/v1-as-described.png"
+  press F2
+  view=$(find_window '^Karvelo View$' 10) || { echo "the View window never appeared" >&2; exit 1; }
+  activate "$view"
+  # The first focus is on "Colour by": each Down is its next entry.
+  view_shot v2-state-298K.png Down
+  view_shot v3-atomic-weight.png Down
+  view_shot v4-density.png Down
+  view_shot v5-melting-point.png Down
+  view_shot v6-boiling-point.png Down
+  press Up Up
+  grab "$view" "$out/v10-view-window.png"
+  # The Temperature field; entered, a temperature chooses the state view.
+  press Tab ctrl+a
+  xdotool type --delay 30 "2000 K"
+  view_shot v7-state-2000K.png Return
+  # The slider, then the check boxes: letters, symbols, atomic numbers.
+  view_shot v8-letters.png Tab Tab space
+  press space
+  press Tab space
+  view_shot v9-no-text.png Tab space
+  for shot in "${view_shots[@]}"; do
+    echo "$out/$shot $(identify -format '%wx%h' "$out/$shot")"
+  done
+  exit 0
+fi
 xdotool mousemove 0 0
 grab "$main" "$out/1-startup.png"
 

@@ -314,8 +314,13 @@ void Announce(QWidget& window, std::string_view text)
 {
     if (!AssistiveTechnologyListens())
         return;
-    if (auto* face = dynamic_cast<WindowFace*>(QAccessible::queryAccessibleInterface(&window)))
-        face->Announce(ToQString(text));
+    // A dialog the runtime did not build says it through its owner.
+    for (QWidget* speaker = &window; speaker != nullptr;
+         speaker = speaker->parentWidget() ? speaker->parentWidget()->window() : nullptr)
+        if (auto* face = dynamic_cast<WindowFace*>(QAccessible::queryAccessibleInterface(speaker))) {
+            face->Announce(ToQString(text));
+            return;
+        }
 }
 
 void FactsChanged(QWidget& control)

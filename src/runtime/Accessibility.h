@@ -64,7 +64,8 @@ bool AssistiveTechnologyListens();
 
 // Has a listening screen reader say text: the window's notification object
 // takes it as its name and becomes showing, which screen readers read out in
-// full. Does nothing when none listens.
+// full; a dialog the runtime did not build says it through the runtime
+// window that owns it. Does nothing when none listens.
 void Announce(QWidget& window, std::string_view text);
 
 // Tells a listening assistive technology that the control's facts (its

@@ -34,7 +34,7 @@ namespace {
 constexpr int FocusInset = 4;
 // A look's mark and hatch keep clear of a button's 2-pixel edge by a pixel.
 constexpr int MarkInset = 3;
-constexpr double MarkScale = 0.6;
+constexpr double MarkScale = 0.7;
 constexpr int HatchStep = 5;
 constexpr double HatchShade = 0.22;
 constexpr int FrameCaptionLeft = 7;

@@ -124,6 +124,13 @@ QRect Differing(const QImage& a, const QImage& b)
     return differing;
 }
 
+// Keeps a copy of the file in test-artifacts under the name.
+void Keep(const QString& file, const QString& name)
+{
+    QFile::remove(Artifacts + "/" + name);
+    QFile::copy(file, Artifacts + "/" + name);
+}
+
 // The chart with iron selected.
 struct IronChart : StartedChart {
     IronChart() { QTest::mouseClick(&Button("Command26"), Qt::LeftButton); }
@@ -310,13 +317,13 @@ private slots:
                               "Solid",
                               "Liquid",
                               "Gas",
-                              "No state"};
+                              "Without a state at this temperature"};
         const QStringList letters{"State as described", "Not shown: symbols", "Synthetically Prepared",
                                   "Not Yet Known"};
-        QTest::newRow("density, PDF") << DensityView << ChartFormat::Pdf << density;
-        QTest::newRow("density, SVG") << DensityView << ChartFormat::Svg << density;
-        QTest::newRow("state at 2000 K, PDF") << HotView << ChartFormat::Pdf << hot;
-        QTest::newRow("letters without symbols, SVG") << LettersView << ChartFormat::Svg << letters;
+        QTest::newRow("density.pdf") << DensityView << ChartFormat::Pdf << density;
+        QTest::newRow("density.svg") << DensityView << ChartFormat::Svg << density;
+        QTest::newRow("state-2000K.pdf") << HotView << ChartFormat::Pdf << hot;
+        QTest::newRow("letters-no-symbols.svg") << LettersView << ChartFormat::Svg << letters;
     }
 
     void keyIsTextOnThePage()
@@ -329,6 +336,7 @@ private slots:
         const QString file = Folder().filePath(pdf ? "key.pdf" : "key.svg");
         QString reason;
         QVERIFY2(karvelo::windows::SaveChart(chart.Main(), view, 26, file, format, reason), qPrintable(reason));
+        Keep(file, QTest::currentDataTag());
         QString content;
         if (pdf) {
             const ToolRun text = Run("pdftotext", {file, "-"});
@@ -396,21 +404,29 @@ private slots:
 
     // The PNG of a view is the chart's PNG with the key under it, twice the
     // key's height taller.
+    void pngGrowsByTheKey_data()
+    {
+        QTest::addColumn<ChartView>("view");
+        QTest::newRow("density.png") << DensityView;
+        QTest::newRow("state-2000K.png") << HotView;
+    }
+
     void pngGrowsByTheKey()
     {
+        QFETCH(ChartView, view);
         IronChart chart;
         QVERIFY(WaitActive(chart.Main()));
         const QString plain = Folder().filePath("plain.png");
-        const QString keyed = Folder().filePath("density.png");
+        const QString keyed = Folder().filePath("keyed.png");
         QString reason;
         QVERIFY2(karvelo::windows::SaveChart(chart.Main(), {}, 26, plain, ChartFormat::Png, reason),
                  qPrintable(reason));
-        QVERIFY2(karvelo::windows::SaveChart(chart.Main(), DensityView, 26, keyed, ChartFormat::Png, reason),
+        QVERIFY2(karvelo::windows::SaveChart(chart.Main(), view, 26, keyed, ChartFormat::Png, reason),
                  qPrintable(reason));
-        QFile::copy(keyed, Artifacts + "/density.png");
+        Keep(keyed, QTest::currentDataTag());
         const QImage image(keyed);
-        const int keyHeight = karvelo::windows::KeyHeight(DensityView, 868, KeyFont());
-        qInfo("the density key is %d pixels tall", keyHeight);
+        const int keyHeight = karvelo::windows::KeyHeight(view, 868, KeyFont());
+        qInfo("the key is %d pixels tall", keyHeight);
         QVERIFY(keyHeight > 0);
         QCOMPARE(image.size(), QSize(1736, 1400 + 2 * keyHeight));
         QCOMPARE(qRound(image.dotsPerMeterX() * 0.0254), 192);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "AccessibleFaces.h"
 #include "ChartLook.h"
 #include "ChartRoles.h"
 #include "MainLayout.h"
@@ -118,7 +119,7 @@ private slots:
         QCOMPARE(&OpenWithF2(chart), &window);
         QCOMPARE(chart.Main().findChildren<QDialog*>("ViewWindow").size(), 1);
 
-        QComboBox& colourBy = Child<QComboBox>(window, "ColourBy");
+        auto& colourBy = Child<QComboBox>(window, "ColourBy");
         QStringList entries;
         for (int i = 0; i < colourBy.count(); ++i) entries << colourBy.itemText(i);
         QCOMPARE(entries, QStringList({"State as described", "State at a temperature", "Atomic weight", "Density",
@@ -135,7 +136,7 @@ private slots:
         StartedChart chart;
         QVERIFY(WaitActive(chart.Main()));
         QDialog& window = OpenWithF2(chart);
-        QLineEdit& field = Child<QLineEdit>(window, "Temperature");
+        auto& field = Child<QLineEdit>(window, "Temperature");
         field.setFocus();
         field.selectAll();
         QTest::keyClicks(&field, "2000 K");
@@ -146,6 +147,13 @@ private slots:
         QCOMPARE(Child<QLabel>(window, "Counts").text(),
                  QStringLiteral("At 2000 K (1726.84 \u00B0C): 18 solid, 37 liquid, 38 gas, 25 without data"));
         QVERIFY(Child<QLabel>(window, "TemperatureMessage").text().isEmpty());
+        // A button's description says its fact in the view before its place.
+        QCOMPARE(karvelo::tests::Face(ElementButton(chart, 26))->text(QAccessible::Description),
+                 QStringLiteral("liquid at 2000 K, period 4, group 8 A"));
+        Child<QComboBox>(window, "ColourBy").setCurrentIndex(3);
+        QCOMPARE(karvelo::tests::Face(ElementButton(chart, 26))->text(QAccessible::Description),
+                 QStringLiteral("density 7.86 g/cc, period 4, group 8 A"));
+        Child<QComboBox>(window, "ColourBy").setCurrentIndex(1);
         const QImage hot = Shot(chart.Main());
 
         for (const char* refused : {"abc", "7000 K", "-300 \u00B0C"}) {
@@ -172,7 +180,7 @@ private slots:
         QDialog& window = OpenWithF2(chart);
         Child<QLineEdit>(window, "Temperature").setText("1500 K");
         Child<QSlider>(window, "TemperatureSlider").setValue(1500);
-        QComboBox& colourBy = Child<QComboBox>(window, "ColourBy");
+        auto& colourBy = Child<QComboBox>(window, "ColourBy");
         std::vector<int> order = {1, 2, 3, 4, 5, 0, 3, 0};
         for (const int index : order) {
             colourBy.setCurrentIndex(index);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -49,7 +50,7 @@ display::Rgb ToRgb(runtime::Colour colour)
 
 QColor Darker(const QColor& colour, double amount)
 {
-    const auto channel = [amount](int value) { return static_cast<int>(value * (1 - amount) + 0.5); };
+    const auto channel = [amount](int value) { return static_cast<int>(std::lround(value * (1 - amount))); };
     return {channel(colour.red()), channel(colour.green()), channel(colour.blue())};
 }
 
@@ -187,8 +188,12 @@ public:
         top_ = barTop + swatch.height() + RowGap / 2;
         const QString lowest = ToQString(display::LowestEndText(property));
         const QString highest = ToQString(display::HighestEndText(property));
+        const int lowestWidth = metrics_.horizontalAdvance(lowest);
         const int highestWidth = metrics_.horizontalAdvance(highest);
-        Text(QRect(barLeft, top_, metrics_.horizontalAdvance(lowest), metrics_.height()), font_, lowest);
+        Text(QRect(barLeft, top_, lowestWidth, metrics_.height()), font_, lowest);
+        // Under the lowest when the bar is too short for both on one row.
+        if (lowestWidth + EntrySpacing + highestWidth > barWidth)
+            top_ += metrics_.height();
         Text(QRect(barLeft + barWidth - highestWidth, top_, highestWidth, metrics_.height()), font_, highest);
         top_ += metrics_.height() + RowGap;
     }
@@ -274,7 +279,7 @@ private:
 
 // Lays out (and with a painter, paints) the key of a view that is not the
 // chart as laid out.
-void LayOut(KeyLayout& key, const display::ChartView& view, int selectedElement)
+void LayOut(KeyLayout& key, const display::ChartView& view, int selectedElement, KeyCounts counts)
 {
     const QString name = ToQString(display::ColouringName(view.Colours));
     const QString hidden = HiddenTexts(view);
@@ -286,9 +291,12 @@ void LayOut(KeyLayout& key, const display::ChartView& view, int selectedElement)
     }
     key.Title(name, hidden);
     if (view.Colours == display::Colouring::StateAtTemperature) {
+        // An element without a state keeps its colour as laid out.
         key.Entries({CategoryEntry(PhaseCategory::Solid), CategoryEntry(PhaseCategory::Liquid),
-                     CategoryEntry(PhaseCategory::Gas), NoValueEntry("No state")});
-        key.Line(ToQString(display::CountsLine(view.Kelvin)));
+                     CategoryEntry(PhaseCategory::Gas)});
+        key.Line(QStringLiteral("Without a state at this temperature: the colour as laid out, no letter"));
+        if (counts == KeyCounts::Shown)
+            key.Line(ToQString(display::CountsLine(view.Kelvin)));
         return;
     }
     std::vector<Entry> categories;
@@ -299,24 +307,24 @@ void LayOut(KeyLayout& key, const display::ChartView& view, int selectedElement)
 
 } // namespace
 
-int KeyHeight(const display::ChartView& view, int width, const QFont& font)
+int KeyHeight(const display::ChartView& view, int width, const QFont& font, KeyCounts counts)
 {
     if (view.IsDescribed())
         return 0;
     KeyLayout key(nullptr, QRect(0, 0, width, 0), font);
-    LayOut(key, view, 0);
+    LayOut(key, view, 0, counts);
     return key.Height();
 }
 
 void PaintKey(QPainter& painter, const QRect& box, const display::ChartView& view, int selectedElement,
-              const QFont& font)
+              const QFont& font, KeyCounts counts)
 {
     if (view.IsDescribed())
         return;
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
     KeyLayout key(&painter, box, font);
-    LayOut(key, view, selectedElement);
+    LayOut(key, view, selectedElement, counts);
     painter.restore();
 }
 

@@ -10,7 +10,8 @@
 //   on the bar at the selected element's value, and the hatched grey swatch
 //   of "No value".
 // - State at a temperature: the temperature in kelvin and degrees Celsius,
-//   the states' colours with their letters, and the counts line.
+//   the states' colours with their letters, what an element without a state
+//   shows, and the counts line.
 // - The chart as laid out with letters or hidden texts: the categories'
 //   colours with their letters, and which texts are left out.
 
@@ -23,13 +24,17 @@ class QPainter;
 
 namespace karvelo::windows {
 
+// Whether the key of the temperature view ends with the counts line (the
+// View window shows that line under its slider already).
+enum class KeyCounts { Shown, Left };
+
 // The height the key takes at a width, in logical pixels, in the font; 0
 // when the view is the chart as laid out (no key).
-int KeyHeight(const display::ChartView& view, int width, const QFont& font);
+int KeyHeight(const display::ChartView& view, int width, const QFont& font, KeyCounts counts = KeyCounts::Shown);
 
 // Paints the key into the box, as text and shapes (a page keeps its text as
 // text). selectedElement 0: no element selected, no mark.
 void PaintKey(QPainter& painter, const QRect& box, const display::ChartView& view, int selectedElement,
-              const QFont& font);
+              const QFont& font, KeyCounts counts = KeyCounts::Shown);
 
 } // namespace karvelo::windows

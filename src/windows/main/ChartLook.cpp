@@ -57,7 +57,10 @@ display::Rgb BackColourIn(const display::ChartView& view, ElementNumber element)
 
 runtime::ControlLook SwatchLook(const display::ChartView& view, PhaseCategory category)
 {
-    if (!view.StateLetters)
+    // In the temperature view no button shows P or N.
+    const bool stateCategory =
+        category == PhaseCategory::Solid || category == PhaseCategory::Liquid || category == PhaseCategory::Gas;
+    if (!view.StateLetters || (view.Colours == display::Colouring::StateAtTemperature && !stateCategory))
         return {};
     const CategoryLook& look = LookOf(category);
     return {.Fore = ToLayoutColour(display::ReadableTextOn(ToRgb(look.Colour))), .Mark = LetterText(look.Letter)};
@@ -67,7 +70,8 @@ std::string ElementDescriptionIn(const display::ChartView& view, ElementNumber e
 {
     if (view.Colours == display::Colouring::AsDescribed)
         return ElementAccessibleDescription(element);
-    return display::Joined({display::ViewFact(view, element.Value()), ", ", display::SpokenPlace(element.Value())});
+    return display::Joined(
+        {display::ViewFact(view, element.Value()), ", ", display::SpokenPlace(element.Value())});
 }
 
 } // namespace karvelo::windows

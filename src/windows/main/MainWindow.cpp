@@ -183,8 +183,7 @@ std::vector<runtime::MenuEntry> Chart::MenuEntries()
     copy.Enabled = [this] { return shown_ != 0; };
     return {
         std::move(copy),
-        entry(MenuCommand::Print, "Print\u2026",
-              [this, &window] { PrintChart(window, view_, shown_); }),
+        entry(MenuCommand::Print, "Print\u2026", [this, &window] { PrintChart(window, view_, shown_); }),
         entry(MenuCommand::SaveChartAs, "Save Chart As\u2026",
               [this, &window] { SaveChartAs(window, view_, shown_); }),
         {},

@@ -63,13 +63,13 @@ protected:
     void paintEvent(QPaintEvent* /*event*/) override
     {
         QPainter painter(this);
-        PaintKey(painter, rect(), view_, selected_, font());
+        PaintKey(painter, rect(), view_, selected_, font(), KeyCounts::Left);
     }
 
 private:
     void Fit()
     {
-        const int height = KeyHeight(view_, KeyWidth, font());
+        const int height = KeyHeight(view_, KeyWidth, font(), KeyCounts::Left);
         setFixedHeight(height);
         setVisible(height > 0);
     }
@@ -125,7 +125,7 @@ public:
     // window whose members are gone.
     ~Dialog() override { field_->blockSignals(true); }
 
-    void Open()
+    void OpenBeside()
     {
         if (!placed_) {
             adjustSize();
@@ -301,7 +301,7 @@ ViewWindow::ViewWindow(QWidget& owner, Changed changed)
 
 ViewWindow::~ViewWindow() = default;
 
-void ViewWindow::Open() { dialog_->Open(); }
+void ViewWindow::Open() { dialog_->OpenBeside(); }
 
 void ViewWindow::SetSelected(int element) { dialog_->SetSelected(element); }
 

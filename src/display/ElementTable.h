@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Every element in one table: the texts of its cells, the order of its rows
+// sorted by any column, the filter, and the table as text to copy, as CSV
+// and as a plot's description. Rows are records 1 to 118; a row is named
+// by its record number throughout (record 113 shows "-" as its number but
+// keeps its place). Nothing here knows of Qt.
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace karvelo::display {
+
+enum class TableColumn {
+    Number,
+    Symbol,
+    Name,
+    AtomicWeight,
+    MeltingPointKelvin,
+    BoilingPointKelvin,
+    MeltingPointCelsius,
+    BoilingPointCelsius,
+    Density,
+    Valence,
+    Configuration,
+};
+inline constexpr std::size_t TableColumnCount = 11;
+inline constexpr std::array<TableColumn, TableColumnCount> AllTableColumns{
+    TableColumn::Number,
+    TableColumn::Symbol,
+    TableColumn::Name,
+    TableColumn::AtomicWeight,
+    TableColumn::MeltingPointKelvin,
+    TableColumn::BoilingPointKelvin,
+    TableColumn::MeltingPointCelsius,
+    TableColumn::BoilingPointCelsius,
+    TableColumn::Density,
+    TableColumn::Valence,
+    TableColumn::Configuration,
+};
+
+// "Number", "Symbol", "Name", "Atomic weight", "Melting point (K)",
+// "Boiling point (K)", "Melting point (\u00B0C)", "Boiling point (\u00B0C)",
+// "Density", "Valence", "Electron configuration".
+std::string_view ColumnHeading(TableColumn column);
+
+// Whether the column holds numbers (Number, the weight, the four
+// temperatures, the density): each is followed in the CSV by a column of
+// its number alone.
+bool IsNumericColumn(TableColumn column);
+
+// The cell's text: the catalogue's text for the field, markers kept ("~",
+// "\u2020", brackets, "-"); the Celsius columns as the Properties frame
+// computes them from the kelvin texts ("1535.84", "-"); the configuration
+// as the frame shows it, its counts raised as Unicode superscripts
+// ("1s\u00B2 2s\u00B2 2p\u2076 ..."). Record outside 1 to 118: "".
+std::string CellText(int record, TableColumn column);
+
+// The cell's number as it is compared: an estimate or a bracketed weight
+// reads as its number, a "\u2020" density in g/cc (divided by 1000); none
+// for "-" and for a column that holds no numbers.
+std::optional<double> CellNumber(int record, TableColumn column);
+
+// The cell's number alone as the CSV writes it: the text's digits without
+// markers, a "\u2020" density with its decimal point moved three places in
+// the text ("0.0899\u2020" → "0.0000899", never a binary rounding); empty
+// for "-".
+std::string CellNumberText(int record, TableColumn column);
+
+// Whether record a's row comes before record b's, sorted by the column in
+// the order (ascending or not): numbers by value, "-" last in both orders;
+// names and symbols alphabetically, ignoring case; the Number column and
+// the configurations by record number; valences by their first number;
+// ties by record number, ascending in both orders.
+bool SortsBefore(int a, int b, TableColumn column, bool ascending);
+
+// The records sorted so, all 118 of them.
+std::vector<int> SortedRecords(TableColumn column, bool ascending);
+
+// Whether the row stays under the filter text: its symbol or its record
+// number equals the text, or its name begins with it, ignoring case and the
+// blanks around the text. The empty text keeps every row.
+bool KeepsRow(int record, std::string_view filter);
+
+// The rows, in the order given, with the headings: tab-separated lines, each
+// ending in "\n"; and an HTML table with a header row (<th>) and the cells
+// escaped.
+std::string RowsAsText(std::span<const int> records);
+std::string RowsAsHtml(std::span<const int> records);
+
+// The rows as CSV (RFC 4180): UTF-8 with a byte-order mark, one header row,
+// CRLF line ends, fields quoted when they hold a comma, a quotation mark or
+// a line end. Each column as shown; each numeric column followed by
+// "<heading> value" holding CellNumberText.
+std::string RowsAsCsv(std::span<const int> records);
+
+// The properties a plot shows against the atomic number.
+enum class PlotProperty { AtomicWeight, Density, MeltingPoint, BoilingPoint };
+inline constexpr std::array<PlotProperty, 4> AllPlotProperties{
+    PlotProperty::AtomicWeight, PlotProperty::Density, PlotProperty::MeltingPoint, PlotProperty::BoilingPoint};
+TableColumn ColumnOf(PlotProperty property);
+
+// One point per element with a value: its record, value (as CellNumber) and
+// whether the value is an estimate ("~").
+struct PlotPoint {
+    int Record = 0;
+    double Value = 0;
+    bool Estimate = false;
+};
+std::vector<PlotPoint> PlotPoints(PlotProperty property);
+
+// "Melting point against atomic number: from 0.95 K (helium) to 4100 K
+// (carbon)"; density in g/cc, weight without a unit.
+std::string PlotDescription(PlotProperty property);
+
+} // namespace karvelo::display

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// A property against the atomic number: one point per element with a
+// value, estimates hollow, the selected element highlighted and named, a
+// logarithmic value axis for density. Pointing at a point shows its name
+// and value; clicking it selects the element. Drawn with QPainter only, so
+// that a page (PDF, SVG, PNG) gets the same drawing with its text as text.
+
+#include <functional>
+
+#include <QWidget>
+
+#include "ElementTable.h"
+
+class QPainter;
+
+namespace karvelo::windows {
+
+class PlotView : public QWidget {
+public:
+    explicit PlotView(QWidget* parent = nullptr);
+
+    void SetProperty(display::PlotProperty property);
+    display::PlotProperty Property() const { return property_; }
+    // The record the chart shows (0: none), highlighted and named.
+    void SetSelected(int record);
+    // Told of the record whose point was clicked.
+    void OnPointClicked(std::function<void(int record)> clicked);
+
+    // Paints the plot into a box of the size at the painter's origin, as
+    // the widget shows it.
+    void PaintPlot(QPainter& painter, const QSize& size) const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    // The record whose point lies under the position, or 0.
+    int RecordAt(const QPoint& position) const;
+
+    display::PlotProperty property_ = display::PlotProperty::MeltingPoint;
+    int selected_ = 0;
+    std::function<void(int)> clicked_;
+};
+
+// Asks for a file and writes the plot as PDF, SVG or PNG (by the chosen
+// filter or the name's suffix) through the chart's save path: whole or not
+// at all, and says why when that fails.
+void SavePlotAs(QWidget& parent, const PlotView& plot);
+
+} // namespace karvelo::windows

@@ -1,0 +1,177 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# view_e2e.sh KARVELO ARTIFACTS: the View window driven from the keyboard as a
+# user would, on a private X server with a window manager and a session bus
+# with accessibility on: a temperature typed in colours the buttons by
+# state, the counts line reads as an AT-SPI client hears it, Density colours
+# them on its map, a PDF saved in that view carries its key, and Escape
+# gives back the chart exactly as it was, focus and all.
+set -uo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+chart=$1
+source "$here/../../scripts/harness.sh"
+harness_begin "$2"
+
+view_title='^Karvelo View$'
+save_title='^Save Chart As$'
+saved="$work/saved"
+mkdir -p "$saved"
+
+# The pointer where no window is, so that no hover look shows in a grab.
+pointer_away() { xdotool mousemove 1270 1010; }
+
+# The colour of one pixel of an element button's face, "R,G,B": inside its
+# 2-pixel edge and the focus mark, away from its text.
+face() { # face SHOT ELEMENT
+  local left top
+  read -r left top _ _ <<<"$(control_box Form1 "Command$2")" || return 1
+  convert "$1" -format "%[fx:round(255*p{$((left + 7)),$((top + 7))}.r)],%[fx:round(255*p{$((left + 7)),$((top + 7))}.g)],%[fx:round(255*p{$((left + 7)),$((top + 7))}.b)]" info:
+}
+face_is() { # face_is SHOT ELEMENT R,G,B
+  local got
+  got=$(face "$1" "$2")
+  [ "$got" = "$3" ] || echo "  element $2's face is $got (expected $3)"
+  [ "$got" = "$3" ]
+}
+# A face without a value: light grey, crossed by a darker grey hatch. Five
+# pixels in a row are all grey, and at least one is the light grey.
+grey_hatched() { # grey_hatched SHOT ELEMENT
+  local left top row
+  read -r left top _ _ <<<"$(control_box Form1 "Command$2")" || return 1
+  row=$(convert "$1" -crop "5x1+$((left + 7))+$((top + 7))" +repage -depth 8 txt:- |
+    awk 'NR > 1 { gsub(/[()]/, "", $2); print $2 }')
+  echo "$row" | awk -F, '$1 != $2 || $2 != $3 { bad = 1 } $1 == 220 { light = 1 } END { exit bad || !light }' ||
+    echo "  element $2's face row is $(echo "$row" | tr '\n' ' ')(expected greys, one of them 220,220,220)"
+}
+
+the_counts_line() { # the_counts_line TEXT
+  local texts
+  texts=$(/usr/bin/python3 "$here/window_texts.py" "Karvelo View") || return 1
+  grep -qxF -- "$1" <<<"$texts" || echo "  the View window's labels: $(tr '\n' '|' <<<"$texts")"
+  grep -qxF -- "$1" <<<"$texts"
+}
+
+# The chart's open menu: a window of its own that the window manager leaves
+# alone, taller than a tooltip.
+menu_window() {
+  local id
+  for id in $(xdotool search --onlyvisible --class '^Karvelo$' 2>/dev/null); do
+    xwininfo -id "$id" 2>/dev/null |
+      awk '/Override Redirect State: yes/ {popup = 1} /Height:/ {tall = $2 > 60} END {exit !(popup && tall)}' &&
+      echo "$id" && return 0
+  done
+  return 1
+}
+menu_shown() { menu_window >/dev/null; }
+
+# The menu on the right button, its third entry (Save Chart As…), the name
+# typed over the suggested one, Enter.
+save_through_menu() { # save_through_menu PATH
+  xdotool mousemove --window "$main" 600 6 click 3
+  wait_for 5 menu_shown || return 1
+  press Down Down Down Return
+  find_window "$save_title" 10 >/dev/null || return 1
+  xdotool type --delay 15 "$1"
+  press Return
+  wait_for 10 window_gone "$save_title"
+}
+
+# Blue value text in the Properties frame: a selection shows some.
+shows_values() { # shows_values SHOT
+  [ "$(convert "$1" -crop 410x105+160+524 +repage -fx '(b>0.7&&r<0.35&&g<0.35)?1:0' \
+    -format '%[fx:round(mean*w*h)]' info:)" -gt 20 ]
+}
+# KEYS, then the wait (3 s at most) until the window shows something else.
+window_pixels() { timeout 10 import -window "$1" rgb:- 2>/dev/null | md5sum; }
+shows_other_than() { [ "$(window_pixels "$1")" != "$2" ]; }
+keys_change() { # keys_change WINDOW KEYS...
+  local window=$1 before
+  shift
+  before=$(window_pixels "$window")
+  press "$@"
+  wait_for 3 shows_other_than "$window" "$before"
+}
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+
+pixels_differ() { compare -metric AE "$1" "$2" null: 2>&1 >/dev/null; }
+# The window's grab is pixel for pixel the picture, within 3 s.
+shows_exactly() { # shows_exactly WINDOW PICTURE GRAB
+  local differ i
+  for i in $(seq 10); do
+    grab "$1" "$3" || return 1
+    differ=$(pixels_differ "$2" "$3")
+    [ "$differ" = 0 ] && return 0
+    sleep 0.3
+  done
+  echo "  $differ pixels differ from $(basename "$2")"
+  return 1
+}
+
+start_virtual_display "$work" "$artifacts" || exit 1
+# A session bus of its own, accessibility on as a screen reader turns it on.
+dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >"$artifacts/dbus.log" 2>&1 &
+started $!
+check "a session bus starts" wait_for 10 test -s "$work/bus"
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+export DBUS_SESSION_BUS_ADDRESS
+check "accessibility is turned on" gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+  --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null
+
+check "the chart starts" start_chart
+# shellcheck disable=SC2046
+click_changes "$main" $(control_centre Form1 Command26)
+pointer_away
+grab "$main" "$artifacts/before.png"
+check "a click on iron shows iron's values in the Properties frame" shows_values "$artifacts/before.png"
+
+press F2
+view=$(find_window "$view_title" 10)
+check "F2 opens the View window" test -n "$view"
+check "the View window is active" wait_for 5 is_active "$view"
+
+# The first control has the focus; Tab goes on to the Temperature field.
+press Tab ctrl+a
+xdotool type --delay 30 "2000 K"
+check "Return enters the temperature and recolours the chart" keys_change "$main" Return
+grab "$main" "$artifacts/state-2000.png"
+for element in 26 31; do
+  check "at 2000 K element $element shows the liquid colour" face_is "$artifacts/state-2000.png" $element 128,255,128
+done
+for element in 80 1 33; do
+  check "at 2000 K element $element shows the gas colour" face_is "$artifacts/state-2000.png" $element 128,255,255
+done
+for element in 74 6; do
+  check "at 2000 K element $element shows the solid colour" face_is "$artifacts/state-2000.png" $element 255,128,0
+done
+check "element 113, without a state, keeps its olive" face_is "$artifacts/state-2000.png" 113 192,192,0
+check "the counts line reads over AT-SPI" \
+  the_counts_line "At 2000 K (1726.84 °C): 18 solid, 37 liquid, 38 gas, 25 without data"
+
+# Back to "Colour by" (the label is no stop), and two entries down.
+check "Shift+Tab back to Colour by and Down recolour the chart (Atomic weight)" keys_change "$main" shift+Tab Down
+check "and Down again (Density)" keys_change "$main" Down
+grab "$main" "$artifacts/density.png"
+grab "$view" "$artifacts/view-density.png"
+check "in the Density view hydrogen shows the map's dark end" face_is "$artifacts/density.png" 1 0,34,78
+check "and iridium its light end" face_is "$artifacts/density.png" 77 254,232,56
+check "and element 113, without a density, light grey with a hatch" grey_hatched "$artifacts/density.png" 113
+
+check "the menu's Save Chart As… saves a PDF" save_through_menu "$saved/density.pdf"
+check "the PDF is written" wait_for 5 test -s "$saved/density.pdf"
+cp "$saved/density.pdf" "$artifacts/"
+pdftotext "$saved/density.pdf" "$artifacts/density.txt"
+for text in "0.0000899 g/cc (H)" "22.5 g/cc (Ir)"; do
+  check "the PDF's key holds \"$text\"" grep -qF "$text" "$artifacts/density.txt"
+done
+
+check "the View window can be made active again" activate "$view"
+press Escape
+check "Escape hides the View window" wait_for 5 window_gone "$view_title"
+check "the main window is active again" wait_for 5 is_active "$main"
+pointer_away
+check "the main window shows exactly what it showed before F2, focus mark and all" \
+  shows_exactly "$main" "$artifacts/before.png" "$artifacts/after.png"
+
+press alt+e
+check "Alt+E ends the chart" chart_ends_with 0 10
+harness_end

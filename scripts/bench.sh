@@ -106,10 +106,10 @@ if [ "$mode" = slider ]; then
   echo "chart: $chart"
   echo "load at start: $(cut -d' ' -f1-3 /proc/loadavg)"
   start_virtual_display "$work"
-  # The slider's handle at 298 K and 300 pixels to its right, in the View
+  # The slider's handle at 298 K and 380 pixels to its right, in the View
   # window; the main window's elements, key and commands above the
   # Properties frame.
-  "$probe" --open F2 --drag "$steps" --from 32,76 --to 332,76 --area 0,0,868,484 \
+  "$probe" --open F2 --drag "$steps" --from 32,76 --to 412,76 --area 0,0,868,484 \
     --log "$work/slider.log" -- "$chart" | grep -E '^(step|drag_cpu)_us=' | awk -f "$summaries/slider.awk"
   echo
   echo "load at end: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -34,8 +34,8 @@
 # --slider: the repaint after each change of the View window's temperature.
 # CHART alone on the private Xvfb display with openbox; once painted, F2
 # opens the View window, and the mouse drags the temperature slider's handle
-# one pixel at a time (each pixel one new value, about 19 K) from 298 K to
-# nearly 6000 K and back, --steps moves in all (default 600). Per move: the
+# one pixel at a time (each pixel one new value, about 15 K) from 298 K to
+# about 5900 K and back, --steps moves in all (default 600). Per move: the
 # time from the move until the screen's last change (the slider, the
 # Temperature field, the counts line and the element buttons and key
 # swatches of the main window, whichever changed) before 50 ms without one,

@@ -2,6 +2,7 @@
 # SPDX-License-Identifier: MIT
 # bench.sh [--instructions] [--rounds N] [--clicks N] [--runs N]
 #          [--deb FILE] [--profiles DIR] [CHART]
+# bench.sh --slider [--steps N] [CHART]
 #
 # Start-up, memory and click benchmark of the chart against reference
 # programs built from bench/: an empty Qt window of the chart's size, a
@@ -30,6 +31,19 @@
 # (default 2), interleaved. Prints each count, the spread of the runs and
 # the ratios. --profiles DIR keeps the callgrind files for callgrind_annotate.
 #
+# --slider: the repaint after each change of the View window's temperature.
+# CHART alone on the private Xvfb display with openbox; once painted, F2
+# opens the View window, and the mouse drags the temperature slider's handle
+# one pixel at a time (each pixel one new value, about 15 K) from 298 K to
+# about 5900 K and back, --steps moves in all (default 600). Per move: the
+# time from the move until the screen's last change (the slider, the
+# Temperature field, the counts line and the element buttons and key
+# swatches of the main window, whichever changed) before 50 ms without one,
+# and until the main window's last change when its colours changed; p50,
+# p99 and the maximum of each, how many moves each covers, and the chart's
+# CPU time per move (all its threads, from the first move to the last
+# repaint, over the number of moves).
+#
 # This is a measurement, not a test: it judges nothing and fails only when a
 # program cannot be measured.
 set -euo pipefail
@@ -41,6 +55,7 @@ summaries="$here/scripts/bench"
 mode=timing
 rounds=15
 clicks=200
+steps=600
 runs=2
 deb=
 profiles=
@@ -49,12 +64,14 @@ args=("$@")
 while (($#)); do
   case $1 in
     --instructions) mode=instructions; shift ;;
+    --slider) mode=slider; shift ;;
+    --steps) steps=$2; shift 2 ;;
     --rounds) rounds=$2; shift 2 ;;
     --clicks) clicks=$2; shift 2 ;;
     --runs) runs=$2; shift 2 ;;
     --deb) deb=$(realpath "$2"); shift 2 ;;
     --profiles) profiles=$(mkdir -p "$2" && realpath "$2"); shift 2 ;;
-    -h|--help) sed -n '3,34p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '3,48p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     -*) echo "bench.sh: unknown option $1" >&2; exit 2 ;;
     *) chart=$(realpath "$1"); shift ;;
   esac
@@ -80,6 +97,24 @@ source "$here/scripts/paths.sh"
 probe="$build_dir/bench/bench_probe"
 [ -x "$probe" ] || { echo "bench: the probe was not built (libxdamage-dev, libxtst-dev?)" >&2; exit 1; }
 : "${chart:=$built_chart}"
+
+if [ "$mode" = slider ]; then
+  work=$(mktemp -d)
+  source "$here/scripts/xsession.sh"
+  trap 'stop_virtual_display; rm -rf "$work"' EXIT
+  echo "Karvelo temperature slider benchmark, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores"
+  echo "chart: $chart"
+  echo "load at start: $(cut -d' ' -f1-3 /proc/loadavg)"
+  start_virtual_display "$work"
+  # The slider's handle at 298 K and 380 pixels to its right, in the View
+  # window; the main window's elements, key and commands above the
+  # Properties frame.
+  "$probe" --open F2 --drag "$steps" --from 32,76 --to 412,76 --area 0,0,868,484 \
+    --log "$work/slider.log" -- "$chart" | grep -E '^(step|drag_cpu)_us=' | awk -f "$summaries/slider.awk"
+  echo
+  echo "load at end: $(cut -d' ' -f1-3 /proc/loadavg)"
+  exit 0
+fi
 if [ -z "$deb" ]; then
   deb=$(bash "$here/scripts/package.sh" | sed -n 's/^package: //p')
 fi

@@ -26,6 +26,21 @@ std::vector<int> ParseList(std::string_view text, std::size_t count)
     return values;
 }
 
+// Fails on options that contradict each other or lack a companion.
+void Check(const Options& options)
+{
+    if (options.QuietMs <= 0 || options.Clicks < 0 || options.IdleMs < 0 || options.DragSteps < 0)
+        Fail("bad --quiet, --clicks, --idle or --drag");
+    if (options.Clicks > 0 && (!options.Area || options.Targets.empty()))
+        Fail("--clicks needs --area and at least one --at");
+    if (options.DragSteps > 0 && (!options.Area || !options.DragFrom || !options.DragTo))
+        Fail("--drag needs --area, --from and --to");
+    if (options.DragSteps > 0 && options.DragFrom == options.DragTo)
+        Fail("--drag needs --from and --to at different points");
+    if (options.Clicks > 0 && options.DragSteps > 0)
+        Fail("--clicks and --drag do not go together");
+}
+
 } // namespace
 
 Options ParseOptions(int argc, char* argv[])
@@ -53,7 +68,14 @@ Options ParseOptions(int argc, char* argv[])
         } else if (arg == "--at") {
             const auto v = ParseList(value(arg), 2);
             options.Targets.emplace_back(v[0], v[1]);
-        } else if (arg == "--idle")
+        } else if (arg == "--drag")
+            options.DragSteps = static_cast<int>(ParseInt(value(arg)).value_or(-1));
+        else if (arg == "--from" || arg == "--to") {
+            const auto v = ParseList(value(arg), 2);
+            (arg == "--from" ? options.DragFrom : options.DragTo) = std::pair{v[0], v[1]};
+        } else if (arg == "--open")
+            options.OpenKey = std::string(value(arg));
+        else if (arg == "--idle")
             options.IdleMs = static_cast<int>(ParseInt(value(arg)).value_or(-1));
         else if (arg == "--log")
             options.Log = std::string(value(arg));
@@ -66,10 +88,7 @@ Options ParseOptions(int argc, char* argv[])
     options.Command.push_back(nullptr);
     if (options.Command.size() < 2)
         Fail("no program given after --");
-    if (options.QuietMs <= 0 || options.Clicks < 0 || options.IdleMs < 0)
-        Fail("bad --quiet, --clicks or --idle");
-    if (options.Clicks > 0 && (!options.Area || options.Targets.empty()))
-        Fail("--clicks needs --area and at least one --at");
+    Check(options);
     return options;
 }
 

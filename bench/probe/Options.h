@@ -16,8 +16,12 @@ struct Options {
     int QuietMs = 100;
     int Clicks = 0;
     int IdleMs = 0;
+    int DragSteps = 0;
     std::optional<Box> Area;
     std::vector<std::pair<int, int>> Targets;
+    std::string OpenKey; // a key name as XStringToKeysym takes it
+    std::optional<std::pair<int, int>> DragFrom;
+    std::optional<std::pair<int, int>> DragTo;
     std::string Log = "/dev/null";
     bool Verbose = false;
     std::vector<char*> Command; // ends with nullptr, for execvp

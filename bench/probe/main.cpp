@@ -7,9 +7,11 @@
 // something was drawn inside it. Then it reads the process's CPU time and
 // memory from /proc, optionally clicks the window with XTest and times each
 // repaint of a given area (from the button's release, which is when a push
-// button acts, to the last change inside the area), and kills the program.
+// button acts, to the last change inside the area), or drags with the mouse
+// and times the repaint after each move, and kills the program.
 //
 //   bench_probe [--quiet MS] [--clicks N --area X,Y,W,H --at X,Y ...]
+//               [--open KEY] [--drag N --area X,Y,W,H --from X,Y --to X,Y]
 //               [--idle MS] [--log FILE] [--verbose] -- PROGRAM [ARGUMENTS...]
 //
 // With --idle it waits, once the window is painted, until neither the screen
@@ -18,15 +20,32 @@
 // (callgrind) can write what it counted; work done after the first paint
 // counts as long as it comes before that idle spell.
 //
-// Coordinates of --area and --at are in the program's client area. It prints
-// one line "map_us=… paint_us=… cpu_us=… cpu_stat_ms=… pss_kb=…
-// private_dirty_kb=…" and, with --clicks, one line "click_us=…" per click
-// (click_us=-1 when no repaint of the area came within two seconds).
+// With --open, once the window is painted, it presses and releases KEY (a
+// key name as XStringToKeysym takes it, e.g. F2) and waits for another
+// window of the program to be mapped and for the screen to come to rest.
+//
+// With --drag it presses the mouse button at --from, moves the pointer one
+// pixel at a time towards --to and back again, N moves in all, and releases
+// the button. After each move it waits until the screen has stayed unchanged
+// for 50 ms, and takes the time from the move to the last change of the
+// screen, and to the last change inside --area.
+//
+// Coordinates of --area and --at are in the program's client area, those of
+// --from and --to in the window --open opened (without --open, the program's
+// window). It prints one line "map_us=… paint_us=… cpu_us=… cpu_stat_ms=…
+// pss_kb=… private_dirty_kb=…"; with --clicks, one line "click_us=…" per
+// click (click_us=-1 when no repaint of the area came within two seconds);
+// with --drag, one line "step_us=… area_us=…" per move (-1 for no change of
+// the screen, or of the area, within two seconds) and last "drag_cpu_us=…",
+// the CPU time all the program's threads took from the first move to the
+// end of the last one's repaint.
 // It does not judge what was drawn, and it measures nothing after the kill.
 
 #include <X11/extensions/XTest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <csignal>
 #include <fcntl.h>
 #include <optional>
@@ -215,6 +234,116 @@ void TimeClicks(ScreenWatch& screen, const Options& options, const Box& client)
     }
 }
 
+// Presses and releases `key` and waits for a new top-level window of the
+// program to be mapped (30 s at most), then for the screen to be unchanged
+// for `quiet`; returns the new window's client area. Fails, ending the
+// program, when the key has no key code or no window came.
+Box OpenWindow(ScreenWatch& screen, pid_t pid, const std::string& key, milliseconds quiet)
+{
+    Display* dpy = screen.Dpy();
+    const KeySym symbol = XStringToKeysym(key.c_str());
+    const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(dpy, symbol);
+    if (code == 0) {
+        Stop(pid);
+        Fail("no key code for " + key);
+    }
+    const auto pressed = Clock::now();
+    screen.Note(pressed, "key " + key);
+    XTestFakeKeyEvent(dpy, code, True, CurrentTime);
+    XTestFakeKeyEvent(dpy, code, False, CurrentTime);
+    XFlush(dpy);
+    Window client = 0;
+    if (!screen.Watch(pressed + milliseconds(30000), [&](const ScreenWatch::Report& report) {
+            if (report.Mapped)
+                client = screen.FindClient(report.Mapped, pid);
+            return client != 0;
+        })) {
+        Stop(pid);
+        Fail("no window came after the key " + key);
+    }
+    if (!screen.Settle(quiet, milliseconds(30000))) {
+        Stop(pid);
+        Fail("the screen never came to rest after the key " + key);
+    }
+    return screen.OnScreen(client);
+}
+
+// The times of one move of a drag, in microseconds, -1 for none.
+struct StepTimes {
+    std::int64_t Screen = -1; // to the screen's last change
+    std::int64_t Area = -1;   // to the last change inside the area
+};
+
+// One move of the pointer, with the button held, to a point of the screen:
+// the time from the move until the last change of the screen before 50 ms
+// without one, and until the last change inside `area` (in root
+// coordinates) in that time; waits two seconds at the most.
+StepTimes TimeMove(ScreenWatch& screen, int x, int y, const Box& area)
+{
+    Display* dpy = screen.Dpy();
+    const auto moved = Clock::now();
+    screen.Note(moved, "move");
+    XTestFakeMotionEvent(dpy, -1, x, y, CurrentTime);
+    XFlush(dpy);
+    std::optional<Clock::time_point> last;
+    std::optional<Clock::time_point> lastInArea;
+    const auto deadline = moved + milliseconds(2000);
+    while (Clock::now() < deadline) {
+        const bool changed = screen.Watch(std::min(Clock::now() + milliseconds(50), deadline),
+                                          [&](const ScreenWatch::Report& report) {
+                                              if (!report.Damaged)
+                                                  return false;
+                                              last = report.At;
+                                              if (report.Damaged->Meets(area))
+                                                  lastInArea = report.At;
+                                              return true;
+                                          });
+        if (!changed && last)
+            break;
+    }
+    StepTimes times;
+    if (last)
+        times.Screen = MicrosSince(moved, *last);
+    if (lastInArea)
+        times.Area = MicrosSince(moved, *lastInArea);
+    return times;
+}
+
+// The drag of --drag, from --from (in `window`) to --to and back as often
+// as the moves take, one pixel along the longer axis per move, each as a
+// line "step_us=… area_us=…", then the program's CPU time over the moves as
+// "drag_cpu_us=…"; --area is in the program's client area.
+void TimeDrag(ScreenWatch& screen, const Options& options, pid_t pid, const Box& client, const Box& window)
+{
+    Box area = *options.Area;
+    area.X += client.X;
+    area.Y += client.Y;
+    const int fromX = window.X + options.DragFrom->first;
+    const int fromY = window.Y + options.DragFrom->second;
+    const int dx = options.DragTo->first - options.DragFrom->first;
+    const int dy = options.DragTo->second - options.DragFrom->second;
+    const int length = std::max(std::abs(dx), std::abs(dy));
+
+    Display* dpy = screen.Dpy();
+    XTestFakeMotionEvent(dpy, -1, fromX, fromY, CurrentTime);
+    XFlush(dpy);
+    screen.Settle(milliseconds(30), milliseconds(2000));
+    XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
+    XFlush(dpy);
+    screen.Settle(milliseconds(30), milliseconds(2000));
+    const std::int64_t cpuBefore = ThreadsCpuMicros(pid);
+    for (int i = 1; i <= options.DragSteps; ++i) {
+        // Out to --to and back to --from, again and again.
+        const int phase = i % (2 * length);
+        const int along = phase <= length ? phase : 2 * length - phase;
+        const StepTimes times = TimeMove(screen, fromX + dx * along / length, fromY + dy * along / length, area);
+        Write(1, "step_us=" + Num(times.Screen) + " area_us=" + Num(times.Area) + "\n");
+    }
+    Write(1, "drag_cpu_us=" + Num(ThreadsCpuMicros(pid) - cpuBefore) + "\n");
+    XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
+    XFlush(dpy);
+}
+
 } // namespace
 
 } // namespace probe
@@ -238,8 +367,13 @@ int main(int argc, char* argv[])
         EndWhenIdle(screen, started.Pid, milliseconds(options.IdleMs));
         return 0;
     }
+    const Box window = options.OpenKey.empty()
+                           ? started.Client
+                           : OpenWindow(screen, started.Pid, options.OpenKey, milliseconds(options.QuietMs));
     if (options.Clicks > 0)
         TimeClicks(screen, options, started.Client);
+    if (options.DragSteps > 0)
+        TimeDrag(screen, options, started.Pid, started.Client, window);
     Stop(started.Pid);
     return 0;
 }

@@ -2,6 +2,7 @@
 #include "ChartView.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 
@@ -121,10 +122,19 @@ PropertyScale MakeScale(Property property)
     return scale;
 }
 
-double Linear(double channel)
+// The sRGB channel's linear value, from a table of all 256 made on first
+// use: a recolouring of the chart asks for it a dozen times per element.
+double Linear(std::uint8_t channel)
 {
-    const double c = channel / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    static const std::array<double, 256> linear = [] {
+        std::array<double, 256> values{};
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const double c = static_cast<double>(i) / 255.0;
+            values[i] = c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return values;
+    }();
+    return linear[channel];
 }
 
 std::string EndText(Property property, int element)

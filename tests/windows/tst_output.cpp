@@ -34,6 +34,7 @@ using karvelo::tests::WaitFor;
 
 Q_DECLARE_METATYPE(ChartFormat)
 Q_DECLARE_METATYPE(ChartView)
+Q_DECLARE_METATYPE(karvelo::windows::KeyCounts)
 
 namespace {
 
@@ -487,6 +488,53 @@ private slots:
             QVERIFY2(mark.center().x() > previous, qPrintable(QString::number(element)));
             previous = mark.center().x();
         }
+    }
+
+    // Two views have the same key when it paints alike: a key that leaves
+    // out what changed need not be painted again, and one that shows it
+    // must be. Each pair of views here paints either alike or not.
+    void sameKeyIsWhatItPaints_data()
+    {
+        using karvelo::windows::KeyCounts;
+        QTest::addColumn<ChartView>("a");
+        QTest::addColumn<ChartView>("b");
+        QTest::addColumn<KeyCounts>("counts");
+        QTest::addColumn<bool>("same");
+        ChartView cold = HotView;
+        cold.Kelvin = 300;
+        ChartView denser = DensityView;
+        denser.Kelvin = 5000;
+        QTest::newRow("other temperature, counts left") << HotView << cold << KeyCounts::Left << true;
+        QTest::newRow("other temperature, counts shown") << HotView << cold << KeyCounts::Shown << false;
+        QTest::newRow("other temperature, density") << DensityView << denser << KeyCounts::Shown << true;
+        QTest::newRow("symbols off") << DensityView << ChartView{.Colours = Colouring::Density, .Symbols = false}
+                                     << KeyCounts::Left << false;
+        QTest::newRow("other colouring")
+            << DensityView << ChartView{.Colours = Colouring::AtomicWeight} << KeyCounts::Left << false;
+        QTest::newRow("the same view") << HotView << HotView << KeyCounts::Shown << true;
+    }
+
+    void sameKeyIsWhatItPaints()
+    {
+        using karvelo::windows::KeyCounts;
+        QFETCH(ChartView, a);
+        QFETCH(ChartView, b);
+        QFETCH(KeyCounts, counts);
+        QFETCH(bool, same);
+        const QSize size(420, 300);
+        const auto image = [&](const ChartView& view) {
+            QImage key(size, QImage::Format_RGB32);
+            key.fill(Qt::white);
+            QPainter painter(&key);
+            karvelo::windows::PaintKey(painter, QRect(QPoint(0, 0), size), view, 26, KeyFont(), counts);
+            return key;
+        };
+        const bool paintedAlike =
+            image(a) == image(b) && karvelo::windows::KeyHeight(a, 420, KeyFont(), counts) ==
+                                        karvelo::windows::KeyHeight(b, 420, KeyFont(), counts);
+        QCOMPARE(paintedAlike, same);
+        QCOMPARE(karvelo::windows::SameKey(a, b, counts), same);
+        QCOMPARE(karvelo::windows::SameKey(b, a, counts), same);
     }
 
     void aFailedSaveLeavesNothing_data()

@@ -316,6 +316,15 @@ int KeyHeight(const display::ChartView& view, int width, const QFont& font, KeyC
     return key.Height();
 }
 
+bool SameKey(const display::ChartView& a, const display::ChartView& b, KeyCounts counts)
+{
+    // The temperature shows in the key only in the counts line (LayOut).
+    display::ChartView other = b;
+    if (counts == KeyCounts::Left || a.Colours != display::Colouring::StateAtTemperature)
+        other.Kelvin = a.Kelvin;
+    return a == other;
+}
+
 void PaintKey(QPainter& painter, const QRect& box, const display::ChartView& view, int selectedElement,
               const QFont& font, KeyCounts counts)
 {

@@ -32,6 +32,11 @@ enum class KeyCounts { Shown, Left };
 // when the view is the chart as laid out (no key).
 int KeyHeight(const display::ChartView& view, int width, const QFont& font, KeyCounts counts = KeyCounts::Shown);
 
+// Whether the keys of the two views are drawn alike (at the same width, in
+// the same font, with the same element selected): a view may differ from
+// the other in its temperature when the key leaves it out.
+bool SameKey(const display::ChartView& a, const display::ChartView& b, KeyCounts counts = KeyCounts::Shown);
+
 // Paints the key into the box, as text and shapes (a page keeps its text as
 // text). selectedElement 0: no element selected, no mark.
 void PaintKey(QPainter& painter, const QRect& box, const display::ChartView& view, int selectedElement,

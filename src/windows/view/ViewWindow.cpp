@@ -53,8 +53,13 @@ public:
 
     void Show(const display::ChartView& view, int selected)
     {
+        // A drag of the slider changes only the temperature, which this key
+        // leaves out: it is neither laid out nor painted again.
+        const bool same = selected == selected_ && SameKey(view, view_, KeyCounts::Left);
         view_ = view;
         selected_ = selected;
+        if (same)
+            return;
         Fit();
         update();
     }

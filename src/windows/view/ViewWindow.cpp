@@ -179,6 +179,12 @@ private:
 
         counts_ = new QLabel(this);
         counts_->setObjectName(QStringLiteral("Counts"));
+        // A box of its own size, which a new text leaves alone: a label of
+        // fixed size asks no layout pass of the window at each step of the
+        // slider. A long typed temperature wraps to the second line.
+        counts_->setWordWrap(true);
+        counts_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        counts_->setFixedSize(KeyWidth, 2 * counts_->fontMetrics().lineSpacing());
         key_ = new KeyView(this);
 
         letters_ = new QCheckBox(QStringLiteral("Letters for states"), this);

@@ -128,8 +128,7 @@ QString SuggestedChartPath(int shownElement)
     return QDir(folder).filePath(ToQString(display::SuggestedChartName(shownElement)));
 }
 
-bool SaveChart(QWidget& window, const display::ChartView& view, int shownElement, const QString& path,
-               display::ChartFormat format, QString& reason)
+bool SaveWhole(const QString& path, const ContentWriter& write, QString& reason)
 {
     // Written to a temporary file beside it and renamed into place, so that
     // a failure leaves nothing behind. Qt's PDF writer ignores a short write
@@ -142,7 +141,7 @@ bool SaveChart(QWidget& window, const display::ChartView& view, int shownElement
     }
     QBuffer content;
     content.open(QIODevice::WriteOnly);
-    if (!Write(ChartJob(window, view, shownElement), content, format, reason)) {
+    if (!write(content, reason)) {
         if (reason.isEmpty())
             reason = content.errorString();
         file.cancelWriting();
@@ -158,6 +157,17 @@ bool SaveChart(QWidget& window, const display::ChartView& view, int shownElement
         return false;
     }
     return true;
+}
+
+bool SaveChart(QWidget& window, const display::ChartView& view, int shownElement, const QString& path,
+               display::ChartFormat format, QString& reason)
+{
+    return SaveWhole(
+        path,
+        [&](QIODevice& out, QString& why) {
+            return Write(ChartJob(window, view, shownElement), out, format, why);
+        },
+        reason);
 }
 
 void SaveChartAs(QWidget& window, const display::ChartView& view, int shownElement)

@@ -10,11 +10,14 @@
 // Printing and SVG come from the output module, loaded the first time either
 // is used.
 
+#include <functional>
+
 #include <QString>
 
 #include "ChartFile.h"
 #include "ChartView.h"
 
+class QIODevice;
 class QWidget;
 
 namespace karvelo::windows {
@@ -27,6 +30,13 @@ void PrintChart(QWidget& window, const display::ChartView& view, int shownElemen
 // element shown (0: none), writes the chart in the view to it, and says so
 // when that fails.
 void SaveChartAs(QWidget& window, const display::ChartView& view, int shownElement);
+
+// Writes what the writer makes to the file at the path: whole or not at all.
+// The writer writes into memory; when it returns false, with or without a
+// reason, nothing is left behind. False, with the reason, when the file
+// could not be written.
+using ContentWriter = std::function<bool(QIODevice& out, QString& reason)>;
+bool SaveWhole(const QString& path, const ContentWriter& write, QString& reason);
 
 // Writes the chart in the view, with the element shown (0: none) marked on
 // the key, to the file in the format: whole or not at all. False, with the

@@ -114,6 +114,7 @@ private slots:
         QDialog* view = WindowOf(chart.Main(), "ViewWindow");
         QVERIFY(view != nullptr);
         QVERIFY(WaitActive(*view));
+        view->findChild<QLineEdit*>("Temperature")->setFocus();
         QCOMPARE(&OpenWithCtrlD(chart), &window);
         chart.Main().activateWindow();
         QVERIFY(WaitActive(chart.Main()));

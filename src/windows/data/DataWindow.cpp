@@ -278,6 +278,9 @@ private:
         table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         table_->setTabKeyNavigation(false);
         table_->verticalHeader()->hide();
+        // One line of text a row, as a list shows it.
+        table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
         QHeaderView* header = table_->horizontalHeader();
         header->setSectionsClickable(true);
         header->setSortIndicatorShown(true);
@@ -337,8 +340,8 @@ private:
         split->setChildrenCollapsible(false);
         split->addWidget(table_);
         split->addWidget(plotArea);
-        split->setStretchFactor(0, 1);
-        split->setStretchFactor(1, 1);
+        split->setStretchFactor(0, 3);
+        split->setStretchFactor(1, 2);
 
         auto* layout = new QVBoxLayout(this);
         layout->addLayout(controls);

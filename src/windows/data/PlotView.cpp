@@ -49,7 +49,7 @@ constexpr double TickGap = 3; // between a tick and its label
 constexpr double PointRadius = 3.5;
 constexpr double SelectedRadius = 6.5;
 constexpr double HitRadius = 6;    // how near a point the pointer must be
-constexpr double LabelGap = 5;     // between the selected point and its name
+constexpr double LabelRise = 3;    // how far the selected point's name reaches down beside it
 constexpr int TargetIntervals = 6; // of the linear value axis
 constexpr int FirstNumber = 1;
 constexpr int LastNumber = 118;
@@ -315,22 +315,18 @@ void PaintPoint(QPainter& painter, const QPointF& at, double radius, const QColo
     painter.drawEllipse(at, radius, radius);
 }
 
-// The selected point's name beside it, on the right where it fits, with a
-// white edge so that it reads over other points.
+// The selected point's name beside it, over it to the right where it fits,
+// else to the left.
 void PaintSelectedName(QPainter& painter, const PlotFrame& frame, const QPointF& at, const QString& name)
 {
     const QFontMetricsF metrics(painter.font());
     const double width = metrics.horizontalAdvance(name) + 2;
-    double left = at.x() + SelectedRadius + LabelGap;
+    double left = at.x() + SelectedRadius;
     if (left + width > frame.Area().right())
-        left = at.x() - SelectedRadius - LabelGap - width;
-    double top = at.y() - metrics.height() / 2;
-    top = std::clamp(top, frame.Area().top(),
-                     std::max(frame.Area().top(), frame.Area().bottom() - metrics.height()));
-    const QRectF box(left, top, width, metrics.height());
-    painter.fillRect(box, Qt::white);
+        left = at.x() - SelectedRadius - width;
+    const double top = std::max(frame.Area().top(), at.y() - SelectedRadius - metrics.height() + LabelRise);
     painter.setPen(SelectedColour);
-    painter.drawText(box, Qt::AlignCenter, name);
+    painter.drawText(QRectF(left, top, width, metrics.height()), Qt::AlignCenter, name);
 }
 
 } // namespace

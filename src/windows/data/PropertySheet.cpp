@@ -40,9 +40,11 @@ using runtime::ToQString;
 constexpr double TextPoints[] = {9, 8.25, 7.5, 6.75};
 constexpr double ConfigurationShare = 0.25; // of the width, at the least
 constexpr int BoldWeight = 700;
-constexpr double CellPadding = 4; // left and right of a cell's text
+constexpr double CellPadding = 6; // left and right of a cell's text
 constexpr double RowPadding = 2;  // over and under a row's text
 constexpr double FooterGap = 8;   // between the table and the page number
+constexpr int LeftFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+constexpr int RightFlags = Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine;
 constexpr char SheetTitle[] = "Karvelo property sheet";
 constexpr char DocumentName[] = "karvelo-sheet";
 constexpr char MessageTitle[] = "Karvelo";
@@ -195,7 +197,7 @@ Sheet LayOut(std::span<const int> records, const QSizeF& area)
 
 void PaintCell(QPainter& painter, const QRectF& cell, const QStringList& lines, double lineHeight, bool right)
 {
-    const int flags = (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine;
+    const int flags = right ? RightFlags : LeftFlags;
     for (qsizetype line = 0; line < lines.size(); ++line)
         painter.drawText(QRectF(cell.left() + CellPadding, cell.top() + static_cast<double>(line) * lineHeight,
                                 cell.width() - 2 * CellPadding, lineHeight),

@@ -6,29 +6,10 @@
 
 #include "ElementCatalog.h"
 #include "Notation.h"
+#include "TextMatch.h"
 
 namespace karvelo::catalogue {
 namespace {
-
-constexpr char FoldCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-constexpr bool SameIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (FoldCase(a[i]) != FoldCase(b[i]))
-            return false;
-    return true;
-}
-
-constexpr bool StartsIgnoringCase(std::string_view text, std::string_view start)
-{
-    return text.size() >= start.size() && SameIgnoringCase(text.substr(0, start.size()), start);
-}
-
-static_assert(SameIgnoringCase("fE", "Fe") && !SameIgnoringCase("Fe", "F"));
-static_assert(StartsIgnoringCase("Iron", "iRO") && !StartsIgnoringCase("Ir", "iro"));
 
 // A record's symbol or name; the no-value marker means none.
 constexpr bool Known(std::string_view text) { return text != NoValue; }

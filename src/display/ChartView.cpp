@@ -9,6 +9,7 @@
 #include "Decimal.h"
 #include "ElementCatalog.h"
 #include "Notation.h"
+#include "TextMatch.h"
 #include "Selection.h"
 
 namespace karvelo::display {
@@ -21,6 +22,7 @@ using catalogue::EstimateMarker;
 using catalogue::GasMarker;
 using catalogue::IsNumberText;
 using catalogue::NoValue;
+using catalogue::TrimmedBlanks;
 
 constexpr std::string_view Degree = "\u00B0";
 constexpr std::string_view NotATemperature = "Type a temperature such as 300 K or 26.85 \u00B0C.";
@@ -93,15 +95,6 @@ double AsWritten(double kelvin)
     if (!magnitude)
         return kelvin;
     return kelvin < 0 ? -*magnitude : *magnitude;
-}
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view TrimmedBlanks(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
 }
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -356,14 +349,19 @@ std::string_view PropertyName(Property property)
     return {};
 }
 
-std::string ValueText(Property property, int element)
+std::string NumberText(Property property, int element)
 {
     if (!IsElement(element))
         return {};
     const ValueParts parts = PartsOf(TextOf(element, property));
-    if (parts.Number.empty())
+    return parts.Gas ? ThousandthText(parts.Number) : std::string(parts.Number);
+}
+
+std::string ValueText(Property property, int element)
+{
+    const std::string number = NumberText(property, element);
+    if (number.empty())
         return {};
-    const std::string number = parts.Gas ? ThousandthText(parts.Number) : std::string(parts.Number);
     return number + " " + std::string(UnitOf(property));
 }
 

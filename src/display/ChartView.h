@@ -153,6 +153,11 @@ std::string_view UnitOf(Property property);
 // "Atomic weight", "Density", "Melting point", "Boiling point".
 std::string_view PropertyName(Property property);
 
+// The value's number alone, as the key writes it: "1.00794", "237.048" (no
+// brackets), "0.0000899" (a gas density's decimal point moved three places
+// in its text, never a binary rounding), "4100" (no "~"). Empty without a
+// value.
+std::string NumberText(Property property, int element);
 // A value as the key writes it, with its unit: "1.00794 u", "22.5 g/cc",
 // "0.0000899 g/cc" (a gas density's decimal point moved three places in its
 // text, never a binary rounding), "4100 K". Markers are left out. Empty

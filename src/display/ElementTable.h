@@ -101,8 +101,8 @@ std::string RowsAsCsv(std::span<const int> records);
 
 // The properties a plot shows against the atomic number.
 enum class PlotProperty { AtomicWeight, Density, MeltingPoint, BoilingPoint };
-inline constexpr std::array<PlotProperty, 4> AllPlotProperties{PlotProperty::AtomicWeight, PlotProperty::Density,
-                                                               PlotProperty::MeltingPoint, PlotProperty::BoilingPoint};
+inline constexpr std::array<PlotProperty, 4> AllPlotProperties{
+    PlotProperty::AtomicWeight, PlotProperty::Density, PlotProperty::MeltingPoint, PlotProperty::BoilingPoint};
 TableColumn ColumnOf(PlotProperty property);
 
 // One point per element with a value: its record, value (as CellNumber) and

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstddef>
 
+#include "Html.h"
+
 namespace karvelo::display {
 namespace {
 
@@ -22,21 +24,6 @@ std::string Line(std::string_view caption, std::string_view value)
     if (!value.empty())
         line.append(" ").append(value);
     return line.append("\n");
-}
-
-std::string EscapedHtml(std::string_view text)
-{
-    std::string escaped;
-    for (char c : text) {
-        switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        default: escaped += c;
-        }
-    }
-    return escaped;
 }
 
 std::string HtmlRow(std::string_view caption, std::string_view valueHtml)

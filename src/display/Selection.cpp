@@ -37,17 +37,10 @@ double KelvinToCelsius(double kelvin)
 
 void UpdateCelsius(PropertyPanel& panel, PanelSlot kelvinSlot, PanelSlot celsiusSlot)
 {
-    std::string kelvin = panel.SlotText(kelvinSlot);
-    if (!kelvin.empty() && kelvin.back() == NoValue.back()) {
-        panel.SetSlot(celsiusSlot, NoValue);
-        return;
-    }
-    if (!kelvin.empty() && kelvin.back() == EstimateMarker) {
-        kelvin.pop_back();
-        panel.SetSlot(kelvinSlot, kelvin);
-    }
-    const std::optional<double> value = TextToDouble(kelvin);
-    panel.SetSlot(celsiusSlot, value ? DoubleToText(KelvinToCelsius(*value)) : std::string(NoValue));
+    const std::string kelvin = panel.SlotText(kelvinSlot);
+    if (!kelvin.empty() && kelvin.back() == EstimateMarker)
+        panel.SetSlot(kelvinSlot, std::string_view(kelvin).substr(0, kelvin.size() - 1));
+    panel.SetSlot(celsiusSlot, CelsiusOfKelvinText(kelvin));
 }
 
 } // namespace
@@ -75,6 +68,14 @@ void UpdateCelsiusValues(PropertyPanel& panel)
 {
     UpdateCelsius(panel, PanelSlot::MeltingPointKelvin, PanelSlot::MeltingPointCelsius);
     UpdateCelsius(panel, PanelSlot::BoilingPointKelvin, PanelSlot::BoilingPointCelsius);
+}
+
+std::string CelsiusOfKelvinText(std::string_view kelvin)
+{
+    if (!kelvin.empty() && kelvin.back() == EstimateMarker)
+        kelvin.remove_suffix(1);
+    const std::optional<double> value = TextToDouble(kelvin);
+    return value ? DoubleToText(KelvinToCelsius(*value)) : std::string(NoValue);
 }
 
 std::optional<double> TextToDouble(std::string_view text)

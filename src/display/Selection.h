@@ -30,6 +30,11 @@ void SelectElement(PropertyPanel& panel, int atomicNumber);
 // or overflow flag, which no accepted number can cause.
 void UpdateCelsiusValues(PropertyPanel& panel);
 
+// The Celsius text of one kelvin text, as UpdateCelsiusValues writes it: one
+// final "~" is left out, and a text that is then not a number ("-",
+// "12~~") gives "-". "1809" gives "1535.84", "4100~" gives "3826.84".
+std::string CelsiusOfKelvinText(std::string_view kelvin);
+
 // Digits, optionally "." and more digits: the nearest double. Anything else
 // (blanks, signs, exponents, ",") gives no value, and so does a number beyond
 // the range of double: too large, or non-zero yet too small to differ from 0.

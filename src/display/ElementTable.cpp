@@ -1,0 +1,372 @@
+// SPDX-License-Identifier: MIT
+#include "ElementTable.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <numeric>
+
+#include "ChartView.h"
+#include "Decimal.h"
+#include "ElementCatalog.h"
+#include "Html.h"
+#include "Joined.h"
+#include "Notation.h"
+#include "Selection.h"
+#include "TextMatch.h"
+
+namespace karvelo::display {
+namespace {
+
+using catalogue::ElementAt;
+using catalogue::ElementCount;
+using catalogue::EstimateMarker;
+using catalogue::FoldCase;
+using catalogue::IsDigit;
+using catalogue::NoValue;
+using catalogue::SameIgnoringCase;
+using catalogue::StartsIgnoringCase;
+using catalogue::TrimmedBlanks;
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view CsvLineEnd = "\r\n";
+
+// The superscript forms of the digits 0 to 9, UTF-8.
+constexpr std::array<std::string_view, 10> SuperscriptDigits = {
+    "\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074", "\u2075", "\u2076", "\u2077", "\u2078", "\u2079",
+};
+
+bool IsRecord(int record) { return record >= 1 && record <= ElementCount; }
+
+// The catalogue property whose value a column shows; none for the number,
+// the Celsius columns and the columns of words.
+std::optional<Property> PropertyOf(TableColumn column)
+{
+    switch (column) {
+    case TableColumn::AtomicWeight: return Property::AtomicWeight;
+    case TableColumn::MeltingPointKelvin: return Property::MeltingPoint;
+    case TableColumn::BoilingPointKelvin: return Property::BoilingPoint;
+    case TableColumn::Density: return Property::Density;
+    case TableColumn::Number:
+    case TableColumn::Symbol:
+    case TableColumn::Name:
+    case TableColumn::MeltingPointCelsius:
+    case TableColumn::BoilingPointCelsius:
+    case TableColumn::Valence:
+    case TableColumn::Configuration: break;
+    }
+    return std::nullopt;
+}
+
+Property PropertyOf(PlotProperty property)
+{
+    switch (property) {
+    case PlotProperty::AtomicWeight: return Property::AtomicWeight;
+    case PlotProperty::Density: return Property::Density;
+    case PlotProperty::MeltingPoint: return Property::MeltingPoint;
+    case PlotProperty::BoilingPoint: break;
+    }
+    return Property::BoilingPoint;
+}
+
+std::string Superscript(std::string_view digits)
+{
+    std::string raised;
+    for (char c : digits) {
+        if (IsDigit(c))
+            raised += SuperscriptDigits.at(static_cast<std::size_t>(c - '0'));
+        else
+            raised += c;
+    }
+    return raised;
+}
+
+// The occupied subshells in the catalogue's order, each with its count
+// raised, separated by one blank.
+std::string ConfigurationCell(const catalogue::ElectronConfiguration& configuration)
+{
+    std::string text;
+    for (const catalogue::ShellEntry& entry : configuration) {
+        if (entry.IsEmpty())
+            continue;
+        if (!text.empty())
+            text += ' ';
+        text.append(entry.Subshell).append(Superscript(entry.Electrons));
+    }
+    return text;
+}
+
+// A Celsius text: "-" (none), or a number with an optional leading "-".
+std::optional<double> SignedNumber(std::string_view text)
+{
+    const bool negative = text.size() > 1 && text.front() == '-';
+    if (negative)
+        text.remove_prefix(1);
+    const std::optional<double> magnitude = TextToDouble(text);
+    if (!magnitude)
+        return std::nullopt;
+    return negative ? -*magnitude : *magnitude;
+}
+
+std::string Lowered(std::string_view text)
+{
+    std::string lowered(text);
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(), FoldCase);
+    return lowered;
+}
+
+// A name or symbol as it is sorted: its letters folded; none for "-".
+std::optional<std::string> WordKey(std::string_view word)
+{
+    if (word == NoValue)
+        return std::nullopt;
+    return Lowered(word);
+}
+
+// The first number of a valence ("2" of "2, 3"); none for "-".
+std::optional<double> FirstValence(std::string_view valence)
+{
+    return TextToDouble(valence.substr(0, valence.find(',')));
+}
+
+// Rows ordered by their keys, the rows without one last in both orders and
+// ties by record number.
+template <typename Key>
+bool KeySortsBefore(const std::optional<Key>& a, const std::optional<Key>& b, bool ascending, int recordA,
+                    int recordB)
+{
+    if (a.has_value() != b.has_value())
+        return a.has_value();
+    if (a && *a < *b)
+        return ascending;
+    if (a && *b < *a)
+        return !ascending;
+    return recordA < recordB;
+}
+
+// An element in a sentence: its name in lower case, or "element N".
+std::string ElementInSentence(int record)
+{
+    const std::string_view name = ElementAt(record).Name;
+    return name == NoValue ? Joined({"element ", Decimal(record)}) : Lowered(name);
+}
+
+std::string PlotEnd(Property property, int record)
+{
+    std::string end = NumberText(property, record);
+    if (property != Property::AtomicWeight)
+        end.append(" ").append(UnitOf(property));
+    return end.append(" (").append(ElementInSentence(record)).append(")");
+}
+
+std::string CsvField(std::string_view text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
+        return std::string(text);
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted += '"';
+}
+
+// The fields of a table line: the headings, or the cells of one record.
+// The CSV adds each numeric column's number after it.
+std::vector<std::string> Fields(std::optional<int> record, bool withNumbers)
+{
+    std::vector<std::string> fields;
+    for (TableColumn column : AllTableColumns) {
+        fields.push_back(record ? CellText(*record, column) : std::string(ColumnHeading(column)));
+        if (withNumbers && IsNumericColumn(column))
+            fields.push_back(record ? CellNumberText(*record, column) : Joined({ColumnHeading(column), " value"}));
+    }
+    return fields;
+}
+
+} // namespace
+
+std::string_view ColumnHeading(TableColumn column)
+{
+    switch (column) {
+    case TableColumn::Number: return "Number";
+    case TableColumn::Symbol: return "Symbol";
+    case TableColumn::Name: return "Name";
+    case TableColumn::AtomicWeight: return "Atomic weight";
+    case TableColumn::MeltingPointKelvin: return "Melting point (K)";
+    case TableColumn::BoilingPointKelvin: return "Boiling point (K)";
+    case TableColumn::MeltingPointCelsius: return "Melting point (\u00B0C)";
+    case TableColumn::BoilingPointCelsius: return "Boiling point (\u00B0C)";
+    case TableColumn::Density: return "Density";
+    case TableColumn::Valence: return "Valence";
+    case TableColumn::Configuration: return "Electron configuration";
+    }
+    return {};
+}
+
+bool IsNumericColumn(TableColumn column)
+{
+    return column == TableColumn::Number || column == TableColumn::MeltingPointCelsius ||
+           column == TableColumn::BoilingPointCelsius || PropertyOf(column).has_value();
+}
+
+std::string CellText(int record, TableColumn column)
+{
+    if (!IsRecord(record))
+        return {};
+    const catalogue::ElementRecord element = ElementAt(record);
+    switch (column) {
+    case TableColumn::Number: return std::string(element.AtomicNumber);
+    case TableColumn::Symbol: return std::string(element.Symbol);
+    case TableColumn::Name: return std::string(element.Name);
+    case TableColumn::AtomicWeight: return std::string(element.AtomicWeight);
+    case TableColumn::MeltingPointKelvin: return std::string(element.MeltingPointK);
+    case TableColumn::BoilingPointKelvin: return std::string(element.BoilingPointK);
+    case TableColumn::MeltingPointCelsius: return CelsiusOfKelvinText(element.MeltingPointK);
+    case TableColumn::BoilingPointCelsius: return CelsiusOfKelvinText(element.BoilingPointK);
+    case TableColumn::Density: return std::string(element.Density);
+    case TableColumn::Valence: return std::string(element.Valence);
+    case TableColumn::Configuration: return ConfigurationCell(element.Configuration);
+    }
+    return {};
+}
+
+std::optional<double> CellNumber(int record, TableColumn column)
+{
+    if (const std::optional<Property> property = PropertyOf(column))
+        return PropertyValue(record, *property);
+    if (!IsNumericColumn(column))
+        return std::nullopt;
+    return SignedNumber(CellText(record, column));
+}
+
+std::string CellNumberText(int record, TableColumn column)
+{
+    if (const std::optional<Property> property = PropertyOf(column))
+        return NumberText(*property, record);
+    if (!IsNumericColumn(column))
+        return {};
+    std::string text = CellText(record, column);
+    return text == NoValue ? std::string() : text;
+}
+
+bool SortsBefore(int a, int b, TableColumn column, bool ascending)
+{
+    switch (column) {
+    case TableColumn::Number:
+    case TableColumn::Configuration:
+        return KeySortsBefore(std::optional<int>(a), std::optional<int>(b), ascending, a, b);
+    case TableColumn::Symbol:
+    case TableColumn::Name:
+        return KeySortsBefore(WordKey(CellText(a, column)), WordKey(CellText(b, column)), ascending, a, b);
+    case TableColumn::Valence:
+        return KeySortsBefore(FirstValence(CellText(a, column)), FirstValence(CellText(b, column)), ascending, a,
+                              b);
+    case TableColumn::AtomicWeight:
+    case TableColumn::MeltingPointKelvin:
+    case TableColumn::BoilingPointKelvin:
+    case TableColumn::MeltingPointCelsius:
+    case TableColumn::BoilingPointCelsius:
+    case TableColumn::Density: break;
+    }
+    return KeySortsBefore(CellNumber(a, column), CellNumber(b, column), ascending, a, b);
+}
+
+std::vector<int> SortedRecords(TableColumn column, bool ascending)
+{
+    std::vector<int> records(ElementCount);
+    std::iota(records.begin(), records.end(), 1);
+    std::stable_sort(records.begin(), records.end(),
+                     [column, ascending](int a, int b) { return SortsBefore(a, b, column, ascending); });
+    return records;
+}
+
+bool KeepsRow(int record, std::string_view filter)
+{
+    if (!IsRecord(record))
+        return false;
+    const std::string_view text = TrimmedBlanks(filter);
+    if (text.empty())
+        return true;
+    const catalogue::ElementRecord element = ElementAt(record);
+    return (element.Symbol != NoValue && SameIgnoringCase(element.Symbol, text)) || text == Decimal(record) ||
+           (element.Name != NoValue && StartsIgnoringCase(element.Name, text));
+}
+
+std::string RowsAsText(std::span<const int> records)
+{
+    const auto line = [](const std::vector<std::string>& fields) {
+        std::string text;
+        for (const std::string& field : fields) text.append(text.empty() ? "" : "\t").append(field);
+        return text += '\n';
+    };
+    std::string text = line(Fields(std::nullopt, false));
+    for (int record : records) text += line(Fields(record, false));
+    return text;
+}
+
+std::string RowsAsHtml(std::span<const int> records)
+{
+    const auto row = [](const std::vector<std::string>& fields, std::string_view tag) {
+        std::string html = "<tr>";
+        for (const std::string& field : fields)
+            html.append("<")
+                .append(tag)
+                .append(">")
+                .append(EscapedHtml(field))
+                .append("</")
+                .append(tag)
+                .append(">");
+        return html += "</tr>\n";
+    };
+    std::string html = "<meta charset=\"utf-8\">\n<table>\n";
+    html += row(Fields(std::nullopt, false), "th");
+    for (int record : records) html += row(Fields(record, false), "td");
+    return html += "</table>\n";
+}
+
+std::string RowsAsCsv(std::span<const int> records)
+{
+    const auto line = [](const std::vector<std::string>& fields) {
+        std::string text;
+        for (std::size_t i = 0; i < fields.size(); ++i) text.append(i == 0 ? "" : ",").append(CsvField(fields[i]));
+        return text.append(CsvLineEnd);
+    };
+    std::string csv(ByteOrderMark);
+    csv += line(Fields(std::nullopt, true));
+    for (int record : records) csv += line(Fields(record, true));
+    return csv;
+}
+
+TableColumn ColumnOf(PlotProperty property)
+{
+    switch (property) {
+    case PlotProperty::AtomicWeight: return TableColumn::AtomicWeight;
+    case PlotProperty::Density: return TableColumn::Density;
+    case PlotProperty::MeltingPoint: return TableColumn::MeltingPointKelvin;
+    case PlotProperty::BoilingPoint: break;
+    }
+    return TableColumn::BoilingPointKelvin;
+}
+
+std::vector<PlotPoint> PlotPoints(PlotProperty property)
+{
+    const TableColumn column = ColumnOf(property);
+    std::vector<PlotPoint> points;
+    for (int record = 1; record <= ElementCount; ++record) {
+        const std::optional<double> value = CellNumber(record, column);
+        if (value)
+            points.push_back({record, *value, CellText(record, column).find(EstimateMarker) != std::string::npos});
+    }
+    return points;
+}
+
+std::string PlotDescription(PlotProperty property)
+{
+    const Property shown = PropertyOf(property);
+    const PropertyScale& scale = ScaleOf(shown);
+    return Joined({PropertyName(shown), " against atomic number: from ", PlotEnd(shown, scale.LowestElement),
+                   " to ", PlotEnd(shown, scale.HighestElement)});
+}
+
+} // namespace karvelo::display

@@ -9,7 +9,6 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -295,8 +294,6 @@ private:
         for (const char* name : PlotNames) plotChoice->addItem(QString::fromUtf8(name));
         plot_ = new PlotView(this);
         plot_->setObjectName(QStringLiteral("Plot"));
-        plot_->setAccessibleName(QStringLiteral("Plot"));
-        ShowPlot(plot_->Property());
         for (std::size_t i = 0; i < display::AllPlotProperties.size(); ++i)
             if (display::AllPlotProperties[i] == plot_->Property())
                 plotChoice->setCurrentIndex(static_cast<int>(i));
@@ -377,7 +374,7 @@ private:
         });
         connect(plotChoice, &QComboBox::currentIndexChanged, this, [this](int index) {
             if (index >= 0 && index < static_cast<int>(display::AllPlotProperties.size()))
-                ShowPlot(display::AllPlotProperties[static_cast<std::size_t>(index)]);
+                plot_->SetProperty(display::AllPlotProperties[static_cast<std::size_t>(index)]);
         });
         plot_->OnPointClicked([this](int record) { hooks_.Select(record); });
         connect(savePlot, &QPushButton::clicked, this, [this] { SavePlotAs(*this, *plot_); });
@@ -393,12 +390,6 @@ private:
         shortcut(QKeySequence::keyBindings(QKeySequence::Save), [this] { SaveRows(); });
         shortcut(QKeySequence::keyBindings(QKeySequence::Print), [this] { PrintRows(); });
         shortcut(KeysOfCommand(display::MenuCommand::ShowViews), [this] { hooks_.OpenView(); });
-    }
-
-    void ShowPlot(display::PlotProperty property)
-    {
-        plot_->SetProperty(property);
-        plot_->setAccessibleDescription(ToQString(display::PlotDescription(property)));
     }
 
     // Selects the selected element's row, or nothing when the filter hides
@@ -440,17 +431,16 @@ private:
         QStringList filters;
         for (const TableFileType& type : TableFileTypes) filters << QString::fromLatin1(type.Filter);
         QString filter = filters.front();
-        const QString folder = QFileInfo(SuggestedChartPath(0)).absolutePath();
-        const QString typed =
-            QFileDialog::getSaveFileName(this, QStringLiteral("Save As"), QDir(folder).filePath(SuggestedName),
-                                         filters.join(QStringLiteral(";;")), &filter);
+        const QString typed = QFileDialog::getSaveFileName(this, QStringLiteral("Save As"),
+                                                           InDocuments(QString::fromLatin1(SuggestedName)),
+                                                           filters.join(QStringLiteral(";;")), &filter);
         if (typed.isEmpty())
             return;
         const auto [format, path] = ChosenTableFile(typed, filter);
         const bool sheet = format == TableFormat::Pdf;
         const std::vector<int> records = RowsShown();
         QString reason;
-        const bool saved = SaveWhole(
+        const bool saved = SaveAtomically(
             path,
             [sheet, &records](QIODevice& out, QString& /*reason*/) {
                 if (sheet)

@@ -15,6 +15,7 @@
 #include <QTableView>
 
 #include "ElementTable.h"
+#include "PlotView.h"
 #include "Utf8.h"
 
 #include "ChartFixture.h"
@@ -253,6 +254,23 @@ private slots:
         Child<QLineEdit>(window, "Filter").clear();
         QCOMPARE(SelectedNames(table), QStringList({"Iron"}));
         QCOMPARE(chart.LabelText("Label10"), QStringLiteral("Iron"));
+    }
+
+    // A click on a point selects its element as a row does; the Plot
+    // control chooses the property.
+    void clickingAPointSelectsItsElement()
+    {
+        StartedChart chart;
+        QVERIFY(WaitActive(chart.Main()));
+        QDialog& window = OpenWithCtrlD(chart);
+        auto& plot = Child<karvelo::windows::PlotView>(window, "Plot");
+        Child<QComboBox>(window, "PlotProperty").setCurrentIndex(1);
+        QCOMPARE(plot.Property(), karvelo::display::PlotProperty::Density);
+        const std::optional<QPointF> iron = plot.PointOf(26);
+        QVERIFY(iron.has_value());
+        QTest::mouseClick(&plot, Qt::LeftButton, {}, iron->toPoint());
+        QCOMPARE(chart.LabelText("Label10"), QStringLiteral("Iron"));
+        QCOMPARE(SelectedNames(Table(window)), QStringList({"Iron"}));
     }
 
     // Ctrl+C in the table copies the selected row, with the headings, as

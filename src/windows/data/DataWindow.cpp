@@ -403,8 +403,10 @@ private:
             table_->selectionModel()->clearSelection();
             return;
         }
-        table_->selectionModel()->setCurrentIndex(row,
-                                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        // A row chosen in the table keeps the column the keys are in.
+        if (!table_->selectionModel()->isRowSelected(row.row()))
+            table_->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect |
+                                                               QItemSelectionModel::Rows);
         table_->scrollTo(row);
     }
 

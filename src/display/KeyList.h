@@ -13,7 +13,7 @@
 namespace karvelo::display {
 
 // The commands of the main window's menu, which have keys of their own.
-enum class MenuCommand { None, Copy, Print, SaveChartAs, ShowViews, ShowKeys };
+enum class MenuCommand { None, Copy, Print, SaveChartAs, ShowViews, ShowData, ShowKeys };
 
 struct KeyRow {
     std::string_view Keys;
@@ -40,12 +40,15 @@ inline constexpr KeyRow KeyList[] = {
     {"Ctrl+P", "print the chart with the selected element: the whole window on one landscape page",
      MenuCommand::Print},
     {"Ctrl+S", "save the chart as a PDF document, an SVG image or a PNG image", MenuCommand::SaveChartAs},
-    {"Menu, Shift+F10", "open the menu of Copy, Print, Save Chart As, View and Keyboard at the focused control "
-                        "(the right mouse button opens it anywhere in the window)"},
+    {"Menu, Shift+F10", "open the menu of Copy, Print, Save Chart As, View, Data and Keyboard at the focused "
+                        "control (the right mouse button opens it anywhere in the window)"},
     {"F1", "show this list in the Keyboard window; Escape or its Close button hides it", MenuCommand::ShowKeys},
     {"F2", "show the View window, which colours the chart by its states at a temperature or by a property, "
            "shows state letters and hides symbols or atomic numbers; Escape or its Close button hides it and "
            "gives back the chart as laid out", MenuCommand::ShowViews},
+    {"Ctrl+D", "show the Data window: every element in a table sorted by any column and filtered by symbol, "
+               "number or name, and a plot of a property against the atomic number; a row or a point chosen "
+               "there selects its element; Escape or its Close button hides it", MenuCommand::ShowData},
     {"Alt+A, Alt+E", "About, Exit"},
     {"Escape", "start a new search"},
 };

@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QSvgGenerator>
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -48,6 +49,27 @@ void Print(QWidget& parent, const PageJob& job)
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &QObject::destroyed, [printer] { delete printer; });
     QObject::connect(dialog, &QDialog::accepted, [printer, job] { PrintOn(*printer, job); });
+    dialog->open();
+}
+
+void PrintPages(QWidget& parent, const PagesJob& job)
+{
+    auto* printer = new QPrinter(QPrinter::HighResolution);
+    printer->setPageLayout(job.Layout);
+    printer->setDocName(job.DocumentName.isEmpty() ? job.Title : job.DocumentName);
+    const QRectF area(QPointF(0, 0), job.Layout.paintRect(QPageLayout::Inch).size() * LogicalDotsPerInch);
+    auto* dialog = new QPrintDialog(printer, &parent);
+    dialog->setOption(QAbstractPrintDialog::PrintPageRange);
+    dialog->setMinMax(1, std::max(1, job.PageCount(area.size())));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QObject::destroyed, [printer] { delete printer; });
+    QObject::connect(dialog, &QDialog::accepted, [printer, job] {
+        const bool range = printer->printRange() == QPrinter::PageRange;
+        if (!PaintPages(*printer, job, range ? printer->fromPage() : 0, range ? printer->toPage() : 0) &&
+            job.PrintFailed)
+            job.PrintFailed(printer->outputFileName().isEmpty() ? printer->printerName()
+                                                                : printer->outputFileName());
+    });
     dialog->open();
 }
 
@@ -95,7 +117,7 @@ bool WriteSvg(QIODevice& out, const PageJob& job)
     return out.write(text) == text.size();
 }
 
-constexpr PageOutputFunctions Functions{.Print = Print, .WriteSvg = WriteSvg};
+constexpr PageOutputFunctions Functions{.Print = Print, .WriteSvg = WriteSvg, .PrintPages = PrintPages};
 
 } // namespace
 

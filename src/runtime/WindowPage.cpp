@@ -88,6 +88,15 @@ bool WritePdf(const PageJob& job, QIODevice& out, const QPageLayout& layout)
     return painter.end();
 }
 
+bool WritePdfPages(const PagesJob& job, QIODevice& out)
+{
+    QPdfWriter pdf(&out);
+    pdf.setTitle(job.Title);
+    pdf.setCreator(job.Title);
+    pdf.setPageLayout(job.Layout);
+    return PaintPages(pdf, job);
+}
+
 QImage PageImage(const PageJob& job, int scale)
 {
     QImage image(job.Size * scale, QImage::Format_RGB32);

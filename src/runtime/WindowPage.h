@@ -31,6 +31,10 @@ PageJob PageJobOf(QWidget& window);
 // reached the device is the device's to tell.
 bool WritePdf(const PageJob& job, QIODevice& out, const QPageLayout& layout);
 
+// Writes the job's pages as a PDF in the job's layout, titled with the
+// job's title. False when the PDF could not be begun.
+bool WritePdfPages(const PagesJob& job, QIODevice& out);
+
 // The job's page as an image of scale pixels to a logical pixel, with a
 // resolution that prints it at its size on a 96 dpi screen.
 QImage PageImage(const PageJob& job, int scale);

@@ -29,7 +29,7 @@ IRON_SUMMARY = (
 )
 IRON_CONFIGURATION = "1s2 2s2 2p6 3s2 3p6 3d6 4s2"
 FIXED_FRAME_TEXTS = 14  # eleven captions and three notes
-KEY_ROWS = 13  # the rows of the README's Keyboard table
+KEY_ROWS = 14  # the rows of the README's Keyboard table
 
 failures = []
 checks = 0
@@ -315,7 +315,8 @@ def check_menu(app):
         menu = focused[0].parent
         items = [child for child in menu if child is not None and role(child) == "menu item"]
         names = [item.name for item in items]
-        check(names == ["Copy", "Print\u2026", "Save Chart As\u2026", "View\u2026", "Keyboard"],
+        check(names == ["Copy", "Print\u2026", "Save Chart As\u2026", "View\u2026", "Data\u2026",
+                        "Keyboard"],
               "the menu's entries are %r" % names)
         check(focused[0].name == "Copy", "Copy, enabled after a selection, takes the focus first")
         bindings = []

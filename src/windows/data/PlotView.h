@@ -8,9 +8,13 @@
 // that a page (PDF, SVG, PNG) gets the same drawing with its text as text.
 
 #include <functional>
+#include <optional>
 
+#include <QPointF>
+#include <QString>
 #include <QWidget>
 
+#include "ChartFile.h"
 #include "ElementTable.h"
 
 class QPainter;
@@ -32,6 +36,10 @@ public:
     // the widget shows it.
     void PaintPlot(QPainter& painter, const QSize& size) const;
 
+    // Where the record's point is drawn in the widget; none when the
+    // property has no value for it.
+    std::optional<QPointF> PointOf(int record) const;
+
     QSize sizeHint() const override;
 
 protected:
@@ -48,6 +56,11 @@ private:
     int selected_ = 0;
     std::function<void(int)> clicked_;
 };
+
+// Writes the plot, at the widget's size while it is shown and at its size
+// hint otherwise, to the file in the format through the chart's save path:
+// whole or not at all. False, with the reason, when it could not be written.
+bool SavePlot(const PlotView& plot, const QString& path, display::ChartFormat format, QString& reason);
 
 // Asks for a file and writes the plot as PDF, SVG or PNG (by the chosen
 // filter or the name's suffix) through the chart's save path: whole or not

@@ -55,24 +55,6 @@ QPageSize LocalePaperSize()
     return {letter ? QPageSize::Letter : QPageSize::A4};
 }
 
-// The chart's page: the locale's paper, landscape, margins of 10 mm.
-QPageLayout ChartPageLayout()
-{
-    const QMarginsF margins(PageMarginMillimetres, PageMarginMillimetres, PageMarginMillimetres,
-                            PageMarginMillimetres);
-    return {LocalePaperSize(), QPageLayout::Landscape, margins, QPageLayout::Millimeter};
-}
-
-// Installed, the module is in the program's library folder; in the
-// build tree, beside the program.
-const runtime::PageOutputFunctions* PageOutput(QString& reason)
-{
-    const QDir programs(QCoreApplication::applicationDirPath());
-    return runtime::LoadPageOutput({programs.filePath(QStringLiteral(KARVELO_PAGE_OUTPUT_INSTALLED)),
-                                    programs.filePath(QStringLiteral(KARVELO_PAGE_OUTPUT_NAME))},
-                                   reason);
-}
-
 // The window's page, and in a view the view's key under it on the window's
 // background, in the chart's font.
 runtime::PageJob ChartJob(QWidget& window, const display::ChartView& view, int shownElement)
@@ -120,16 +102,38 @@ bool WriteAll(QIODevice& out, const QByteArray& bytes)
 
 } // namespace
 
-QString SuggestedChartPath(int shownElement)
+QPageLayout ChartPageLayout()
+{
+    const QMarginsF margins(PageMarginMillimetres, PageMarginMillimetres, PageMarginMillimetres,
+                            PageMarginMillimetres);
+    return {LocalePaperSize(), QPageLayout::Landscape, margins, QPageLayout::Millimeter};
+}
+
+// Installed, the module is in the program's library folder; in the
+// build tree, beside the program.
+const runtime::PageOutputFunctions* PageOutput(QString& reason)
+{
+    const QDir programs(QCoreApplication::applicationDirPath());
+    return runtime::LoadPageOutput({programs.filePath(QStringLiteral(KARVELO_PAGE_OUTPUT_INSTALLED)),
+                                    programs.filePath(QStringLiteral(KARVELO_PAGE_OUTPUT_NAME))},
+                                   reason);
+}
+
+QString InDocuments(const QString& name)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    return QDir(folder).filePath(ToQString(display::SuggestedChartName(shownElement)));
+    return QDir(folder).filePath(name);
 }
 
-bool SaveChart(QWidget& window, const display::ChartView& view, int shownElement, const QString& path,
-               display::ChartFormat format, QString& reason)
+QString SuggestedChartPath(int shownElement)
+{
+    return InDocuments(ToQString(display::SuggestedChartName(shownElement)));
+}
+
+bool SaveAtomically(const QString& path, const std::function<bool(QIODevice&, QString& reason)>& write,
+                    QString& reason)
 {
     // Written to a temporary file beside it and renamed into place, so that
     // a failure leaves nothing behind. Qt's PDF writer ignores a short write
@@ -142,7 +146,7 @@ bool SaveChart(QWidget& window, const display::ChartView& view, int shownElement
     }
     QBuffer content;
     content.open(QIODevice::WriteOnly);
-    if (!Write(ChartJob(window, view, shownElement), content, format, reason)) {
+    if (!write(content, reason)) {
         if (reason.isEmpty())
             reason = content.errorString();
         file.cancelWriting();
@@ -158,6 +162,17 @@ bool SaveChart(QWidget& window, const display::ChartView& view, int shownElement
         return false;
     }
     return true;
+}
+
+bool SaveChart(QWidget& window, const display::ChartView& view, int shownElement, const QString& path,
+               display::ChartFormat format, QString& reason)
+{
+    return SaveAtomically(
+        path,
+        [&](QIODevice& content, QString& why) {
+            return Write(ChartJob(window, view, shownElement), content, format, why);
+        },
+        reason);
 }
 
 void SaveChartAs(QWidget& window, const display::ChartView& view, int shownElement)

@@ -10,11 +10,16 @@
 // Printing and SVG come from the output module, loaded the first time either
 // is used.
 
+#include <QPageLayout>
 #include <QString>
+
+#include <functional>
 
 #include "ChartFile.h"
 #include "ChartView.h"
+#include "PageOutput.h"
 
+class QIODevice;
 class QWidget;
 
 namespace karvelo::windows {
@@ -37,5 +42,24 @@ bool SaveChart(QWidget& window, const display::ChartView& view, int shownElement
 // Where the save dialog starts: the suggested name in the user's Documents
 // folder, or in the home folder when there is none.
 QString SuggestedChartPath(int shownElement);
+
+// The file of the name in the user's Documents folder, or in the home folder
+// when there is none.
+QString InDocuments(const QString& name);
+
+// The chart's page: the locale's paper (LC_PAPER: Letter, else A4),
+// landscape, margins of 10 mm.
+QPageLayout ChartPageLayout();
+
+// The output module, loaded the first time it is asked for; null, with the
+// reason, when it cannot be loaded.
+const runtime::PageOutputFunctions* PageOutput(QString& reason);
+
+// Writes the file whole or not at all: the write function fills a buffer
+// (false, with a reason or none, when it fails), which then replaces the
+// file. False, with the reason, when the file was not written; a failure
+// leaves no file behind.
+bool SaveAtomically(const QString& path, const std::function<bool(QIODevice&, QString& reason)>& write,
+                    QString& reason);
 
 } // namespace karvelo::windows

@@ -3,11 +3,15 @@
 
 #include <utility>
 
+#include <QShortcut>
+#include <QWidget>
+
 #include "AboutWindow.h"
 #include "ArrowKeys.h"
 #include "ChartFont.h"
 #include "ChartLook.h"
 #include "ChartOutput.h"
+#include "DataWindow.h"
 #include "ElementCatalog.h"
 #include "ElementSearch.h"
 #include "KeyboardWindow.h"
@@ -166,6 +170,7 @@ QList<QKeySequence> KeysOfCommand(display::MenuCommand command)
     case display::MenuCommand::SaveChartAs: return QKeySequence::keyBindings(QKeySequence::Save);
     case display::MenuCommand::ShowKeys: return QKeySequence::keyBindings(QKeySequence::HelpContents);
     case display::MenuCommand::ShowViews: return {QKeySequence(Qt::Key_F2)};
+    case display::MenuCommand::ShowData: return {QKeySequence(Qt::CTRL | Qt::Key_D)};
     case display::MenuCommand::None: break;
     }
     return {};
@@ -188,6 +193,7 @@ std::vector<runtime::MenuEntry> Chart::MenuEntries()
               [this, &window] { SaveChartAs(window, view_, shown_); }),
         {},
         entry(MenuCommand::ShowViews, "View\u2026", [this] { OpenViewWindow(); }),
+        entry(MenuCommand::ShowData, "Data\u2026", [this] { OpenDataWindow(); }),
         entry(MenuCommand::ShowKeys, "Keyboard", [&window] { ShowKeyboardWindow(window); }),
     };
 }
@@ -198,6 +204,8 @@ void Chart::Select(ElementNumber element)
     const std::optional<ElementNumber> before = ElementNumber::Of(std::exchange(shown_, element.Value()));
     if (viewWindow_)
         viewWindow_->SetSelected(shown_);
+    if (dataWindow_)
+        dataWindow_->SetSelected(shown_);
     if (!runtime::AssistiveTechnologyListens())
         return;
     if (before && before != element)
@@ -230,8 +238,28 @@ void Chart::OpenViewWindow()
         viewWindow_ = std::make_unique<ViewWindow>(forms_.Window(MainWindowName),
                                                    [this](const display::ChartView& view) { ShowView(view); });
         viewWindow_->SetSelected(shown_);
+        // The Data window's keys work in the View window too.
+        auto* showData = new QShortcut(&viewWindow_->Window());
+        showData->setKeys(KeysOfCommand(display::MenuCommand::ShowData));
+        QObject::connect(showData, &QShortcut::activated, &viewWindow_->Window(), [this] { OpenDataWindow(); });
     }
     viewWindow_->Open();
+}
+
+void Chart::OpenDataWindow()
+{
+    if (!dataWindow_) {
+        dataWindow_ = std::make_unique<DataWindow>(
+            forms_.Window(MainWindowName),
+            DataWindow::Hooks{.Select =
+                                  [this](int element) {
+                                      if (const std::optional<ElementNumber> number = ElementNumber::Of(element))
+                                          Select(*number);
+                                  },
+                              .OpenView = [this] { OpenViewWindow(); }});
+        dataWindow_->SetSelected(shown_);
+    }
+    dataWindow_->Open();
 }
 
 void Chart::ShowView(const display::ChartView& view)

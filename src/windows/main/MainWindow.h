@@ -61,6 +61,7 @@ std::vector<runtime::LabelRelation> PropertiesFrameRelations();
 QList<QKeySequence> KeysOfCommand(display::MenuCommand command);
 
 class ViewWindow;
+class DataWindow;
 
 class Chart {
 public:
@@ -92,6 +93,8 @@ private:
     void OpenViewWindow();
     // Shows every element button and legend swatch as the view has them.
     void ShowView(const display::ChartView& view);
+    // Opens the Data window, building it the first time.
+    void OpenDataWindow();
 
     runtime::FormRuntime& forms_;
     display::PropertyPanel panel_;
@@ -108,6 +111,8 @@ private:
     // first opened).
     display::ChartView view_;
     std::unique_ptr<ViewWindow> viewWindow_;
+    // The table of every element (none until first opened).
+    std::unique_ptr<DataWindow> dataWindow_;
 };
 
 } // namespace karvelo::windows

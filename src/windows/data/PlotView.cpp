@@ -1,0 +1,486 @@
+// SPDX-License-Identifier: MIT
+#include "PlotView.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QHelpEvent>
+#include <QImage>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QStringList>
+#include <QToolTip>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "ChartFile.h"
+#include "ChartFont.h"
+#include "ChartOutput.h"
+#include "Decimal.h"
+#include "FormRuntime.h"
+#include "PageOutput.h"
+#include "Utf8.h"
+#include "WindowPage.h"
+
+namespace karvelo::windows {
+
+namespace {
+
+using runtime::ToQString;
+
+constexpr double TextPoints = 9;
+constexpr double TitlePoints = 11;
+constexpr int BoldWeight = 700;
+constexpr double Padding = 10;   // around the plot
+constexpr double TickLength = 5; // outside the plot area
+constexpr double MinorTickLength = 3;
+constexpr double TickGap = 3; // between a tick and its label
+constexpr double PointRadius = 3.5;
+constexpr double SelectedRadius = 6.5;
+constexpr double HitRadius = 6;    // how near a point the pointer must be
+constexpr double LabelRise = 3;    // how far the selected point's name reaches down beside it
+constexpr int TargetIntervals = 6; // of the linear value axis
+constexpr int FirstNumber = 1;
+constexpr int LastNumber = 118;
+constexpr int NumberTickStep = 10;
+constexpr int ImageScale = 2;
+constexpr char MessageTitle[] = "Karvelo";
+constexpr char SuggestedName[] = "karvelo-plot.pdf";
+
+const QColor Ink(0, 0, 0);
+const QColor GridColour(225, 225, 225);
+const QColor PointColour(31, 86, 160);   // blue
+const QColor SelectedColour(213, 94, 0); // vermilion, apart from the blue for any colour vision
+
+struct PropertyLook {
+    const char* Title;
+    const char* Unit;    // beside a value; empty for none
+    const char* Caption; // over the value axis
+};
+
+PropertyLook LookOf(display::PlotProperty property)
+{
+    switch (property) {
+    case display::PlotProperty::AtomicWeight: return {"Atomic weight", "", ""};
+    case display::PlotProperty::Density: return {"Density", "g/cc", "g/cc (logarithmic scale)"};
+    case display::PlotProperty::MeltingPoint: return {"Melting point", "K", "K"};
+    case display::PlotProperty::BoilingPoint: return {"Boiling point", "K", "K"};
+    }
+    return {"", "", ""};
+}
+
+QFont TextFont() { return runtime::MakeFont({.Face = resources::LayoutFontFace, .Points = TextPoints}); }
+
+QFont BoldFont()
+{
+    return runtime::MakeFont({.Face = resources::LayoutFontFace, .Points = TextPoints, .Weight = BoldWeight});
+}
+
+QFont TitleFont()
+{
+    return runtime::MakeFont({.Face = resources::LayoutFontFace, .Points = TitlePoints, .Weight = BoldWeight});
+}
+
+// "1000", "0.001": a power of ten as a decimal, whatever the locale.
+QString PowerOfTen(int exponent)
+{
+    if (exponent >= 0)
+        return QStringLiteral("1") + QString(exponent, QLatin1Char('0'));
+    return QStringLiteral("0.") + QString(-exponent - 1, QLatin1Char('0')) + QStringLiteral("1");
+}
+
+// A multiple of a tick step as a decimal: steps are 1, 2 or 5 times a power
+// of ten, so that the decimals the step has are enough.
+QString TickText(double value, double step)
+{
+    const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step))));
+    if (decimals == 0)
+        return ToQString(display::Decimal(static_cast<int>(std::lround(value))));
+    std::array<char, 32> digits{};
+    const auto result =
+        std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed, decimals);
+    return QString::fromLatin1(digits.data(), static_cast<qsizetype>(result.ptr - digits.data()));
+}
+
+struct Tick {
+    double Value = 0;
+    QString Label; // empty for a minor tick
+};
+
+// The value axis: linear from 0 to a round number above the highest value,
+// or logarithmic over whole decades.
+struct ValueAxis {
+    double Low = 0;
+    double High = 1;
+    bool Logarithmic = false;
+    std::vector<Tick> Ticks;
+
+    // 0 at Low to 1 at High.
+    double Fraction(double value) const
+    {
+        if (Logarithmic)
+            return (std::log10(value) - std::log10(Low)) / (std::log10(High) - std::log10(Low));
+        return (value - Low) / (High - Low);
+    }
+};
+
+ValueAxis LinearAxis(double highest)
+{
+    ValueAxis axis;
+    const double raw = std::max(highest, 1e-9) / TargetIntervals;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = power;
+    for (const double multiple : {1.0, 2.0, 5.0, 10.0})
+        if ((step = multiple * power) >= raw)
+            break;
+    const int intervals = std::max(1, static_cast<int>(std::ceil(highest / step - 1e-9)));
+    axis.High = intervals * step;
+    for (int i = 0; i <= intervals; ++i) axis.Ticks.push_back({i * step, TickText(i * step, step)});
+    return axis;
+}
+
+ValueAxis LogarithmicAxis(double lowest, double highest)
+{
+    ValueAxis axis;
+    axis.Logarithmic = true;
+    const int first = static_cast<int>(std::floor(std::log10(lowest)));
+    const int last = std::max(first + 1, static_cast<int>(std::ceil(std::log10(highest))));
+    axis.Low = std::pow(10.0, first);
+    axis.High = std::pow(10.0, last);
+    for (int exponent = first; exponent <= last; ++exponent) {
+        const double decade = std::pow(10.0, exponent);
+        axis.Ticks.push_back({decade, PowerOfTen(exponent)});
+        if (exponent < last)
+            for (int multiple = 2; multiple <= 9; ++multiple) axis.Ticks.push_back({multiple * decade, {}});
+    }
+    return axis;
+}
+
+// Where everything goes in a box of the size: the plot area, the axes and
+// each element's point.
+class PlotFrame {
+public:
+    PlotFrame(display::PlotProperty property, const QSizeF& size)
+        : points_(display::PlotPoints(property)), look_(LookOf(property))
+    {
+        double lowest = 0;
+        double highest = 0;
+        for (const display::PlotPoint& point : points_) {
+            lowest = (&point == points_.data()) ? point.Value : std::min(lowest, point.Value);
+            highest = std::max(highest, point.Value);
+        }
+        axis_ = property == display::PlotProperty::Density && lowest > 0 ? LogarithmicAxis(lowest, highest)
+                                                                         : LinearAxis(highest);
+        const QFontMetricsF text(TextFont());
+        const QFontMetricsF title(TitleFont());
+        double labelWidth = 0;
+        for (const Tick& tick : axis_.Ticks) labelWidth = std::max(labelWidth, text.horizontalAdvance(tick.Label));
+        const double left = Padding + labelWidth + TickGap + TickLength;
+        const double top = Padding + title.height() + Padding / 2 + text.height() + Padding / 2;
+        const double bottom = Padding + 2 * text.height() + TickGap + TickLength;
+        const double right = Padding + text.horizontalAdvance(QStringLiteral("118")) / 2;
+        area_ = QRectF(left, top, std::max(1.0, size.width() - left - right),
+                       std::max(1.0, size.height() - top - bottom));
+        titleBox_ = QRectF(0, Padding, size.width(), title.height());
+        captionBox_ = QRectF(Padding, area_.top() - Padding / 2 - text.height(), size.width(), text.height());
+    }
+
+    const std::vector<display::PlotPoint>& Points() const { return points_; }
+    const ValueAxis& Axis() const { return axis_; }
+    const PropertyLook& Look() const { return look_; }
+    const QRectF& Area() const { return area_; }
+    const QRectF& TitleBox() const { return titleBox_; }
+    const QRectF& CaptionBox() const { return captionBox_; }
+
+    double X(double number) const
+    {
+        // Half a step of room before the first element and after the last.
+        return area_.left() + area_.width() * (number - FirstNumber + 1) / (LastNumber - FirstNumber + 2);
+    }
+    double Y(double value) const { return area_.bottom() - area_.height() * axis_.Fraction(value); }
+    QPointF PointOf(const display::PlotPoint& point) const { return {X(point.Record), Y(point.Value)}; }
+
+    // The record whose point is nearest the position within reach, or 0;
+    // the selected record's larger point reaches further.
+    int RecordAt(const QPointF& position, int selected) const
+    {
+        int found = 0;
+        double nearest = 0;
+        for (const display::PlotPoint& point : points_) {
+            const QPointF offset = PointOf(point) - position;
+            const double distance = std::hypot(offset.x(), offset.y());
+            const double reach = point.Record == selected ? SelectedRadius + 1 : HitRadius;
+            if (distance <= reach && (found == 0 || distance < nearest)) {
+                found = point.Record;
+                nearest = distance;
+            }
+        }
+        return found;
+    }
+
+private:
+    std::vector<display::PlotPoint> points_;
+    PropertyLook look_;
+    ValueAxis axis_;
+    QRectF area_;
+    QRectF titleBox_;
+    QRectF captionBox_;
+};
+
+// "Iron", or "Element 112" for an element without a name.
+QString NameOf(int record)
+{
+    const std::string name = display::CellText(record, display::TableColumn::Name);
+    if (name.empty() || name == "-")
+        return QStringLiteral("Element %1").arg(ToQString(display::Decimal(record)));
+    return ToQString(name);
+}
+
+// "Fe", or "Element 112" for an element without a symbol.
+QString LabelOf(int record)
+{
+    const std::string symbol = display::CellText(record, display::TableColumn::Symbol);
+    if (symbol.empty() || symbol == "-")
+        return QStringLiteral("Element %1").arg(ToQString(display::Decimal(record)));
+    return ToQString(symbol);
+}
+
+// "Iron: 1809 K", the value as the table shows it; a gas's density, marked
+// "\u2020", is in g/l.
+QString ToolTipText(display::PlotProperty property, int record)
+{
+    const QString value = ToQString(display::CellText(record, display::ColumnOf(property)));
+    QString unit = QString::fromLatin1(LookOf(property).Unit);
+    if (property == display::PlotProperty::Density && value.endsWith(QChar(0x2020)))
+        unit = QStringLiteral("g/l");
+    return NameOf(record) + QStringLiteral(": ") + value +
+           (unit.isEmpty() ? QString() : QStringLiteral(" ") + unit);
+}
+
+void PaintAxes(QPainter& painter, const PlotFrame& frame)
+{
+    const QRectF& area = frame.Area();
+    const QFontMetricsF metrics(painter.font());
+    // Grid lines at the labelled values, under everything else.
+    painter.setPen(QPen(GridColour, 1));
+    for (const Tick& tick : frame.Axis().Ticks)
+        if (!tick.Label.isEmpty())
+            painter.drawLine(QPointF(area.left(), frame.Y(tick.Value)),
+                             QPointF(area.right(), frame.Y(tick.Value)));
+
+    painter.setPen(QPen(Ink, 1));
+    painter.drawLine(area.bottomLeft(), area.topLeft());
+    painter.drawLine(area.bottomLeft(), area.bottomRight());
+    for (const Tick& tick : frame.Axis().Ticks) {
+        const double y = frame.Y(tick.Value);
+        const double length = tick.Label.isEmpty() ? MinorTickLength : TickLength;
+        painter.drawLine(QPointF(area.left() - length, y), QPointF(area.left(), y));
+        if (tick.Label.isEmpty())
+            continue;
+        const QRectF box(0, y - metrics.height() / 2, area.left() - TickLength - TickGap, metrics.height());
+        painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, tick.Label);
+    }
+
+    std::vector<int> numbers{FirstNumber};
+    for (int number = NumberTickStep; number < LastNumber; number += NumberTickStep) numbers.push_back(number);
+    numbers.push_back(LastNumber);
+    for (const int number : numbers) {
+        const double x = frame.X(number);
+        painter.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + TickLength));
+        const QString label = ToQString(display::Decimal(number));
+        const double width = metrics.horizontalAdvance(label) + 2;
+        painter.drawText(QRectF(x - width / 2, area.bottom() + TickLength + TickGap, width, metrics.height()),
+                         Qt::AlignCenter, label);
+    }
+    painter.drawText(QRectF(area.left(), area.bottom() + TickLength + TickGap + metrics.height(), area.width(),
+                            metrics.height()),
+                     Qt::AlignCenter, QStringLiteral("Atomic number"));
+}
+
+void PaintPoint(QPainter& painter, const QPointF& at, double radius, const QColor& colour, bool hollow)
+{
+    painter.setPen(QPen(colour, 1.2));
+    painter.setBrush(hollow ? QBrush(Qt::white) : QBrush(colour));
+    painter.drawEllipse(at, radius, radius);
+}
+
+// The selected point's name beside it, over it to the right where it fits,
+// else to the left.
+void PaintSelectedName(QPainter& painter, const PlotFrame& frame, const QPointF& at, const QString& name)
+{
+    const QFontMetricsF metrics(painter.font());
+    const double width = metrics.horizontalAdvance(name) + 2;
+    double left = at.x() + SelectedRadius;
+    if (left + width > frame.Area().right())
+        left = at.x() - SelectedRadius - width;
+    const double top = std::max(frame.Area().top(), at.y() - SelectedRadius - metrics.height() + LabelRise);
+    painter.setPen(SelectedColour);
+    painter.drawText(QRectF(left, top, width, metrics.height()), Qt::AlignCenter, name);
+}
+
+} // namespace
+
+PlotView::PlotView(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    setAccessibleName(QStringLiteral("Plot"));
+    setAccessibleDescription(ToQString(display::PlotDescription(property_)));
+}
+
+void PlotView::SetProperty(display::PlotProperty property)
+{
+    property_ = property;
+    setAccessibleDescription(ToQString(display::PlotDescription(property_)));
+    update();
+}
+
+void PlotView::SetSelected(int record)
+{
+    selected_ = record;
+    update();
+}
+
+void PlotView::OnPointClicked(std::function<void(int record)> clicked) { clicked_ = std::move(clicked); }
+
+QSize PlotView::sizeHint() const { return {640, 400}; }
+
+void PlotView::PaintPlot(QPainter& painter, const QSize& size) const
+{
+    const PlotFrame frame(property_, size);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
+
+    painter.setFont(TitleFont());
+    painter.setPen(Ink);
+    painter.drawText(frame.TitleBox(), Qt::AlignCenter, QString::fromLatin1(frame.Look().Title));
+    painter.setFont(TextFont());
+    painter.drawText(frame.CaptionBox(), Qt::AlignLeft | Qt::AlignVCenter,
+                     QString::fromLatin1(frame.Look().Caption));
+    PaintAxes(painter, frame);
+
+    const display::PlotPoint* selected = nullptr;
+    for (const display::PlotPoint& point : frame.Points()) {
+        if (point.Record == selected_)
+            selected = &point;
+        else
+            PaintPoint(painter, frame.PointOf(point), PointRadius, PointColour, point.Estimate);
+    }
+    if (selected) {
+        const QPointF at = frame.PointOf(*selected);
+        PaintPoint(painter, at, SelectedRadius, SelectedColour, selected->Estimate);
+        painter.setFont(BoldFont());
+        PaintSelectedName(painter, frame, at, LabelOf(selected->Record));
+    }
+    painter.restore();
+}
+
+void PlotView::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    PaintPlot(painter, size());
+}
+
+int PlotView::RecordAt(const QPoint& position) const
+{
+    return PlotFrame(property_, size()).RecordAt(position, selected_);
+}
+
+void PlotView::mouseMoveEvent(QMouseEvent* event)
+{
+    const int record = RecordAt(event->position().toPoint());
+    setCursor(record != 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (record == 0)
+        QToolTip::hideText();
+    QWidget::mouseMoveEvent(event);
+}
+
+void PlotView::mousePressEvent(QMouseEvent* event)
+{
+    const int record = event->button() == Qt::LeftButton ? RecordAt(event->position().toPoint()) : 0;
+    if (record != 0 && clicked_) {
+        clicked_(record);
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+bool PlotView::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const int record = RecordAt(help->pos());
+        if (record != 0)
+            QToolTip::showText(help->globalPos(), ToolTipText(property_, record), this);
+        else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+std::optional<QPointF> PlotView::PointOf(int record) const
+{
+    const PlotFrame frame(property_, size());
+    for (const display::PlotPoint& point : frame.Points())
+        if (point.Record == record)
+            return frame.PointOf(point);
+    return std::nullopt;
+}
+
+bool SavePlot(const PlotView& plot, const QString& path, display::ChartFormat format, QString& reason)
+{
+    const QSize size = plot.isVisible() ? plot.size() : plot.sizeHint();
+    const runtime::PageJob job{.Size = size,
+                               .Title = QString::fromLatin1(LookOf(plot.Property()).Title) +
+                                        QStringLiteral(" against atomic number"),
+                               .Paint = [&plot, size](QPainter& painter) { plot.PaintPlot(painter, size); }};
+    return SaveAtomically(
+        path,
+        [&job, format](QIODevice& out, QString& why) {
+            switch (format) {
+            case display::ChartFormat::Pdf: return runtime::WritePdf(job, out, ChartPageLayout());
+            case display::ChartFormat::Png: return runtime::PageImage(job, ImageScale).save(&out, "PNG");
+            case display::ChartFormat::Svg: {
+                const runtime::PageOutputFunctions* output = PageOutput(why);
+                return output != nullptr && output->WriteSvg(out, job);
+            }
+            }
+            return false;
+        },
+        reason);
+}
+
+void SavePlotAs(QWidget& parent, const PlotView& plot)
+{
+    QStringList filters;
+    for (const display::ChartFileType& type : display::ChartFileTypes) filters << ToQString(type.Filter);
+    QString filter = filters.front();
+    const QString typed = QFileDialog::getSaveFileName(&parent, QStringLiteral("Save Plot As"),
+                                                       InDocuments(QString::fromLatin1(SuggestedName)),
+                                                       filters.join(QStringLiteral(";;")), &filter);
+    if (typed.isEmpty())
+        return;
+    const display::ChosenFile chosen = display::ChosenChartFile(typed.toStdString(), filter.toStdString());
+    const QString path = ToQString(chosen.Name);
+    QString reason;
+    if (!SavePlot(plot, path, chosen.Format, reason))
+        QMessageBox::warning(&parent, QString::fromLatin1(MessageTitle),
+                             QStringLiteral("The plot could not be saved as \u201C%1\u201D: %2.")
+                                 .arg(QDir::toNativeSeparators(path), reason));
+}
+
+} // namespace karvelo::windows

@@ -1,0 +1,376 @@
+// SPDX-License-Identifier: MIT
+// The Data window's plot and property sheet on paper and on the screen: the
+// sheet's PDF pages (headings, page numbers, fonts, no images, rows whole),
+// the plot saved as PDF and SVG with its texts as text, a click and a
+// pointer resting on a point. Files are checked with poppler's and
+// librsvg's tools and kept in test-artifacts.
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QHelpEvent>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QToolTip>
+
+#include <algorithm>
+#include <clocale>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "ChartFixture.h"
+#include "ElementTable.h"
+#include "PlotView.h"
+#include "PropertySheet.h"
+#include "TestText.h"
+#include "Utf8.h"
+
+using karvelo::display::ChartFormat;
+using karvelo::display::PlotProperty;
+using karvelo::display::TableColumn;
+using karvelo::runtime::ToQString;
+using karvelo::tests::DecimalText;
+using karvelo::tests::WaitExposed;
+
+Q_DECLARE_METATYPE(ChartFormat)
+Q_DECLARE_METATYPE(PlotProperty)
+
+namespace {
+
+const QString Artifacts = QStringLiteral(KARVELO_OUTPUT_ARTIFACTS);
+
+const QTemporaryDir& Folder()
+{
+    static const QTemporaryDir folder;
+    return folder;
+}
+
+struct ToolRun {
+    int Status = -1;
+    QString Out;
+    QString Errors;
+};
+
+ToolRun Run(const QString& program, const QStringList& arguments)
+{
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(30000)) {
+        tool.kill();
+        tool.waitForFinished();
+        return {-1, {}, program + QStringLiteral(" did not finish")};
+    }
+    return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1,
+            QString::fromUtf8(tool.readAllStandardOutput()), QString::fromUtf8(tool.readAllStandardError())};
+}
+
+void Keep(const QString& file, const QString& name)
+{
+    QFile::remove(Artifacts + "/" + name);
+    QFile::copy(file, Artifacts + "/" + name);
+}
+
+// Sets LC_PAPER for the life of the object.
+class PaperLocale {
+public:
+    explicit PaperLocale(const char* name)
+        : previous_(std::setlocale(LC_PAPER, nullptr)), found_(std::setlocale(LC_PAPER, name) != nullptr)
+    {
+    }
+    PaperLocale(const PaperLocale&) = delete;
+    PaperLocale& operator=(const PaperLocale&) = delete;
+    PaperLocale(PaperLocale&&) = delete;
+    PaperLocale& operator=(PaperLocale&&) = delete;
+    ~PaperLocale() { std::setlocale(LC_PAPER, previous_.c_str()); }
+    bool Found() const { return found_; }
+
+private:
+    std::string previous_;
+    bool found_;
+};
+
+std::vector<int> AllRecords()
+{
+    std::vector<int> records(118);
+    std::iota(records.begin(), records.end(), 1);
+    return records;
+}
+
+// The page's text in the order it was written, each run of blanks one space.
+QString PageText(const QString& pdf, int page)
+{
+    const QString number = DecimalText(page);
+    return Run("pdftotext", {"-raw", "-f", number, "-l", number, pdf, "-"}).Out.simplified();
+}
+
+// Every font in the file is embedded; the chart's faces are among them.
+void VerifyFontsEmbedded(const QString& pdf)
+{
+    const ToolRun fonts = Run("pdffonts", {pdf});
+    QCOMPARE(fonts.Status, 0);
+    const QStringList lines = fonts.Out.trimmed().split('\n');
+    QVERIFY(lines.size() > 2);
+    QVERIFY2(fonts.Out.contains("ComicNeue-Regular"), qPrintable(fonts.Out));
+    // name, type, encoding, then "emb sub uni object ID": emb is the fifth
+    // field from the end.
+    for (const QString& line : lines.mid(2)) {
+        const QStringList fields = line.simplified().split(' ');
+        QVERIFY2(fields.size() > 5 && fields[fields.size() - 5] == "yes", qPrintable(line));
+    }
+}
+
+void VerifyNoImages(const QString& pdf)
+{
+    const ToolRun images = Run("pdfimages", {"-list", pdf});
+    QCOMPARE(images.Status, 0);
+    QCOMPARE(images.Out.trimmed().split('\n').size(), 2); // the two heading lines
+}
+
+// The plot shown at its size hint with the property and selection.
+struct ShownPlot {
+    ShownPlot(PlotProperty property, int selected)
+    {
+        plot.SetProperty(property);
+        plot.SetSelected(selected);
+        plot.resize(plot.sizeHint());
+        plot.show();
+    }
+    karvelo::windows::PlotView plot;
+};
+
+} // namespace
+
+class PlotSheetTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(Folder().isValid());
+        QVERIFY(QDir().mkpath(Artifacts));
+    }
+
+    // Every page has the header row and its number; the rows are all
+    // there, each whole on one page; the text is text in embedded fonts.
+    void sheetPages_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<std::vector<int>>("records");
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<bool>("severalPages");
+        QTest::newRow("all, A4") << "C" << AllRecords() << "842 x 595 pts (A4)" << true;
+        QTest::newRow("all, Letter") << "en_US.UTF-8" << AllRecords() << "792 x 612 pts (letter)" << true;
+        QTest::newRow("iron alone") << "C" << std::vector<int>{26} << "842 x 595 pts (A4)" << false;
+        QTest::newRow("no rows") << "C" << std::vector<int>{} << "842 x 595 pts (A4)" << false;
+    }
+
+    void sheetPages()
+    {
+        QFETCH(QString, locale);
+        QFETCH(std::vector<int>, records);
+        QFETCH(QString, paper);
+        QFETCH(bool, severalPages);
+        const QString pdf = Folder().filePath("sheet.pdf");
+        {
+            const PaperLocale paperLocale(locale.toLatin1().constData());
+            QVERIFY2(paperLocale.Found(), qPrintable(locale));
+            QFile file(pdf);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QVERIFY(karvelo::windows::WritePropertySheet(file, records));
+        }
+        Keep(pdf,
+             QStringLiteral("sheet-%1.pdf").arg(QTest::currentDataTag()).replace(", ", "-").replace(' ', '-'));
+
+        const ToolRun info = Run("pdfinfo", {pdf});
+        QVERIFY2(info.Out.contains("Page size:       " + paper), qPrintable(info.Out));
+        const int pages = info.Out.section("Pages:", 1, 1).section('\n', 0, 0).trimmed().toInt();
+        qInfo("%d pages", pages);
+        QVERIFY(severalPages ? pages >= 2 : pages == 1);
+
+        QStringList texts;
+        for (int page = 1; page <= pages; ++page) {
+            const QString text = PageText(pdf, page);
+            for (const TableColumn column : karvelo::display::AllTableColumns)
+                QVERIFY2(text.contains(ToQString(karvelo::display::ColumnHeading(column))),
+                         qPrintable(DecimalText(page) + ": " + text.left(300)));
+            QVERIFY2(text.contains(QStringLiteral("Page %1 of %2").arg(page).arg(pages)),
+                     qPrintable(text.right(200)));
+            texts << text;
+        }
+        // Each row whole on one page, its cells in order.
+        for (const int record : records) {
+            QStringList cells;
+            for (const TableColumn column : karvelo::display::AllTableColumns)
+                cells << ToQString(karvelo::display::CellText(record, column));
+            const QString row = cells.join(' ');
+            QVERIFY2(std::any_of(texts.begin(), texts.end(),
+                                 [&row](const QString& text) { return text.contains(row); }),
+                     qPrintable(row));
+        }
+        VerifyFontsEmbedded(pdf);
+        VerifyNoImages(pdf);
+    }
+
+    // The plot's texts on the page as text: the title, the value axis's
+    // unit and labels, the selected element's name.
+    void plotIsTextOnThePage_data()
+    {
+        QTest::addColumn<PlotProperty>("property");
+        QTest::addColumn<ChartFormat>("format");
+        QTest::addColumn<QStringList>("texts");
+        const QStringList melting{"Melting point", "K", "4000", "Atomic number", "118", "Fe"};
+        const QStringList density{"Density", "g/cc (logarithmic scale)", "0.0001", "1", "10", "Fe"};
+        const QStringList weight{"Atomic weight", "200", "Fe"};
+        QTest::newRow("melting-point.pdf") << PlotProperty::MeltingPoint << ChartFormat::Pdf << melting;
+        QTest::newRow("melting-point.svg") << PlotProperty::MeltingPoint << ChartFormat::Svg << melting;
+        QTest::newRow("density.pdf") << PlotProperty::Density << ChartFormat::Pdf << density;
+        QTest::newRow("density.svg") << PlotProperty::Density << ChartFormat::Svg << density;
+        QTest::newRow("atomic-weight.svg") << PlotProperty::AtomicWeight << ChartFormat::Svg << weight;
+    }
+
+    void plotIsTextOnThePage()
+    {
+        QFETCH(PlotProperty, property);
+        QFETCH(ChartFormat, format);
+        QFETCH(QStringList, texts);
+        const ShownPlot shown(property, 26);
+        const bool pdf = format == ChartFormat::Pdf;
+        const QString file = Folder().filePath(pdf ? "plot.pdf" : "plot.svg");
+        QString reason;
+        QVERIFY2(karvelo::windows::SavePlot(shown.plot, file, format, reason), qPrintable(reason));
+        Keep(file, QStringLiteral("plot-") + QTest::currentDataTag());
+        if (pdf) {
+            const ToolRun text = Run("pdftotext", {"-raw", file, "-"});
+            QCOMPARE(text.Status, 0);
+            const QString words = " " + text.Out.simplified() + " ";
+            for (const QString& shownText : texts)
+                QVERIFY2(words.contains(" " + shownText + " "), qPrintable(shownText + " in " + words));
+            VerifyFontsEmbedded(file);
+            VerifyNoImages(file);
+            return;
+        }
+        QFile svg(file);
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        const QString content = QString::fromUtf8(svg.readAll());
+        QVERIFY(!content.contains("<image"));
+        QVERIFY(content.contains("font-family=\"Comic Neue\""));
+        for (const QString& shownText : texts)
+            QVERIFY2(content.contains(">" + shownText + "</text>"), qPrintable(shownText));
+        const QString png = Folder().filePath("plot-svg.png");
+        const ToolRun render = Run("rsvg-convert", {"-o", png, file});
+        QCOMPARE(render.Status, 0);
+        QCOMPARE(render.Errors, QString());
+        QCOMPARE(QImage(png).size(), shown.plot.sizeHint());
+    }
+
+    // Twice the plot's size, at a resolution that prints it at the
+    // plot's size; scaled back, it is the plot on the screen.
+    void pngIsTwiceThePlot_data()
+    {
+        QTest::addColumn<PlotProperty>("property");
+        QTest::newRow("melting-point.png") << PlotProperty::MeltingPoint;
+        QTest::newRow("density.png") << PlotProperty::Density;
+    }
+
+    void pngIsTwiceThePlot()
+    {
+        QFETCH(PlotProperty, property);
+        ShownPlot shown(property, 26);
+        QVERIFY(WaitExposed(shown.plot));
+        const QString png = Folder().filePath("plot.png");
+        QString reason;
+        QVERIFY2(karvelo::windows::SavePlot(shown.plot, png, ChartFormat::Png, reason), qPrintable(reason));
+        Keep(png, QStringLiteral("plot-") + QTest::currentDataTag());
+        const QImage image(png);
+        QCOMPARE(image.size(), shown.plot.size() * 2);
+        QCOMPARE(qRound(image.dotsPerMeterX() * 0.0254), 192);
+        const QImage scaled = image.scaled(shown.plot.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                  .convertToFormat(QImage::Format_RGB32);
+        const QImage widget = shown.plot.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        double difference = 0;
+        for (int y = 0; y < widget.height(); ++y)
+            for (int x = 0; x < widget.width(); ++x)
+                difference += std::abs(qGray(scaled.pixel(x, y)) - qGray(widget.pixel(x, y)));
+        difference /= widget.width() * widget.height();
+        QVERIFY2(difference <= 8, qPrintable(QString::number(difference)));
+    }
+
+    // Iron's point is painted where the widget finds it: selecting iron
+    // recolours it there, a click on it reports iron, and the pointer
+    // resting on it shows its value as the table writes it.
+    void ironsPoint_data()
+    {
+        QTest::addColumn<PlotProperty>("property");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("melting point") << PlotProperty::MeltingPoint << "Iron: 1809 K";
+        QTest::newRow("boiling point") << PlotProperty::BoilingPoint << "Iron: 3135 K";
+        QTest::newRow("density") << PlotProperty::Density << "Iron: 7.86 g/cc";
+        QTest::newRow("atomic weight") << PlotProperty::AtomicWeight << "Iron: 55.847";
+    }
+
+    void ironsPoint()
+    {
+        QFETCH(PlotProperty, property);
+        QFETCH(QString, tip);
+        ShownPlot shown(property, 0);
+        QVERIFY(WaitExposed(shown.plot));
+        QCOMPARE(shown.plot.accessibleName(), QString("Plot"));
+        QCOMPARE(shown.plot.accessibleDescription(), ToQString(karvelo::display::PlotDescription(property)));
+        const std::optional<QPointF> iron = shown.plot.PointOf(26);
+        QVERIFY(iron);
+        const QPoint at = iron->toPoint();
+
+        const QImage plain = shown.plot.grab().toImage();
+        shown.plot.SetSelected(26);
+        const QImage selected = shown.plot.grab().toImage();
+        QVERIFY(plain.pixel(at) != QColor(Qt::white).rgb());
+        QVERIFY(selected.pixel(at) != QColor(Qt::white).rgb());
+        QVERIFY(selected.pixel(at) != plain.pixel(at));
+
+        std::vector<int> clicked;
+        shown.plot.OnPointClicked([&clicked](int record) { clicked.push_back(record); });
+        QTest::mouseClick(&shown.plot, Qt::LeftButton, {}, at);
+        QTest::mouseClick(&shown.plot, Qt::LeftButton, {}, QPoint(2, 2)); // no point there
+        QCOMPARE(clicked, std::vector<int>{26});
+
+        QHelpEvent help(QEvent::ToolTip, at, shown.plot.mapToGlobal(at));
+        QApplication::sendEvent(&shown.plot, &help);
+        QCOMPARE(QToolTip::text(), tip);
+        QToolTip::hideText();
+    }
+
+    // A gas's density is written as the table writes it, in g/l.
+    void gasDensityTip()
+    {
+        ShownPlot shown(PlotProperty::Density, 0);
+        QVERIFY(WaitExposed(shown.plot));
+        const std::optional<QPointF> hydrogen = shown.plot.PointOf(1);
+        QVERIFY(hydrogen);
+        QHelpEvent help(QEvent::ToolTip, hydrogen->toPoint(), shown.plot.mapToGlobal(hydrogen->toPoint()));
+        QApplication::sendEvent(&shown.plot, &help);
+        QCOMPARE(QToolTip::text(), QString("Hydrogen: 0.0899\u2020 g/l"));
+        QToolTip::hideText();
+    }
+
+    // What the widget shows is what PaintPlot paints.
+    void paintPlotIsTheWidget()
+    {
+        ShownPlot shown(PlotProperty::Density, 79);
+        QVERIFY(WaitExposed(shown.plot));
+        const QImage widget = shown.plot.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage painted(widget.size(), QImage::Format_RGB32);
+        painted.setDevicePixelRatio(widget.devicePixelRatio());
+        painted.fill(Qt::black);
+        {
+            QPainter painter(&painted);
+            shown.plot.PaintPlot(painter, shown.plot.size());
+        }
+        QCOMPARE(painted, widget);
+    }
+};
+
+KARVELO_TEST_MAIN(PlotSheetTest)
+#include "tst_plotsheet.moc"

@@ -10,9 +10,13 @@
 #include <QFile>
 #include <QHelpEvent>
 #include <QImage>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -34,6 +38,7 @@ using karvelo::display::TableColumn;
 using karvelo::runtime::ToQString;
 using karvelo::tests::DecimalText;
 using karvelo::tests::WaitExposed;
+using karvelo::tests::WaitFor;
 
 Q_DECLARE_METATYPE(ChartFormat)
 Q_DECLARE_METATYPE(PlotProperty)
@@ -212,6 +217,55 @@ private slots:
         }
         VerifyFontsEmbedded(pdf);
         VerifyNoImages(pdf);
+    }
+
+    // Printing opens Qt's print dialog on the sheet, modal to its window,
+    // landscape, its pages offered for a range; accepted, it prints the
+    // pages the PDF has, laid out alike.
+    void printDialogPrintsThePages()
+    {
+        const std::vector<int> records = AllRecords();
+        QWidget window;
+        window.show();
+        QVERIFY(WaitExposed(window));
+        karvelo::windows::PrintPropertySheet(window, records);
+        QPrintDialog* dialog = nullptr;
+        QVERIFY(WaitFor(
+            [&] { return (dialog = window.findChild<QPrintDialog*>()) != nullptr && dialog->isVisible(); }));
+        QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+        QCOMPARE(dialog->printer()->pageLayout().orientation(), QPageLayout::Landscape);
+        QCOMPARE(dialog->printer()->docName(), QString("karvelo-sheet"));
+        QCOMPARE(dialog->minPage(), 1);
+        QBuffer written;
+        QVERIFY(written.open(QIODevice::WriteOnly));
+        QVERIFY(karvelo::windows::WritePropertySheet(written, records));
+        const QString pdf = Folder().filePath("written.pdf");
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(written.data()) == written.data().size());
+        file.close();
+        const int pages = Run("pdfinfo", {pdf}).Out.section("Pages:", 1, 1).section('\n', 0, 0).trimmed().toInt();
+        QCOMPARE(dialog->maxPage(), pages);
+
+        // Printed to a file, as the dialog offers where there is no printer;
+        // off X it suggests a folder, not a file.
+        auto* name = dialog->findChild<QLineEdit*>("filename");
+        QVERIFY(name);
+        name->setText(Folder().filePath("printed.pdf"));
+        // A failed print says so in a message box, which would wait for ever.
+        QTimer closer;
+        closer.setSingleShot(true);
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            if (QWidget* message = QApplication::activeModalWidget())
+                message->close();
+        });
+        closer.start(10000);
+        dialog->accept();
+        const QString printed = dialog->printer()->outputFileName();
+        QCOMPARE(printed, Folder().filePath("printed.pdf"));
+        Keep(printed, "sheet-printed.pdf");
+        QVERIFY(Run("pdfinfo", {printed}).Out.contains(QStringLiteral("Pages:           %1").arg(pages)));
+        for (const int page : {1, pages})
+            QVERIFY(PageText(printed, page).contains(QStringLiteral("Page %1 of %2").arg(page).arg(pages)));
     }
 
     // The plot's texts on the page as text: the title, the value axis's

@@ -140,10 +140,10 @@ ValueAxis LinearAxis(double highest)
     ValueAxis axis;
     const double raw = std::max(highest, 1e-9) / TargetIntervals;
     const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    double step = power;
-    for (const double multiple : {1.0, 2.0, 5.0, 10.0})
-        if ((step = multiple * power) >= raw)
-            break;
+    double step = 10 * power;
+    for (const double multiple : {5.0, 2.0, 1.0})
+        if (multiple * power >= raw)
+            step = multiple * power;
     const int intervals = std::max(1, static_cast<int>(std::ceil(highest / step - 1e-9)));
     axis.High = intervals * step;
     for (int i = 0; i <= intervals; ++i) axis.Ticks.push_back({i * step, TickText(i * step, step)});
@@ -174,10 +174,10 @@ public:
     PlotFrame(display::PlotProperty property, const QSizeF& size)
         : points_(display::PlotPoints(property)), look_(LookOf(property))
     {
-        double lowest = 0;
+        double lowest = points_.empty() ? 0 : points_.front().Value;
         double highest = 0;
         for (const display::PlotPoint& point : points_) {
-            lowest = (&point == points_.data()) ? point.Value : std::min(lowest, point.Value);
+            lowest = std::min(lowest, point.Value);
             highest = std::max(highest, point.Value);
         }
         axis_ = property == display::PlotProperty::Density && lowest > 0 ? LogarithmicAxis(lowest, highest)

@@ -114,8 +114,12 @@ started $!
 check "a session bus starts" wait_for 10 test -s "$work/bus"
 DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
 export DBUS_SESSION_BUS_ADDRESS
-check "accessibility is turned on" gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-  --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null
+# In a function, so that the check's own line is not sent to /dev/null too.
+accessibility_on() {
+  gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+    --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null
+}
+check "accessibility is turned on" accessibility_on
 
 check "the chart starts" start_chart
 # shellcheck disable=SC2046

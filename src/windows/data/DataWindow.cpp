@@ -24,6 +24,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -55,6 +56,8 @@ constexpr int Columns = static_cast<int>(display::TableColumnCount);
 // The window's size when it first opens, at most; the screen may give less.
 constexpr int StartWidth = 1100;
 constexpr int StartHeight = 720;
+// The narrowest the window opens at so as to stand beside the chart.
+constexpr int NarrowestBeside = 480;
 
 // The names of the plot's properties, in the order of AllPlotProperties.
 constexpr std::array<const char*, display::AllPlotProperties.size()> PlotNames{"Atomic weight", "Density",
@@ -225,7 +228,13 @@ public:
             const QScreen* screen = owner_.screen();
             const QRect available = screen ? screen->availableGeometry() : owner_.frameGeometry();
             const QSize frameExtra = owner_.frameGeometry().size() - owner_.size();
-            resize(QSize(StartWidth, StartHeight).boundedTo(available.size() - frameExtra));
+            // Narrower than its start, where that lets it open beside the
+            // chart rather than over it; the table scrolls.
+            const QRect chart = owner_.frameGeometry();
+            const int room =
+                std::max(available.right() - chart.right(), chart.left() - available.left()) - frameExtra.width();
+            const int width = room < StartWidth && room >= NarrowestBeside ? room : StartWidth;
+            resize(QSize(width, StartHeight).boundedTo(available.size() - frameExtra));
             move(PlaceBeside(owner_.frameGeometry(), size() + frameExtra, available));
             placed_ = true;
         }

@@ -198,7 +198,7 @@ std::vector<runtime::MenuEntry> Chart::MenuEntries()
     };
 }
 
-void Chart::Select(ElementNumber element)
+void Chart::Select(ElementNumber element, bool announce)
 {
     display::SelectElement(panel_, element.Value());
     const std::optional<ElementNumber> before = ElementNumber::Of(std::exchange(shown_, element.Value()));
@@ -211,7 +211,8 @@ void Chart::Select(ElementNumber element)
     if (before && before != element)
         runtime::FactsChanged(Control(role::Element(*before)));
     runtime::FactsChanged(Control(role::Element(element)));
-    runtime::Announce(forms_.Window(MainWindowName), display::SpokenSummary(panel_));
+    if (announce)
+        runtime::Announce(forms_.Window(MainWindowName), display::SpokenSummary(panel_));
 }
 
 runtime::AccessibleFacts Chart::FactsOf(std::string_view control) const
@@ -254,7 +255,7 @@ void Chart::OpenDataWindow()
             DataWindow::Hooks{.Select =
                                   [this](int element) {
                                       if (const std::optional<ElementNumber> number = ElementNumber::Of(element))
-                                          Select(*number);
+                                          Select(*number, false);
                                   },
                               .OpenView = [this] { OpenViewWindow(); }});
         dataWindow_->SetSelected(shown_);

@@ -86,8 +86,9 @@ private:
     void CopyPanel();
     std::vector<runtime::MenuEntry> MenuEntries();
     // Fills the panel with the element, and has a listening screen reader
-    // say what it shows.
-    void Select(ElementNumber element);
+    // say what it shows (unless told not to: a row of the Data window is
+    // read from the table itself).
+    void Select(ElementNumber element, bool announce = true);
     runtime::AccessibleFacts FactsOf(std::string_view control) const;
     // Opens the View window, building it the first time.
     void OpenViewWindow();

@@ -3,6 +3,7 @@
 # bench.sh [--instructions] [--rounds N] [--clicks N] [--runs N]
 #          [--deb FILE] [--profiles DIR] [CHART]
 # bench.sh --slider [--steps N] [CHART]
+# bench.sh --data [--sorts N] [CHART]
 #
 # Start-up, memory and click benchmark of the chart against reference
 # programs built from bench/: an empty Qt window of the chart's size, a
@@ -44,6 +45,22 @@
 # CPU time per move (all its threads, from the first move to the last
 # repaint, over the number of moves).
 #
+# --data: the Data window's first opening and its sorting. CHART alone on
+# the private Xvfb display with openbox; once painted, Ctrl+D opens the Data
+# window, timed from the key press to the window being mapped and to the
+# screen's last change before 100 ms of quiet. Then the mouse clicks column
+# headings of its table, --sorts clicks in all (default 48): Melting point
+# (K), Atomic weight, Name, Density, Boiling point (°C) and Number, each
+# twice (ascending, then descending; the two clicks 16 pixels apart, since
+# Qt takes two at one spot for a double click, which does not sort), round
+# and round. Per click: the time
+# from the button's release to the screen's last change before 50 ms
+# without one (the heading, the rows, the Sort by field and the Descending
+# box); p50, p99 and the maximum, and the chart's CPU time per sort (all its
+# threads, from the release to the end of that quiet spell). The headings'
+# places were read off a screenshot of the window at its opening size,
+# 1100 × 720, in the layout's font.
+#
 # This is a measurement, not a test: it judges nothing and fails only when a
 # program cannot be measured.
 set -euo pipefail
@@ -56,6 +73,7 @@ mode=timing
 rounds=15
 clicks=200
 steps=600
+sorts=48
 runs=2
 deb=
 profiles=
@@ -65,13 +83,15 @@ while (($#)); do
   case $1 in
     --instructions) mode=instructions; shift ;;
     --slider) mode=slider; shift ;;
+    --data) mode=data; shift ;;
+    --sorts) sorts=$2; shift 2 ;;
     --steps) steps=$2; shift 2 ;;
     --rounds) rounds=$2; shift 2 ;;
     --clicks) clicks=$2; shift 2 ;;
     --runs) runs=$2; shift 2 ;;
     --deb) deb=$(realpath "$2"); shift 2 ;;
     --profiles) profiles=$(mkdir -p "$2" && realpath "$2"); shift 2 ;;
-    -h|--help) sed -n '3,48p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '3,65p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     -*) echo "bench.sh: unknown option $1" >&2; exit 2 ;;
     *) chart=$(realpath "$1"); shift ;;
   esac
@@ -111,6 +131,27 @@ if [ "$mode" = slider ]; then
   # Properties frame.
   "$probe" --open F2 --drag "$steps" --from 32,76 --to 412,76 --area 0,0,868,484 \
     --log "$work/slider.log" -- "$chart" | grep -E '^(step|drag_cpu)_us=' | awk -f "$summaries/slider.awk"
+  echo
+  echo "load at end: $(cut -d' ' -f1-3 /proc/loadavg)"
+  exit 0
+fi
+if [ "$mode" = data ]; then
+  work=$(mktemp -d)
+  source "$here/scripts/xsession.sh"
+  trap 'stop_virtual_display; rm -rf "$work"' EXIT
+  echo "Karvelo Data window benchmark, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores"
+  echo "chart: $chart"
+  echo "load at start: $(cut -d' ' -f1-3 /proc/loadavg)"
+  start_virtual_display "$work"
+  # The middles of the column headings, in the Data window's client area:
+  # Melting point (K), Atomic weight, Name, Density, Boiling point (°C),
+  # Number, each clicked twice, 8 pixels left and then right of the middle:
+  # two clicks at one spot in Qt's double-click interval are a double
+  # click, which does not sort.
+  headings=()
+  for x in 400 287 191 861 767 46; do headings+=(--at "$((x - 8)),49" --at "$((x + 8)),49"); done
+  "$probe" --open Control_L+d --window-clicks "$sorts" "${headings[@]}" \
+    --log "$work/data.log" -- "$chart" | grep -E '^(open_map|window_click)_us=' | awk -f "$summaries/data.awk"
   echo
   echo "load at end: $(cut -d' ' -f1-3 /proc/loadavg)"
   exit 0

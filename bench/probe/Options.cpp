@@ -29,16 +29,21 @@ std::vector<int> ParseList(std::string_view text, std::size_t count)
 // Fails on options that contradict each other or lack a companion.
 void Check(const Options& options)
 {
-    if (options.QuietMs <= 0 || options.Clicks < 0 || options.IdleMs < 0 || options.DragSteps < 0)
-        Fail("bad --quiet, --clicks, --idle or --drag");
+    if (options.QuietMs <= 0 || options.Clicks < 0 || options.IdleMs < 0 || options.DragSteps < 0 ||
+        options.WindowClicks < 0)
+        Fail("bad --quiet, --clicks, --idle, --drag or --window-clicks");
     if (options.Clicks > 0 && (!options.Area || options.Targets.empty()))
         Fail("--clicks needs --area and at least one --at");
     if (options.DragSteps > 0 && (!options.Area || !options.DragFrom || !options.DragTo))
         Fail("--drag needs --area, --from and --to");
     if (options.DragSteps > 0 && options.DragFrom == options.DragTo)
         Fail("--drag needs --from and --to at different points");
-    if (options.Clicks > 0 && options.DragSteps > 0)
-        Fail("--clicks and --drag do not go together");
+    if (options.WindowClicks > 0 && (options.OpenKey.empty() || options.Targets.empty()))
+        Fail("--window-clicks needs --open and at least one --at");
+    const int actions =
+        (options.Clicks > 0 ? 1 : 0) + (options.DragSteps > 0 ? 1 : 0) + (options.WindowClicks > 0 ? 1 : 0);
+    if (actions > 1)
+        Fail("only one of --clicks, --drag and --window-clicks at a time");
 }
 
 } // namespace
@@ -70,6 +75,8 @@ Options ParseOptions(int argc, char* argv[])
             options.Targets.emplace_back(v[0], v[1]);
         } else if (arg == "--drag")
             options.DragSteps = static_cast<int>(ParseInt(value(arg)).value_or(-1));
+        else if (arg == "--window-clicks")
+            options.WindowClicks = static_cast<int>(ParseInt(value(arg)).value_or(-1));
         else if (arg == "--from" || arg == "--to") {
             const auto v = ParseList(value(arg), 2);
             (arg == "--from" ? options.DragFrom : options.DragTo) = std::pair{v[0], v[1]};

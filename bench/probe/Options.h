@@ -17,9 +17,10 @@ struct Options {
     int Clicks = 0;
     int IdleMs = 0;
     int DragSteps = 0;
+    int WindowClicks = 0;
     std::optional<Box> Area;
     std::vector<std::pair<int, int>> Targets;
-    std::string OpenKey; // a key name as XStringToKeysym takes it
+    std::string OpenKey; // key names as XStringToKeysym takes them, joined by '+'
     std::optional<std::pair<int, int>> DragFrom;
     std::optional<std::pair<int, int>> DragTo;
     std::string Log = "/dev/null";

@@ -11,7 +11,8 @@
 // and times the repaint after each move, and kills the program.
 //
 //   bench_probe [--quiet MS] [--clicks N --area X,Y,W,H --at X,Y ...]
-//               [--open KEY] [--drag N --area X,Y,W,H --from X,Y --to X,Y]
+//               [--open KEYS] [--drag N --area X,Y,W,H --from X,Y --to X,Y]
+//               [--open KEYS --window-clicks N --at X,Y ...]
 //               [--idle MS] [--log FILE] [--verbose] -- PROGRAM [ARGUMENTS...]
 //
 // With --idle it waits, once the window is painted, until neither the screen
@@ -20,9 +21,11 @@
 // (callgrind) can write what it counted; work done after the first paint
 // counts as long as it comes before that idle spell.
 //
-// With --open, once the window is painted, it presses and releases KEY (a
-// key name as XStringToKeysym takes it, e.g. F2) and waits for another
-// window of the program to be mapped and for the screen to come to rest.
+// With --open, once the window is painted, it presses KEYS (key names as
+// XStringToKeysym takes them, joined by '+', e.g. F2 or Control_L+d: all
+// pressed in that order, then released in the reverse one) and waits for
+// another window of the program to be mapped and painted, as at the start,
+// timing both from the first key's press.
 //
 // With --drag it presses the mouse button at --from, moves the pointer one
 // pixel at a time towards --to and back again, N moves in all, and releases
@@ -30,15 +33,24 @@
 // for 50 ms, and takes the time from the move to the last change of the
 // screen, and to the last change inside --area.
 //
-// Coordinates of --area and --at are in the program's client area, those of
-// --from and --to in the window --open opened (without --open, the program's
+// With --window-clicks it clicks the --at points of the window --open opened
+// in turn, N clicks in all, and times each from the button's release to the
+// last change of the screen before 50 ms without one.
+//
+// Coordinates of --area are in the program's client area, as are those of
+// --at with --clicks; those of --at with --window-clicks and of --from and
+// --to are in the window --open opened (without --open, the program's
 // window). It prints one line "map_us=… paint_us=… cpu_us=… cpu_stat_ms=…
-// pss_kb=… private_dirty_kb=…"; with --clicks, one line "click_us=…" per
+// pss_kb=… private_dirty_kb=…"; with --open, one line "open_map_us=…
+// open_paint_us=…"; with --clicks, one line "click_us=…" per
 // click (click_us=-1 when no repaint of the area came within two seconds);
 // with --drag, one line "step_us=… area_us=…" per move (-1 for no change of
 // the screen, or of the area, within two seconds) and last "drag_cpu_us=…",
 // the CPU time all the program's threads took from the first move to the
-// end of the last one's repaint.
+// end of the last one's repaint; with --window-clicks, one line
+// "window_click_us=… cpu_us=…" per click, the CPU time all the program's
+// threads took from the release to the end of the quiet spell after it (-1
+// for both when the screen did not change within two seconds).
 // It does not judge what was drawn, and it measures nothing after the kill.
 
 #include <X11/extensions/XTest.h>
@@ -53,6 +65,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 #include "Options.h"
 #include "ProbeBasics.h"
@@ -88,7 +101,8 @@ void Stop(pid_t pid)
     ::waitpid(pid, nullptr, 0);
 }
 
-// The program, from its exec until its top-level window was mapped.
+// A window of the program, from what brought it (the program's exec, or the
+// key press of --open) until it was mapped.
 struct Started {
     pid_t Pid = 0;
     Clock::time_point Exec;
@@ -181,11 +195,19 @@ void EndWhenIdle(ScreenWatch& screen, pid_t pid, milliseconds idle)
     Write(1, "idle_cpu_ms=" + Num(cpu) + "\n");
 }
 
+// The times of one click, in microseconds, -1 for none.
+struct ClickTimes {
+    std::int64_t Screen = -1; // to the screen's last change
+    std::int64_t Area = -1;   // to the last change inside the area
+    std::int64_t Cpu = -1;    // the program's CPU time until the end of the quiet spell
+};
+
 // One click at a point of the screen: the pointer moves there, the button
-// goes down, and from its release the time until the last repaint of `area`
-// (in root coordinates) before 50 ms without one, or nothing when no repaint
-// of the area came within two seconds.
-std::optional<std::int64_t> TimeClick(ScreenWatch& screen, int x, int y, const Box& area)
+// goes down, and from its release the time until the last change of the
+// screen, and of `area` (in root coordinates, when given), before 50 ms
+// without one; waits for a change of the area when one is given, of the
+// screen otherwise, two seconds at the most.
+ClickTimes TimeClick(ScreenWatch& screen, pid_t pid, int x, int y, const std::optional<Box>& area)
 {
     Display* dpy = screen.Dpy();
     XTestFakeMotionEvent(dpy, -1, x, y, CurrentTime);
@@ -196,32 +218,40 @@ std::optional<std::int64_t> TimeClick(ScreenWatch& screen, int x, int y, const B
     XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
     XFlush(dpy);
     screen.Settle(milliseconds(30), milliseconds(2000));
+    const std::int64_t cpuBefore = ThreadsCpuMicros(pid);
     const auto click = Clock::now();
     screen.Note(click, "release");
     XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
     XFlush(dpy);
-    std::optional<Clock::time_point> repainted;
+    std::optional<Clock::time_point> last;
+    std::optional<Clock::time_point> lastInArea;
     const auto clickDeadline = click + milliseconds(2000);
     while (Clock::now() < clickDeadline) {
         const bool changed = screen.Watch(std::min(Clock::now() + milliseconds(50), clickDeadline),
                                           [&](const ScreenWatch::Report& report) {
                                               if (!report.Damaged)
                                                   return false;
-                                              if (report.Damaged->Meets(area))
-                                                  repainted = report.At;
+                                              last = report.At;
+                                              if (area && report.Damaged->Meets(*area))
+                                                  lastInArea = report.At;
                                               return true;
                                           });
-        if (!changed && repainted)
+        if (!changed && (area ? lastInArea : last))
             break;
     }
-    if (!repainted)
-        return std::nullopt;
-    return MicrosSince(click, *repainted);
+    ClickTimes times;
+    if (last) {
+        times.Screen = MicrosSince(click, *last);
+        times.Cpu = ThreadsCpuMicros(pid) - cpuBefore;
+    }
+    if (lastInArea)
+        times.Area = MicrosSince(click, *lastInArea);
+    return times;
 }
 
 // The clicks of --clicks, at the --at points in turn, each as a line
 // "click_us=…".
-void TimeClicks(ScreenWatch& screen, const Options& options, const Box& client)
+void TimeClicks(ScreenWatch& screen, const Options& options, pid_t pid, const Box& client)
 {
     // The area to watch and the targets, from client to root coordinates.
     Box area = *options.Area;
@@ -229,43 +259,67 @@ void TimeClicks(ScreenWatch& screen, const Options& options, const Box& client)
     area.Y += client.Y;
     for (int i = 0; i < options.Clicks; ++i) {
         const auto [x, y] = options.Targets[static_cast<std::size_t>(i) % options.Targets.size()];
-        const auto took = TimeClick(screen, client.X + x, client.Y + y, area);
-        Write(1, "click_us=" + (took ? Num(*took) : std::string("-1")) + "\n");
+        const ClickTimes times = TimeClick(screen, pid, client.X + x, client.Y + y, area);
+        Write(1, "click_us=" + Num(times.Area) + "\n");
     }
 }
 
-// Presses and releases `key` and waits for a new top-level window of the
-// program to be mapped (30 s at most), then for the screen to be unchanged
-// for `quiet`; returns the new window's client area. Fails, ending the
-// program, when the key has no key code or no window came.
-Box OpenWindow(ScreenWatch& screen, pid_t pid, const std::string& key, milliseconds quiet)
+// The clicks of --window-clicks, at the --at points of `window` in turn,
+// each as a line "window_click_us=… cpu_us=…".
+void TimeWindowClicks(ScreenWatch& screen, const Options& options, pid_t pid, const Box& window)
+{
+    for (int i = 0; i < options.WindowClicks; ++i) {
+        const auto [x, y] = options.Targets[static_cast<std::size_t>(i) % options.Targets.size()];
+        const ClickTimes times = TimeClick(screen, pid, window.X + x, window.Y + y, std::nullopt);
+        Write(1, "window_click_us=" + Num(times.Screen) + " cpu_us=" + Num(times.Cpu) + "\n");
+    }
+}
+
+// Presses the keys of `keys` (key names joined by '+') in turn, releases
+// them in the reverse order, and waits for a new top-level window of the
+// program to be mapped (30 s at most) and painted; prints the line
+// "open_map_us=… open_paint_us=…", both from the first key's press, and
+// returns the new window's client area. Fails, ending the program, when a
+// key has no key code or no window came.
+Box OpenWindow(ScreenWatch& screen, pid_t pid, const std::string& keys, milliseconds quiet)
 {
     Display* dpy = screen.Dpy();
-    const KeySym symbol = XStringToKeysym(key.c_str());
-    const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(dpy, symbol);
-    if (code == 0) {
-        Stop(pid);
-        Fail("no key code for " + key);
+    std::vector<KeyCode> codes;
+    for (std::size_t begin = 0; begin <= keys.size();) {
+        const std::size_t end = std::min(keys.find('+', begin), keys.size());
+        const std::string name = keys.substr(begin, end - begin);
+        const KeySym symbol = XStringToKeysym(name.c_str());
+        const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(dpy, symbol);
+        if (code == 0) {
+            Stop(pid);
+            Fail("no key code for " + name);
+        }
+        codes.push_back(code);
+        begin = end + 1;
     }
-    const auto pressed = Clock::now();
-    screen.Note(pressed, "key " + key);
-    XTestFakeKeyEvent(dpy, code, True, CurrentTime);
-    XTestFakeKeyEvent(dpy, code, False, CurrentTime);
+    Started opened;
+    opened.Pid = pid;
+    opened.Exec = Clock::now();
+    screen.Note(opened.Exec, "keys " + keys);
+    for (const KeyCode code : codes) XTestFakeKeyEvent(dpy, code, True, CurrentTime);
+    for (std::size_t i = codes.size(); i-- > 0;) XTestFakeKeyEvent(dpy, codes[i], False, CurrentTime);
     XFlush(dpy);
     Window client = 0;
-    if (!screen.Watch(pressed + milliseconds(30000), [&](const ScreenWatch::Report& report) {
-            if (report.Mapped)
-                client = screen.FindClient(report.Mapped, pid);
+    if (!screen.Watch(opened.Exec + milliseconds(30000), [&](const ScreenWatch::Report& report) {
+            if (!report.Mapped)
+                return false;
+            client = screen.FindClient(report.Mapped, pid);
+            opened.Mapped = report.At;
             return client != 0;
         })) {
         Stop(pid);
-        Fail("no window came after the key " + key);
+        Fail("no window came after the keys " + keys);
     }
-    if (!screen.Settle(quiet, milliseconds(30000))) {
-        Stop(pid);
-        Fail("the screen never came to rest after the key " + key);
-    }
-    return screen.OnScreen(client);
+    opened.Client = screen.OnScreen(client);
+    const Clock::time_point painted = WaitForPaint(screen, opened, quiet);
+    Write(1, "open_map_us=" + Num(MicrosSince(opened.Exec, opened.Mapped)) +
+                 " open_paint_us=" + Num(MicrosSince(opened.Exec, painted)) + "\n");
+    return opened.Client;
 }
 
 // The times of one move of a drag, in microseconds, -1 for none.
@@ -371,7 +425,9 @@ int main(int argc, char* argv[])
                            ? started.Client
                            : OpenWindow(screen, started.Pid, options.OpenKey, milliseconds(options.QuietMs));
     if (options.Clicks > 0)
-        TimeClicks(screen, options, started.Client);
+        TimeClicks(screen, options, started.Pid, started.Client);
+    if (options.WindowClicks > 0)
+        TimeWindowClicks(screen, options, started.Pid, window);
     if (options.DragSteps > 0)
         TimeDrag(screen, options, started.Pid, started.Client, window);
     Stop(started.Pid);

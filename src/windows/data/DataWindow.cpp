@@ -286,6 +286,8 @@ private:
         table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         table_->setTabKeyNavigation(false);
         table_->verticalHeader()->hide();
+        // Cells are one line: laid out once, not measured again for wrapping.
+        table_->setWordWrap(false);
         // One line of text a row, as a list shows it.
         table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);

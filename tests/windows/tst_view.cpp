@@ -24,7 +24,6 @@
 #include "ChartFixture.h"
 
 using karvelo::display::ChartView;
-using karvelo::display::Colouring;
 using karvelo::display::Rgb;
 using karvelo::tests::StartedChart;
 using karvelo::tests::WaitActive;

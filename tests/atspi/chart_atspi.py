@@ -271,10 +271,19 @@ def showing(app, wanted_role, name=None):
     return None
 
 
+def main_window_active(app):
+    """Whether the chart's main window is the active one, which keys reach."""
+    return any(child is not None and role(child) == "frame" and states(child).contains(pyatspi.STATE_ACTIVE)
+               for child in app)
+
+
 def check_keyboard_window(app):
     """F1: a dialog whose table of keys a screen reader can walk."""
+    # A dialog that has just closed hands activation back a moment later; a
+    # key sent before that reaches no window.
+    pump(10, until=lambda: main_window_active(app))
     key("F1")
-    pump(5, until=lambda: showing(app, "dialog", "Karvelo Keyboard") is not None)
+    pump(10, until=lambda: showing(app, "dialog", "Karvelo Keyboard") is not None)
     window = showing(app, "dialog", "Karvelo Keyboard")
     if not check(window is not None, "F1 opens a dialog named 'Karvelo Keyboard'"):
         return
@@ -306,6 +315,7 @@ def check_menu(app):
             focused.append(event.source)
 
     pyatspi.Registry.registerEventListener(record, "object:state-changed:focused")
+    pump(10, until=lambda: main_window_active(app))
     key("Menu")
     pump(1)
     key("Down")

@@ -91,7 +91,6 @@ private slots:
     {
         QTest::addColumn<QRect>("owner");
         QTest::addColumn<QPoint>("expected");
-        const QRect screen(0, 0, 1920, 1080);
         QTest::addRow("room on the right") << QRect(100, 50, 900, 750) << QPoint(1000, 50);
         QTest::addRow("room on the left only") << QRect(800, 50, 900, 750) << QPoint(300, 50);
         QTest::addRow("room on neither side") << QRect(200, 100, 1500, 750) << QPoint(1200, 450);

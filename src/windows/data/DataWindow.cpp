@@ -28,6 +28,7 @@
 #include <array>
 #include <string>
 
+#include "ChartDialog.h"
 #include "ChartFont.h"
 #include "ChartOutput.h"
 #include "ElementCatalog.h"
@@ -197,23 +198,10 @@ std::pair<TableFormat, QString> ChosenTableFile(const QString& typed, const QStr
 class DataWindow::Dialog : public QDialog {
 public:
     Dialog(QWidget& owner, Hooks hooks)
-        : QDialog(&owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
-          owner_(owner), hooks_(std::move(hooks))
+        : QDialog(&owner, ChartDialogFlags | Qt::WindowMinMaxButtonsHint), owner_(owner), hooks_(std::move(hooks))
     {
-        setObjectName(WindowName);
-        setWindowTitle(QStringLiteral("Karvelo Data"));
-        setFont(runtime::MakeFont({.Face = resources::LayoutFontFace, .Points = 9.75}));
-        QPalette colours = palette();
-        colours.setColor(QPalette::Window, runtime::ToQColor(ChartBackColour));
-        setPalette(colours);
+        DressAsChartDialog(*this, owner_, WindowName, QStringLiteral("Karvelo Data"));
         Build();
-        // Hidden, it hands the keyboard back to the chart, as a window
-        // manager would; without one no window would be active.
-        connect(this, &QDialog::finished, &owner_, [this] {
-            if (QApplication::activeWindow() == nullptr || QApplication::activeWindow() == this)
-                owner_.activateWindow();
-        });
     }
 
     Dialog(const Dialog&) = delete;

@@ -11,6 +11,7 @@
 
 #include "ChartFont.h"
 #include "FormRuntime.h"
+#include "ChartDialog.h"
 #include "KeyList.h"
 #include "MainWindow.h"
 #include "Utf8.h"
@@ -55,14 +56,8 @@ QTableWidget* KeyTable(QWidget& parent)
 QDialog& Built(QWidget& owner)
 {
     // A title bar with a close button only, as on the About window.
-    auto* window = new QDialog(&owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    window->setObjectName(WindowName);
-    window->setWindowTitle(QStringLiteral("Karvelo Keyboard"));
-    window->setFont(runtime::MakeFont({.Face = resources::LayoutFontFace, .Points = 9.75}));
-    QPalette colours = window->palette();
-    colours.setColor(QPalette::Window, runtime::ToQColor(ChartBackColour));
-    window->setPalette(colours);
+    auto* window = new QDialog(&owner, ChartDialogFlags);
+    DressAsChartDialog(*window, owner, WindowName, QStringLiteral("Karvelo Keyboard"));
 
     auto* layout = new QVBoxLayout(window);
     layout->addWidget(KeyTable(*window));
@@ -70,12 +65,6 @@ QDialog& Built(QWidget& owner)
     QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::reject);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    // Hidden, it hands the keyboard back to the chart, as a window manager
-    // would; without one no window would be active.
-    QObject::connect(window, &QDialog::finished, &owner, [&owner] {
-        if (QApplication::activeWindow() == nullptr)
-            owner.activateWindow();
-    });
     return *window;
 }
 

@@ -20,6 +20,7 @@
 #include <cmath>
 
 #include "Accessibility.h"
+#include "ChartDialog.h"
 #include "ChartFont.h"
 #include "ChartKey.h"
 #include "FormRuntime.h"
@@ -95,16 +96,9 @@ QLabel* BuddyLabel(const char* text, QWidget& buddy, QWidget* parent)
 class ViewWindow::Dialog : public QDialog {
 public:
     Dialog(QWidget& owner, Changed changed)
-        : QDialog(&owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowCloseButtonHint),
-          owner_(owner), changed_(std::move(changed))
+        : QDialog(&owner, ChartDialogFlags), owner_(owner), changed_(std::move(changed))
     {
-        setObjectName(WindowName);
-        setWindowTitle(QStringLiteral("Karvelo View"));
-        setFont(runtime::MakeFont({.Face = resources::LayoutFontFace, .Points = 9.75}));
-        QPalette colours = palette();
-        colours.setColor(QPalette::Window, runtime::ToQColor(ChartBackColour));
-        setPalette(colours);
+        DressAsChartDialog(*this, owner_, WindowName, QStringLiteral("Karvelo View"));
         Build();
         settle_.setSingleShot(true);
         settle_.setInterval(SettleMilliseconds);
@@ -112,14 +106,8 @@ public:
             if (runtime::AssistiveTechnologyListens())
                 runtime::Announce(*this, display::CountsLine(view_.Kelvin));
         });
-        // Hidden, it gives back the chart as laid out and the keyboard to
-        // the chart, as a window manager would; without one no window would
-        // be active.
-        connect(this, &QDialog::finished, &owner_, [this] {
-            changed_(display::ChartView{});
-            if (QApplication::activeWindow() == nullptr || QApplication::activeWindow() == this)
-                owner_.activateWindow();
-        });
+        // Hidden, it gives back the chart as laid out.
+        connect(this, &QDialog::finished, this, [this] { changed_(display::ChartView{}); });
     }
 
     Dialog(const Dialog&) = delete;

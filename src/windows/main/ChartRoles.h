@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "ElementCatalog.h"
+#include "ElementNumber.h"
 #include "FormRuntime.h"
 #include "WindowRows.h"
 #include "PhaseCategory.h"
@@ -19,46 +20,8 @@
 
 namespace karvelo::windows {
 
-// An atomic number that names an element button. Written as a constant, a
-// number that is no element (0, 119) fails to compile; numbers computed at
-// run time go through Of(), which refuses them.
-class ElementNumber {
-public:
-    // NOLINTNEXTLINE(google-explicit-constructor): written as a plain number
-    consteval ElementNumber(int number) : value_(number)
-    {
-        if (number < 1 || number > catalogue::ElementCount)
-            throw "no element has this atomic number";
-    }
-
-    static constexpr std::optional<ElementNumber> Of(int number)
-    {
-        if (number < 1 || number > catalogue::ElementCount)
-            return std::nullopt;
-        return ElementNumber(Checked{}, number);
-    }
-
-    // 1 to 118 in order.
-    static constexpr std::array<ElementNumber, catalogue::ElementCount> All()
-    {
-        return []<std::size_t... Index>(std::index_sequence<Index...>)
-        {
-            return std::array{ElementNumber(Checked{}, static_cast<int>(Index) + 1)...};
-        }
-        (std::make_index_sequence<catalogue::ElementCount>());
-    }
-
-    constexpr int Value() const { return value_; }
-    friend constexpr bool operator==(ElementNumber, ElementNumber) = default;
-
-private:
-    struct Checked {};
-    constexpr ElementNumber(Checked /*unused*/, int number) : value_(number) {}
-    int value_;
-};
-
-// Every element, 1 to 118.
-constexpr std::array<ElementNumber, catalogue::ElementCount> AllElements() { return ElementNumber::All(); }
+using catalogue::AllElements;
+using catalogue::ElementNumber;
 
 namespace role {
 

@@ -13,58 +13,44 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 
-#include <clocale>
+#include <algorithm>
 #include <optional>
-#include <string>
+#include <string_view>
 
 #include "ChartFixture.h"
 #include "ChartKey.h"
 #include "ChartOutput.h"
+#include "FileChecks.h"
 
-using karvelo::display::ChartFormat;
+using karvelo::catalogue::ElementNumber;
 using karvelo::display::ChartView;
 using karvelo::display::Colouring;
+using karvelo::display::FileFormat;
 using karvelo::display::Property;
+using karvelo::tests::Keep;
+using karvelo::tests::PaperLocale;
+using karvelo::tests::PdfFonts;
+using karvelo::tests::PdfImageCount;
+using karvelo::tests::PdfPageCount;
+using karvelo::tests::PdfPageSize;
+using karvelo::tests::PdfText;
+using karvelo::tests::RunFolder;
+using karvelo::tests::RunTool;
 using karvelo::tests::StartedChart;
+using karvelo::tests::ToolRun;
 using karvelo::tests::WaitActive;
 using karvelo::tests::WaitFor;
 
-Q_DECLARE_METATYPE(ChartFormat)
+Q_DECLARE_METATYPE(FileFormat)
 Q_DECLARE_METATYPE(ChartView)
 Q_DECLARE_METATYPE(karvelo::windows::KeyCounts)
 
 namespace {
 
 const QString Artifacts = QStringLiteral(KARVELO_OUTPUT_ARTIFACTS);
-
-// Where the tests write, for the whole run.
-const QTemporaryDir& Folder()
-{
-    static const QTemporaryDir folder;
-    return folder;
-}
-
-struct ToolRun {
-    int Status = -1;
-    QString Out;
-    QString Errors;
-};
-
-ToolRun Run(const QString& program, const QStringList& arguments)
-{
-    QProcess tool;
-    tool.start(program, arguments);
-    if (!tool.waitForFinished(30000)) {
-        tool.kill();
-        tool.waitForFinished();
-        return {-1, {}, program + QStringLiteral(" did not finish")};
-    }
-    return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1,
-            QString::fromUtf8(tool.readAllStandardOutput()), QString::fromUtf8(tool.readAllStandardError())};
-}
+constexpr ElementNumber Iron = 26;
 
 // The smallest rectangle holding every pixel that is not white paper.
 QRect Inked(const QImage& image)
@@ -125,35 +111,9 @@ QRect Differing(const QImage& a, const QImage& b)
     return differing;
 }
 
-// Keeps a copy of the file in test-artifacts under the name.
-void Keep(const QString& file, const QString& name)
-{
-    QFile::remove(Artifacts + "/" + name);
-    QFile::copy(file, Artifacts + "/" + name);
-}
-
 // The chart with iron selected.
 struct IronChart : StartedChart {
     IronChart() { QTest::mouseClick(&Button("Command26"), Qt::LeftButton); }
-};
-
-// Sets LC_PAPER for the life of the object.
-class PaperLocale {
-public:
-    explicit PaperLocale(const char* name)
-        : previous_(std::setlocale(LC_PAPER, nullptr)), found_(std::setlocale(LC_PAPER, name) != nullptr)
-    {
-    }
-    PaperLocale(const PaperLocale&) = delete;
-    PaperLocale& operator=(const PaperLocale&) = delete;
-    PaperLocale(PaperLocale&&) = delete;
-    PaperLocale& operator=(PaperLocale&&) = delete;
-    ~PaperLocale() { std::setlocale(LC_PAPER, previous_.c_str()); }
-    bool Found() const { return found_; }
-
-private:
-    std::string previous_;
-    bool found_;
 };
 
 } // namespace
@@ -164,7 +124,7 @@ class OutputTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(Folder().isValid());
+        QVERIFY(RunFolder().isValid());
         QVERIFY(QDir().mkpath(Artifacts));
     }
 
@@ -175,14 +135,14 @@ private slots:
     {
         IronChart chart;
         QVERIFY(WaitActive(chart.Main()));
-        const QString pdf = Folder().filePath("iron.pdf");
+        const QString pdf = RunFolder().filePath("iron.pdf");
         QString reason;
-        QVERIFY2(karvelo::windows::SaveChart(chart.Main(), {}, 0, pdf, ChartFormat::Pdf, reason),
+        QVERIFY2(karvelo::windows::SaveChart(chart.Main(), {}, std::nullopt, pdf, FileFormat::Pdf, reason),
                  qPrintable(reason));
         const ToolRun render =
-            Run("pdftoppm", {"-r", "150", "-png", "-singlefile", pdf, Folder().filePath("page")});
+            RunTool("pdftoppm", {"-r", "150", "-png", "-singlefile", pdf, RunFolder().filePath("page")});
         QVERIFY2(render.Status == 0, qPrintable(render.Errors));
-        const QImage page(Folder().filePath("page.png"));
+        const QImage page(RunFolder().filePath("page.png"));
         const QRect chartOnPage = Inked(page);
         QVERIFY(!chartOnPage.isEmpty());
         const QImage scaled =
@@ -201,27 +161,22 @@ private slots:
     void pdfIsTextInTheChartFont()
     {
         IronChart chart;
-        const QString pdf = Folder().filePath("fonts.pdf");
+        const QString pdf = RunFolder().filePath("fonts.pdf");
         QString reason;
-        QVERIFY2(karvelo::windows::SaveChart(chart.Main(), {}, 0, pdf, ChartFormat::Pdf, reason),
+        QVERIFY2(karvelo::windows::SaveChart(chart.Main(), {}, std::nullopt, pdf, FileFormat::Pdf, reason),
                  qPrintable(reason));
-        QFile::copy(pdf, Artifacts + "/iron.pdf");
+        Keep(pdf, Artifacts, "iron.pdf");
 
-        const ToolRun fonts = Run("pdffonts", {pdf});
-        QCOMPARE(fonts.Status, 0);
-        for (const char* face : {"ComicNeue-Regular", "ComicNeue-Bold"}) {
-            const QStringList line = fonts.Out.section(face, 1, 1).section('\n', 0, 0).simplified().split(' ');
-            // type, encoding, then "emb": "CID TrueType Identity-H yes …"
-            QVERIFY2(line.size() > 3 && line[3] == "yes", qPrintable(fonts.Out));
-        }
-        const ToolRun images = Run("pdfimages", {"-list", pdf});
-        QCOMPARE(images.Status, 0);
-        QCOMPARE(images.Out.trimmed().split('\n').size(), 2); // the two heading lines, no image
-        const ToolRun text = Run("pdftotext", {pdf, "-"});
-        QCOMPARE(text.Status, 0);
+        const QList<karvelo::tests::PdfFont> fonts = PdfFonts(pdf);
+        for (const char* face : {"ComicNeue-Regular", "ComicNeue-Bold"})
+            QVERIFY2(std::any_of(fonts.begin(), fonts.end(),
+                                 [face](const auto& font) { return font.Name.endsWith(face) && font.Embedded; }),
+                     face);
+        QCOMPARE(PdfImageCount(pdf), 0);
+        const QString text = PdfText(pdf);
         for (const char* shown :
              {"Properties", "Element Name:", "Iron", "Fe", "55.847", "1535.84", "2861.84", "Karvelo", "About"})
-            QVERIFY2(text.Out.contains(shown), shown);
+            QVERIFY2(text.contains(shown), shown);
     }
 
     void pdfPaperFollowsTheLocale_data()
@@ -241,17 +196,16 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QString, size);
         StartedChart chart;
-        const QString pdf = Folder().filePath("paper.pdf");
+        const QString pdf = RunFolder().filePath("paper.pdf");
         {
             const PaperLocale paper(locale.toLatin1().constData());
             QVERIFY2(paper.Found(),
                      qPrintable("no locale " + locale + " (LOCPATH=" + qEnvironmentVariable("LOCPATH")));
             QString reason;
-            QVERIFY(karvelo::windows::SaveChart(chart.Main(), {}, 0, pdf, ChartFormat::Pdf, reason));
+            QVERIFY(karvelo::windows::SaveChart(chart.Main(), {}, std::nullopt, pdf, FileFormat::Pdf, reason));
         }
-        const ToolRun info = Run("pdfinfo", {pdf});
-        QVERIFY2(info.Out.contains("Page size:       " + size), qPrintable(info.Out));
-        QVERIFY(info.Out.contains("Pages:           1"));
+        QCOMPARE(PdfPageSize(pdf), size);
+        QCOMPARE(PdfPageCount(pdf), 1);
     }
 
     // Logical units, texts as text in the family the chart renders with,
@@ -259,11 +213,11 @@ private slots:
     void svgIsTextInLogicalUnits()
     {
         IronChart chart;
-        const QString svg = Folder().filePath("iron.svg");
+        const QString svg = RunFolder().filePath("iron.svg");
         QString reason;
-        QVERIFY2(karvelo::windows::SaveChart(chart.Main(), {}, 0, svg, ChartFormat::Svg, reason),
+        QVERIFY2(karvelo::windows::SaveChart(chart.Main(), {}, std::nullopt, svg, FileFormat::Svg, reason),
                  qPrintable(reason));
-        QFile::copy(svg, Artifacts + "/iron.svg");
+        Keep(svg, Artifacts, "iron.svg");
         QFile file(svg);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(file.readAll());
@@ -277,8 +231,8 @@ private slots:
         for (const char* shown : {">Properties</text>", ">Iron</text>", ">1535.84</text>"})
             QVERIFY2(text.contains(shown), shown);
 
-        const QString png = Folder().filePath("svg.png");
-        const ToolRun render = Run("rsvg-convert", {"-o", png, svg});
+        const QString png = RunFolder().filePath("svg.png");
+        const ToolRun render = RunTool("rsvg-convert", {"-o", png, svg});
         QCOMPARE(render.Status, 0);
         QCOMPARE(render.Errors, QString());
         QCOMPARE(QImage(png).size(), QSize(868, 700));
@@ -290,11 +244,11 @@ private slots:
     {
         IronChart chart;
         QVERIFY(WaitActive(chart.Main()));
-        const QString png = Folder().filePath("iron.png");
+        const QString png = RunFolder().filePath("iron.png");
         QString reason;
-        QVERIFY2(karvelo::windows::SaveChart(chart.Main(), {}, 0, png, ChartFormat::Png, reason),
+        QVERIFY2(karvelo::windows::SaveChart(chart.Main(), {}, std::nullopt, png, FileFormat::Png, reason),
                  qPrintable(reason));
-        QFile::copy(png, Artifacts + "/iron.png");
+        Keep(png, Artifacts, "iron.png");
         const QImage image(png);
         QCOMPARE(image.size(), QSize(1736, 1400));
         QCOMPARE(qRound(image.dotsPerMeterX() * 0.0254), 192);
@@ -308,7 +262,7 @@ private slots:
     void keyIsTextOnThePage_data()
     {
         QTest::addColumn<ChartView>("view");
-        QTest::addColumn<ChartFormat>("format");
+        QTest::addColumn<FileFormat>("format");
         QTest::addColumn<QStringList>("texts");
         const QStringList density{"Density (logarithmic scale)",
                                   Text(karvelo::display::LowestEndText(Property::Density)),
@@ -321,30 +275,27 @@ private slots:
                               "Without a state at this temperature"};
         const QStringList letters{"State as described", "Not shown: symbols", "Synthetically Prepared",
                                   "Not Yet Known"};
-        QTest::newRow("density.pdf") << DensityView << ChartFormat::Pdf << density;
-        QTest::newRow("density.svg") << DensityView << ChartFormat::Svg << density;
-        QTest::newRow("state-2000K.pdf") << HotView << ChartFormat::Pdf << hot;
-        QTest::newRow("letters-no-symbols.svg") << LettersView << ChartFormat::Svg << letters;
+        QTest::newRow("density.pdf") << DensityView << FileFormat::Pdf << density;
+        QTest::newRow("density.svg") << DensityView << FileFormat::Svg << density;
+        QTest::newRow("state-2000K.pdf") << HotView << FileFormat::Pdf << hot;
+        QTest::newRow("letters-no-symbols.svg") << LettersView << FileFormat::Svg << letters;
     }
 
     void keyIsTextOnThePage()
     {
         QFETCH(ChartView, view);
-        QFETCH(ChartFormat, format);
+        QFETCH(FileFormat, format);
         QFETCH(QStringList, texts);
         IronChart chart;
-        const bool pdf = format == ChartFormat::Pdf;
-        const QString file = Folder().filePath(pdf ? "key.pdf" : "key.svg");
+        const bool pdf = format == FileFormat::Pdf;
+        const QString file = RunFolder().filePath(pdf ? "key.pdf" : "key.svg");
         QString reason;
-        QVERIFY2(karvelo::windows::SaveChart(chart.Main(), view, 26, file, format, reason), qPrintable(reason));
-        Keep(file, QTest::currentDataTag());
+        QVERIFY2(karvelo::windows::SaveChart(chart.Main(), view, Iron, file, format, reason), qPrintable(reason));
+        Keep(file, Artifacts, QTest::currentDataTag());
         QString content;
         if (pdf) {
-            const ToolRun text = Run("pdftotext", {file, "-"});
-            QCOMPARE(text.Status, 0);
-            content = text.Out.simplified();
-            const ToolRun images = Run("pdfimages", {"-list", file});
-            QCOMPARE(images.Out.trimmed().split('\n').size(), 2); // the heading lines, no image
+            content = PdfText(file);
+            QCOMPARE(PdfImageCount(file), 0);
         } else {
             QFile svg(file);
             QVERIFY(svg.open(QIODevice::ReadOnly));
@@ -380,19 +331,19 @@ private slots:
         QFETCH(ChartView, view);
         QFETCH(QRectF, printable);
         IronChart chart;
-        const QString pdf = Folder().filePath("fitted.pdf");
+        const QString pdf = RunFolder().filePath("fitted.pdf");
         {
             const PaperLocale paper(locale.toLatin1().constData());
             QVERIFY(paper.Found());
             QString reason;
-            QVERIFY2(karvelo::windows::SaveChart(chart.Main(), view, 26, pdf, ChartFormat::Pdf, reason),
+            QVERIFY2(karvelo::windows::SaveChart(chart.Main(), view, Iron, pdf, FileFormat::Pdf, reason),
                      qPrintable(reason));
         }
         // At 144 dpi, two pixels to a point.
         const ToolRun render =
-            Run("pdftoppm", {"-r", "144", "-png", "-singlefile", pdf, Folder().filePath("fitted")});
+            RunTool("pdftoppm", {"-r", "144", "-png", "-singlefile", pdf, RunFolder().filePath("fitted")});
         QVERIFY2(render.Status == 0, qPrintable(render.Errors));
-        const QRect inked = Inked(QImage(Folder().filePath("fitted.png")));
+        const QRect inked = Inked(QImage(RunFolder().filePath("fitted.png")));
         const QRectF painted(inked.x() / 2.0, inked.y() / 2.0, inked.width() / 2.0, inked.height() / 2.0);
         const double pageHeight = 700 + karvelo::windows::KeyHeight(view, 868, KeyFont());
         qInfo("painted %.1f x %.1f pt at (%.1f, %.1f); the printable area %.1f x %.1f pt", painted.width(),
@@ -417,14 +368,14 @@ private slots:
         QFETCH(ChartView, view);
         IronChart chart;
         QVERIFY(WaitActive(chart.Main()));
-        const QString plain = Folder().filePath("plain.png");
-        const QString keyed = Folder().filePath("keyed.png");
+        const QString plain = RunFolder().filePath("plain.png");
+        const QString keyed = RunFolder().filePath("keyed.png");
         QString reason;
-        QVERIFY2(karvelo::windows::SaveChart(chart.Main(), {}, 26, plain, ChartFormat::Png, reason),
+        QVERIFY2(karvelo::windows::SaveChart(chart.Main(), {}, Iron, plain, FileFormat::Png, reason),
                  qPrintable(reason));
-        QVERIFY2(karvelo::windows::SaveChart(chart.Main(), view, 26, keyed, ChartFormat::Png, reason),
+        QVERIFY2(karvelo::windows::SaveChart(chart.Main(), view, Iron, keyed, FileFormat::Png, reason),
                  qPrintable(reason));
-        Keep(keyed, QTest::currentDataTag());
+        Keep(keyed, Artifacts, QTest::currentDataTag());
         const QImage image(keyed);
         const int keyHeight = karvelo::windows::KeyHeight(view, 868, KeyFont());
         qInfo("the key is %d pixels tall", keyHeight);
@@ -540,21 +491,22 @@ private slots:
     void aFailedSaveLeavesNothing_data()
     {
         QTest::addColumn<QString>("name"); // in an empty folder
-        QTest::addColumn<ChartFormat>("format");
-        QTest::newRow("a missing folder") << "missing/chart.pdf" << ChartFormat::Pdf;
-        QTest::newRow("a name too long") << QString(300, 'a') + ".png" << ChartFormat::Png;
-        QTest::newRow("a folder in the way") << "taken.svg" << ChartFormat::Svg;
+        QTest::addColumn<FileFormat>("format");
+        QTest::newRow("a missing folder") << "missing/chart.pdf" << FileFormat::Pdf;
+        QTest::newRow("a name too long") << QString(300, 'a') + ".png" << FileFormat::Png;
+        QTest::newRow("a folder in the way") << "taken.svg" << FileFormat::Svg;
     }
 
     void aFailedSaveLeavesNothing()
     {
         QFETCH(QString, name);
-        QFETCH(ChartFormat, format);
+        QFETCH(FileFormat, format);
         StartedChart chart;
         QTemporaryDir empty;
         QVERIFY(QDir(empty.path()).mkdir("taken.svg"));
         QString reason;
-        QVERIFY(!karvelo::windows::SaveChart(chart.Main(), {}, 0, empty.filePath(name), format, reason));
+        QVERIFY(
+            !karvelo::windows::SaveChart(chart.Main(), {}, std::nullopt, empty.filePath(name), format, reason));
         QVERIFY(!reason.isEmpty());
         QCOMPARE(QDir(empty.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList("taken.svg"));
@@ -567,9 +519,9 @@ private slots:
         QTemporaryDir home;
         const QByteArray previous = qgetenv("HOME");
         qputenv("HOME", home.path().toUtf8());
-        const QString atHome = karvelo::windows::SuggestedChartPath(0);
+        const QString atHome = karvelo::windows::SuggestedChartPath(std::nullopt);
         QVERIFY(QDir(home.path()).mkdir("Documents"));
-        const QString inDocuments = karvelo::windows::SuggestedChartPath(26);
+        const QString inDocuments = karvelo::windows::SuggestedChartPath(Iron);
         qputenv("HOME", previous);
         QCOMPARE(atHome, home.filePath("karvelo.pdf"));
         QCOMPARE(inDocuments, home.filePath("Documents/karvelo-fe.pdf"));

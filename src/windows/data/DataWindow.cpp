@@ -7,14 +7,11 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -30,12 +27,12 @@
 
 #include "ChartDialog.h"
 #include "ChartFont.h"
-#include "ChartOutput.h"
 #include "ElementCatalog.h"
 #include "ElementTable.h"
 #include "FormRuntime.h"
 #include "KeyList.h"
 #include "MainWindow.h"
+#include "Output.h"
 #include "PlotView.h"
 #include "PropertySheet.h"
 #include "Utf8.h"
@@ -50,7 +47,6 @@ using display::TableColumn;
 using runtime::ToQString;
 
 constexpr char WindowName[] = "DataWindow";
-constexpr char MessageTitle[] = "Karvelo";
 constexpr char SuggestedName[] = "karvelo-data.csv";
 constexpr int Rows = catalogue::ElementCount;
 constexpr int Columns = static_cast<int>(display::TableColumnCount);
@@ -63,18 +59,6 @@ constexpr int NarrowestBeside = 480;
 // The names of the plot's properties, in the order of AllPlotProperties.
 constexpr std::array<const char*, display::AllPlotProperties.size()> PlotNames{"Atomic weight", "Density",
                                                                                "Melting point", "Boiling point"};
-
-// The files the rows are saved as, in the order the save dialog offers them.
-enum class TableFormat { Csv, Pdf };
-struct TableFileType {
-    TableFormat Format;
-    const char* Filter;
-    const char* Suffix;
-};
-constexpr std::array<TableFileType, 2> TableFileTypes{{
-    {TableFormat::Csv, "CSV table (*.csv)", ".csv"},
-    {TableFormat::Pdf, "PDF property sheet (*.pdf)", ".pdf"},
-}};
 
 // The row of each element, row i holding record i + 1; the texts are read
 // once.
@@ -177,20 +161,6 @@ QLabel* BuddyLabel(const char* text, QWidget& buddy, QWidget* parent)
     auto* label = new QLabel(QString::fromUtf8(text), parent);
     label->setBuddy(&buddy);
     return label;
-}
-
-// The format and file a name typed under one of the filters comes to: a
-// name ending in ".csv" or ".pdf" (in any case) is saved so; any other name
-// gets the filter's suffix.
-std::pair<TableFormat, QString> ChosenTableFile(const QString& typed, const QString& filter)
-{
-    for (const TableFileType& type : TableFileTypes)
-        if (typed.endsWith(QLatin1String(type.Suffix), Qt::CaseInsensitive))
-            return {type.Format, typed};
-    for (const TableFileType& type : TableFileTypes)
-        if (filter == QLatin1String(type.Filter))
-            return {type.Format, typed + QLatin1String(type.Suffix)};
-    return {TableFileTypes.front().Format, typed + QLatin1String(TableFileTypes.front().Suffix)};
 }
 
 } // namespace
@@ -423,37 +393,26 @@ private:
         std::vector<int> records;
         for (const QModelIndex& row : table_->selectionModel()->selectedRows())
             records.push_back(rows_->RecordAt(row.row()));
-        if (!records.empty())
-            runtime::SetClipboard(display::RowsAsText(records), display::RowsAsHtml(records));
+        if (const std::optional<catalogue::ElementNumber> element =
+                records.empty() ? std::nullopt : catalogue::ElementNumber::Of(records.front()))
+            CopyElement(*this, *element, display::RowsAsText(records), display::RowsAsHtml(records));
     }
 
+    // The rows as shown, as a CSV table or a PDF property sheet.
     void SaveRows()
     {
-        QStringList filters;
-        for (const TableFileType& type : TableFileTypes) filters << QString::fromLatin1(type.Filter);
-        QString filter = filters.front();
-        const QString typed = QFileDialog::getSaveFileName(this, QStringLiteral("Save As"),
-                                                           InDocuments(QString::fromLatin1(SuggestedName)),
-                                                           filters.join(QStringLiteral(";;")), &filter);
-        if (typed.isEmpty())
-            return;
-        const auto [format, path] = ChosenTableFile(typed, filter);
-        const bool sheet = format == TableFormat::Pdf;
         const std::vector<int> records = RowsShown();
-        QString reason;
-        const bool saved = SaveAtomically(
-            path,
-            [sheet, &records](QIODevice& out, QString& /*reason*/) {
-                if (sheet)
-                    return WritePropertySheet(out, records);
-                const std::string csv = display::RowsAsCsv(records);
-                return out.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size());
-            },
-            reason);
-        if (!saved)
-            QMessageBox::warning(this, QString::fromLatin1(MessageTitle),
-                                 QStringLiteral("The table could not be saved as \u201C%1\u201D: %2.")
-                                     .arg(QDir::toNativeSeparators(path), reason));
+        SaveAs(*this, {.Title = QStringLiteral("Save As"),
+                       .SuggestedName = QString::fromLatin1(SuggestedName),
+                       .Types = display::TableFileTypes,
+                       .Noun = QStringLiteral("table"),
+                       .Write = [&records](QIODevice& out, display::FileFormat format, QString& /*reason*/) {
+                           if (format == display::FileFormat::Pdf)
+                               return WritePropertySheet(out, records);
+                           const std::string csv = display::RowsAsCsv(records);
+                           return out.write(csv.data(), static_cast<qint64>(csv.size())) ==
+                                  static_cast<qint64>(csv.size());
+                       }});
     }
 
     void PrintRows() { PrintPropertySheet(*this, RowsShown()); }

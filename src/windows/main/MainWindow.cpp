@@ -15,6 +15,7 @@
 #include "ElementCatalog.h"
 #include "ElementSearch.h"
 #include "KeyboardWindow.h"
+#include "Output.h"
 #include "PanelText.h"
 #include "ProgramIcon.h"
 #include "Selection.h"
@@ -113,8 +114,8 @@ void Chart::CopyPanel()
     for (const display::PanelSlot slot : frame::ReadingOrder()) rows.push_back({captionOf(slot), slot});
     rows.push_back({captionOf(display::SubshellSlot(1)), display::SubshellSlot(1)});
     const std::string text = display::PanelPlainText(panel_, rows);
-    if (!text.empty())
-        runtime::SetClipboard(text, display::PanelHtml(panel_, rows));
+    if (const std::optional<ElementNumber> shown = ElementNumber::Of(shown_); shown && !text.empty())
+        CopyElement(forms_.Window(MainWindowName), *shown, text, display::PanelHtml(panel_, rows));
 }
 
 namespace {
@@ -188,9 +189,10 @@ std::vector<runtime::MenuEntry> Chart::MenuEntries()
     copy.Enabled = [this] { return shown_ != 0; };
     return {
         std::move(copy),
-        entry(MenuCommand::Print, "Print\u2026", [this, &window] { PrintChart(window, view_, shown_); }),
+        entry(MenuCommand::Print, "Print\u2026",
+              [this, &window] { PrintChart(window, view_, ElementNumber::Of(shown_)); }),
         entry(MenuCommand::SaveChartAs, "Save Chart As\u2026",
-              [this, &window] { SaveChartAs(window, view_, shown_); }),
+              [this, &window] { SaveChartAs(window, view_, ElementNumber::Of(shown_)); }),
         {},
         entry(MenuCommand::ShowViews, "View\u2026", [this] { OpenViewWindow(); }),
         entry(MenuCommand::ShowData, "Data\u2026", [this] { OpenDataWindow(); }),

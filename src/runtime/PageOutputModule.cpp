@@ -35,8 +35,9 @@ void Print(QWidget& parent, const PagesJob& job)
     const QRectF area(QPointF(0, 0), job.Layout.paintRect(QPageLayout::Inch).size() * LogicalDotsPerInch);
     const int pages = std::max(1, job.PageCount(area.size()));
     auto* dialog = new QPrintDialog(printer, &parent);
-    dialog->setOption(QAbstractPrintDialog::PrintPageRange, pages > 1);
+    // After setMinMax, which offers the range.
     dialog->setMinMax(1, pages);
+    dialog->setOption(QAbstractPrintDialog::PrintPageRange, pages > 1);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &QObject::destroyed, [printer] { delete printer; });
     QObject::connect(dialog, &QDialog::accepted, [printer, job] {

@@ -5,29 +5,38 @@
 // dialog. The files are checked with the tools a user would reach for
 // (poppler's, librsvg's) and kept in test-artifacts.
 
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "ChartFixture.h"
 #include "ChartKey.h"
 #include "ChartOutput.h"
 #include "FileChecks.h"
+#include "Output.h"
 
 using karvelo::catalogue::ElementNumber;
 using karvelo::display::ChartView;
 using karvelo::display::Colouring;
 using karvelo::display::FileFormat;
+using karvelo::display::FileType;
 using karvelo::display::Property;
 using karvelo::tests::Keep;
 using karvelo::tests::PaperLocale;
@@ -109,6 +118,55 @@ QRect Differing(const QImage& a, const QImage& b)
             if (a.pixel(x, y) != b.pixel(x, y))
                 differing |= QRect(x, y, 1, 1);
     return differing;
+}
+
+// HOME is a fresh folder for the life of the object.
+class HomeFolder {
+public:
+    HomeFolder() : previous_(qgetenv("HOME")) { qputenv("HOME", folder_.path().toUtf8()); }
+    HomeFolder(const HomeFolder&) = delete;
+    HomeFolder& operator=(const HomeFolder&) = delete;
+    HomeFolder(HomeFolder&&) = delete;
+    HomeFolder& operator=(HomeFolder&&) = delete;
+    ~HomeFolder() { qputenv("HOME", previous_); }
+    QString Path() const { return folder_.path(); }
+
+private:
+    QTemporaryDir folder_;
+    QByteArray previous_;
+};
+
+// Answers the next modal dialog of the type once it shows, as a user would
+// while the code that opened it waits: the dialog a static Qt function
+// opens, say. A dialog of another type that is still there after 10 s is
+// closed, so that a test which waits for the wrong one fails rather than
+// hangs.
+template <typename Dialog> void AnswerNextModal(std::function<void(Dialog&)> answer)
+{
+    auto* poll = new QTimer(QApplication::instance());
+    QObject::connect(poll, &QTimer::timeout, [poll, answer = std::move(answer), bound = QDeadlineTimer(10000)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dialog = qobject_cast<Dialog*>(modal);
+        if (dialog == nullptr && !bound.hasExpired())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (dialog != nullptr)
+            answer(*dialog);
+        else if (modal != nullptr)
+            modal->close();
+    });
+    poll->start(10);
+}
+
+// Types the name over the one the save dialog shows and accepts it, as
+// Return does.
+void TypeAndAccept(QFileDialog& dialog, const QString& name)
+{
+    auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit");
+    QVERIFY(edit);
+    edit->setText(name);
+    static_cast<QDialog&>(dialog).accept(); // QFileDialog's own, which it keeps protected
 }
 
 // The chart with iron selected.
@@ -512,19 +570,134 @@ private slots:
                  QStringList("taken.svg"));
     }
 
+    // The save dialog offers the request's types under its title, starts at
+    // the suggested name in Documents, and the typed name's suffix, else the
+    // chosen filter, gives the format the writer is asked for and the file's
+    // name; the file holds what the writer wrote.
+    void saveAsThroughTheDialog_data()
+    {
+        QTest::addColumn<bool>("table");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<FileFormat>("format");
+        QTest::newRow("page: the filter's suffix") << false << "plain" << 1 << "plain.svg" << FileFormat::Svg;
+        QTest::newRow("page: the typed suffix") << false << "named.png" << 0 << "named.png" << FileFormat::Png;
+        QTest::newRow("table: the first filter") << true << "rows" << 0 << "rows.csv" << FileFormat::Csv;
+        QTest::newRow("table: a sheet by its suffix")
+            << true << "sheet.PDF" << 0 << "sheet.PDF" << FileFormat::Pdf;
+    }
+
+    void saveAsThroughTheDialog()
+    {
+        QFETCH(bool, table);
+        QFETCH(QString, typed);
+        QFETCH(int, filter);
+        QFETCH(QString, saved);
+        QFETCH(FileFormat, format);
+        const HomeFolder home;
+        QVERIFY(QDir(home.Path()).mkdir("Documents"));
+        const QString folder = home.Path() + "/Documents";
+        QWidget window;
+        window.show();
+        const std::span<const FileType> types = table ? std::span<const FileType>(karvelo::display::TableFileTypes)
+                                                      : std::span<const FileType>(karvelo::display::PageFileTypes);
+        const QString suggested = "suggested" + Text(types.front().Suffix);
+        std::optional<FileFormat> asked;
+        const karvelo::windows::SaveRequest request{
+            .Title = "Save Test As",
+            .SuggestedName = suggested,
+            .Types = types,
+            .Noun = "test",
+            .Write = [&asked](QIODevice& out, FileFormat chosen, QString& /*reason*/) {
+                asked = chosen;
+                return out.write("written") == 7;
+            }};
+        QString title;
+        QStringList offered;
+        QStringList startedAt;
+        AnswerNextModal<QFileDialog>([&](QFileDialog& dialog) {
+            title = dialog.windowTitle();
+            offered = dialog.nameFilters();
+            startedAt = dialog.selectedFiles();
+            // The filter first: choosing a filter changes a typed suffix.
+            dialog.selectNameFilter(offered.value(filter));
+            TypeAndAccept(dialog, folder + "/" + typed);
+        });
+        const std::optional<QString> path = karvelo::windows::SaveAs(window, request);
+        QCOMPARE(title, QString("Save Test As"));
+        QStringList filters;
+        for (const FileType& type : types) filters << Text(type.Filter);
+        QCOMPARE(offered, filters);
+        QCOMPARE(startedAt, QStringList(folder + "/" + suggested));
+        QCOMPARE(path.value_or("(none)"), folder + "/" + saved);
+        QCOMPARE(asked, std::optional<FileFormat>(format));
+        QFile file(*path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("written"));
+    }
+
+    // A save that fails says so in one message under the program's name,
+    // naming what was saved, the file and the reason, and leaves nothing
+    // behind, partial or temporary.
+    void aFailedSaveSaysWhichAndWhy_data()
+    {
+        QTest::addColumn<QString>("noun");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("refusal"); // the writer's; none: it writes
+        QTest::newRow("the writer refuses, half way") << "plot"
+                                                      << "plot.png"
+                                                      << "the points ran out";
+        QTest::newRow("a missing folder") << "chart"
+                                          << "missing/chart.pdf" << QString();
+    }
+
+    void aFailedSaveSaysWhichAndWhy()
+    {
+        QFETCH(QString, noun);
+        QFETCH(QString, name);
+        QFETCH(QString, refusal);
+        const HomeFolder home;
+        QTemporaryDir target;
+        QWidget window;
+        window.show();
+        const karvelo::windows::SaveRequest request{
+            .Title = "Save Test As",
+            .SuggestedName = "suggested.pdf",
+            .Types = karvelo::display::PageFileTypes,
+            .Noun = noun,
+            .Write = [&refusal](QIODevice& out, FileFormat /*format*/, QString& reason) {
+                out.write("half of it");
+                reason = refusal;
+                return refusal.isEmpty();
+            }};
+        AnswerNextModal<QFileDialog>([&](QFileDialog& dialog) { TypeAndAccept(dialog, target.filePath(name)); });
+        QString title;
+        QString message;
+        AnswerNextModal<QMessageBox>([&](QMessageBox& box) {
+            title = box.windowTitle();
+            message = box.text();
+            box.accept();
+        });
+        QVERIFY(!karvelo::windows::SaveAs(window, request));
+        QCOMPARE(title, QString("Karvelo"));
+        const QString opening =
+            QString("The %1 could not be saved as \u201C%2\u201D: ").arg(noun, target.filePath(name));
+        QVERIFY2(message.startsWith(opening) && message.endsWith('.'), qPrintable(message));
+        const QString reason = message.mid(opening.size()).chopped(1);
+        QVERIFY2(refusal.isEmpty() ? !reason.isEmpty() : reason == refusal, qPrintable(reason));
+        QCOMPARE(QDir(target.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
+    }
+
     // In Documents when there is one, else at home; named after the
     // selection.
     void suggestedFile()
     {
-        QTemporaryDir home;
-        const QByteArray previous = qgetenv("HOME");
-        qputenv("HOME", home.path().toUtf8());
-        const QString atHome = karvelo::windows::SuggestedChartPath(std::nullopt);
-        QVERIFY(QDir(home.path()).mkdir("Documents"));
-        const QString inDocuments = karvelo::windows::SuggestedChartPath(Iron);
-        qputenv("HOME", previous);
-        QCOMPARE(atHome, home.filePath("karvelo.pdf"));
-        QCOMPARE(inDocuments, home.filePath("Documents/karvelo-fe.pdf"));
+        const HomeFolder home;
+        QCOMPARE(karvelo::windows::SuggestedChartPath(std::nullopt), home.Path() + "/karvelo.pdf");
+        QVERIFY(QDir(home.Path()).mkdir("Documents"));
+        QCOMPARE(karvelo::windows::SuggestedChartPath(Iron), home.Path() + "/Documents/karvelo-fe.pdf");
     }
 
     // Ctrl+P opens Qt's print dialog on the chart, modal to it, for one
@@ -545,6 +718,31 @@ private slots:
         dialog->reject();
         QVERIFY(WaitFor([&] { return chart.Main().findChild<QPrintDialog*>() == nullptr; }));
         QVERIFY(output.isEmpty() || !QFile::exists(output));
+    }
+
+    // Printed to a file, as the dialog offers where there is no printer, the
+    // chart is one page of the locale's paper, landscape, as its PDF is, and
+    // the page offers no range of pages.
+    void printedChartIsOnePage()
+    {
+        IronChart chart;
+        QVERIFY(WaitActive(chart.Main()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+        QPrintDialog* dialog = nullptr;
+        QVERIFY(WaitFor(
+            [&] { return (dialog = chart.Main().findChild<QPrintDialog*>()) != nullptr && dialog->isVisible(); }));
+        QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintPageRange));
+        auto* name = dialog->findChild<QLineEdit*>("filename");
+        QVERIFY(name);
+        const QString printed = RunFolder().filePath("printed-chart.pdf");
+        name->setText(printed);
+        dialog->accept();
+        QCOMPARE(dialog->printer()->outputFileName(), printed);
+        Keep(printed, Artifacts, "iron-printed.pdf");
+        QCOMPARE(PdfPageCount(printed), 1);
+        QCOMPARE(PdfPageSize(printed), QString("842 x 595 pts (A4)"));
+        const QString text = PdfText(printed);
+        for (const char* shown : {"Properties", "Iron", "1535.84"}) QVERIFY2(text.contains(shown), shown);
     }
 };
 

@@ -2,16 +2,18 @@
 """The chart through a real AT-SPI client, as a screen reader sees it.
 
 Run by chart_atspi.sh inside a private session bus on a virtual display:
-turns accessibility on as an assistive technology does, starts the chart,
-and reads roles, names, states and relations over AT-SPI; presses Iron
-through its Press action and records every event that follows; opens and
-closes the About dialog. Each failed check is printed; the exit status is
+turns accessibility on as an assistive technology does, starts the chart
+with a HOME of its own, and reads roles, names, states and relations over
+AT-SPI; presses Iron through its Press action and records every event that
+follows; opens and closes the About dialog; copies and saves by the keys and
+hears what each announces. Each failed check is printed; the exit status is
 the number of failures (0: all passed). The events land in ARTIFACTS.
 """
 
 import os
 import subprocess
 import sys
+import tempfile
 import time
 
 import gi
@@ -118,17 +120,18 @@ def main():
     chart, artifacts = sys.argv[1], sys.argv[2]
     os.makedirs(artifacts, exist_ok=True)
     enable_accessibility()
-    program = subprocess.Popen([chart])
-    try:
-        run_checks(artifacts)
-    finally:
-        program.terminate()
-        program.wait(timeout=10)
+    with tempfile.TemporaryDirectory() as home:
+        program = subprocess.Popen([chart], env=dict(os.environ, HOME=home))
+        try:
+            run_checks(artifacts, home)
+        finally:
+            program.terminate()
+            program.wait(timeout=10)
     print("%d passed, %d failed" % (checks - len(failures), len(failures)), flush=True)
     return 1 if failures else 0
 
 
-def run_checks(artifacts):
+def run_checks(artifacts, home):
     app = find_application("Karvelo")
     if not check(app is not None, "the chart registers with the AT-SPI registry as Karvelo"):
         return
@@ -256,11 +259,12 @@ def run_checks(artifacts):
 
     check_keyboard_window(app)
     check_menu(app)
+    check_announcements(app, home, artifacts)
 
 
-def key(name):
-    """A key to the focused window, as the user would press it."""
-    subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=False, timeout=10)
+def key(*names):
+    """Keys to the focused window, one after the other, as the user would press them."""
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=False, timeout=10)
 
 
 def showing(app, wanted_role, name=None):
@@ -336,6 +340,92 @@ def check_menu(app):
         check(all(("Ctrl+%s" % letter) in binding for letter, binding in zip("CPS", bindings)),
               "the entries tell their keys: %r" % bindings)
     key("Escape")
+
+
+class Announcements:
+    """The texts of the notifications that become showing while it listens."""
+
+    def __init__(self):
+        self.texts = []
+        pyatspi.Registry.registerEventListener(self._record, "object:state-changed:showing")
+
+    def _record(self, event):
+        try:
+            if event.detail1 == 1 and role(event.source) == "notification":
+                self.texts.append(event.source.name)
+        except GLib.Error:
+            pass  # an object gone by the time the event is read, such as a closed dialog's
+
+    def after(self, keys, expected, seconds=10):
+        """Presses the keys; the texts announced until `expected` and a moment after."""
+        start = len(self.texts)
+        if keys:
+            key(keys)
+        pump(seconds, until=lambda: expected in self.texts[start:])
+        pump(0.3)
+        return self.texts[start:]
+
+    def close(self):
+        pyatspi.Registry.deregisterEventListener(self._record, "object:state-changed:showing")
+
+
+def check_announcements(app, home, artifacts):
+    """Ctrl+C in the chart and in the Data window says "Copied " and the
+    element's name once; a save through the dialog says "Saved " and the
+    file's name once."""
+    heard = Announcements()
+    try:
+        pump(10, until=lambda: main_window_active(app))
+        said = heard.after("ctrl+c", "Copied Iron")
+        check(said == ["Copied Iron"], "Ctrl+C with iron selected announces 'Copied Iron' once (%r)" % said)
+
+        saved = os.path.join(home, "atspi-chart.png")
+        key("ctrl+s")
+        pump(10, until=lambda: showing(app, "dialog", "Save Chart As") is not None)
+        if check(showing(app, "dialog", "Save Chart As") is not None, "Ctrl+S opens the save dialog"):
+            # The name typed over the suggested one, which the dialog selects.
+            subprocess.run(["xdotool", "type", "--delay", "15", saved], check=False, timeout=30)
+            said = heard.after("Return", "Saved atspi-chart.png")
+            check(said == ["Saved atspi-chart.png"],
+                  "the save announces 'Saved atspi-chart.png' once, without its folder (%r)" % said)
+            check(os.path.getsize(saved) > 0 if os.path.exists(saved) else False, "the PNG is written")
+
+        # Element 113, which has no name, found by typing its number.
+        pump(10, until=lambda: main_window_active(app))
+        key("1", "1", "3")
+        element = child_named(main_window_of(app), "Element 113")
+        pump(5, until=lambda: states(element).contains(pyatspi.STATE_SELECTED))
+        check(states(element).contains(pyatspi.STATE_SELECTED), "typing 113 selects element 113")
+        key("ctrl+d")
+        pump(10, until=lambda: active_dialog(app, "Karvelo Data") is not None)
+        data = active_dialog(app, "Karvelo Data")
+        if check(data is not None, "Ctrl+D opens the Data window"):
+            # The Filter field has the focus first, and keeps Ctrl+C for its
+            # text; three Tabs, past Sort by and Descending, reach the table.
+            table = next((obj for obj, _ in walk(data) if role(obj) == "table"), None)
+            key("Tab", "Tab", "Tab")
+            pump(5, until=lambda: table is not None and states(table).contains(pyatspi.STATE_FOCUSED))
+            check(table is not None and states(table).contains(pyatspi.STATE_FOCUSED), "Tab reaches the table")
+            said = heard.after("ctrl+c", "Copied Element 113")
+            check(said == ["Copied Element 113"],
+                  "Ctrl+C in the Data window announces 'Copied Element 113' once (%r)" % said)
+            key("Escape")
+    finally:
+        heard.close()
+    with open(os.path.join(artifacts, "announcements.txt"), "w", encoding="utf-8") as log:
+        log.write("".join(text + "\n" for text in heard.texts))
+
+
+def main_window_of(app):
+    return next(child for child in app if child is not None and role(child) == "frame")
+
+
+def active_dialog(app, name):
+    for child in app:
+        if child is not None and role(child) == "dialog" and child.name == name and \
+                states(child).contains(pyatspi.STATE_ACTIVE):
+            return child
+    return None
 
 
 if __name__ == "__main__":

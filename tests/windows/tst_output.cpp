@@ -38,19 +38,7 @@ using karvelo::display::Colouring;
 using karvelo::display::FileFormat;
 using karvelo::display::FileType;
 using karvelo::display::Property;
-using karvelo::tests::Keep;
-using karvelo::tests::PaperLocale;
-using karvelo::tests::PdfFonts;
-using karvelo::tests::PdfImageCount;
-using karvelo::tests::PdfPageCount;
-using karvelo::tests::PdfPageSize;
-using karvelo::tests::PdfText;
-using karvelo::tests::RunFolder;
-using karvelo::tests::RunTool;
-using karvelo::tests::StartedChart;
-using karvelo::tests::ToolRun;
-using karvelo::tests::WaitActive;
-using karvelo::tests::WaitFor;
+using namespace karvelo::tests; // the fixture, the bounded waits, the file checks
 
 Q_DECLARE_METATYPE(FileFormat)
 Q_DECLARE_METATYPE(ChartView)
@@ -174,6 +162,21 @@ struct IronChart : StartedChart {
     IronChart() { QTest::mouseClick(&Button("Command26"), Qt::LeftButton); }
 };
 
+// Ctrl+P in the active chart, and the print dialog it shows; null when none
+// shows.
+QPrintDialog* PressCtrlP(StartedChart& chart)
+{
+    if (!WaitActive(chart.Main()))
+        return nullptr;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+    QPrintDialog* dialog = nullptr;
+    return WaitFor([&] {
+        return (dialog = chart.Main().findChild<QPrintDialog*>()) != nullptr && dialog->isVisible();
+    })
+               ? dialog
+               : nullptr;
+}
+
 } // namespace
 
 class OutputTest : public QObject {
@@ -225,7 +228,7 @@ private slots:
                  qPrintable(reason));
         Keep(pdf, Artifacts, "iron.pdf");
 
-        const QList<karvelo::tests::PdfFont> fonts = PdfFonts(pdf);
+        const QList<PdfFont> fonts = PdfFonts(pdf);
         for (const char* face : {"ComicNeue-Regular", "ComicNeue-Bold"})
             QVERIFY2(std::any_of(fonts.begin(), fonts.end(),
                                  [face](const auto& font) { return font.Name.endsWith(face) && font.Embedded; }),
@@ -706,11 +709,8 @@ private slots:
     void ctrlPOpensThePrintDialog()
     {
         IronChart chart;
-        QVERIFY(WaitActive(chart.Main()));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
-        QPrintDialog* dialog = nullptr;
-        QVERIFY(WaitFor(
-            [&] { return (dialog = chart.Main().findChild<QPrintDialog*>()) != nullptr && dialog->isVisible(); }));
+        QPrintDialog* dialog = PressCtrlP(chart);
+        QVERIFY(dialog);
         QCOMPARE(dialog->windowModality(), Qt::WindowModal);
         QCOMPARE(dialog->printer()->pageLayout().orientation(), QPageLayout::Landscape);
         QCOMPARE(dialog->printer()->docName(), QString("karvelo-fe"));
@@ -726,11 +726,8 @@ private slots:
     void printedChartIsOnePage()
     {
         IronChart chart;
-        QVERIFY(WaitActive(chart.Main()));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
-        QPrintDialog* dialog = nullptr;
-        QVERIFY(WaitFor(
-            [&] { return (dialog = chart.Main().findChild<QPrintDialog*>()) != nullptr && dialog->isVisible(); }));
+        QPrintDialog* dialog = PressCtrlP(chart);
+        QVERIFY(dialog);
         QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintPageRange));
         auto* name = dialog->findChild<QLineEdit*>("filename");
         QVERIFY(name);

@@ -35,18 +35,7 @@ using karvelo::display::FileFormat;
 using karvelo::display::PlotProperty;
 using karvelo::display::TableColumn;
 using karvelo::runtime::ToQString;
-using karvelo::tests::DecimalText;
-using karvelo::tests::Keep;
-using karvelo::tests::PaperLocale;
-using karvelo::tests::PdfImageCount;
-using karvelo::tests::PdfPageCount;
-using karvelo::tests::PdfPageSize;
-using karvelo::tests::PdfText;
-using karvelo::tests::RunFolder;
-using karvelo::tests::RunTool;
-using karvelo::tests::ToolRun;
-using karvelo::tests::WaitExposed;
-using karvelo::tests::WaitFor;
+using namespace karvelo::tests; // the fixture, the bounded waits, the file checks
 
 Q_DECLARE_METATYPE(FileFormat)
 Q_DECLARE_METATYPE(PlotProperty)
@@ -65,11 +54,11 @@ std::vector<int> AllRecords()
 // Every font in the file is embedded; the chart's faces are among them.
 void VerifyFontsEmbedded(const QString& pdf)
 {
-    const QList<karvelo::tests::PdfFont> fonts = karvelo::tests::PdfFonts(pdf);
+    const QList<PdfFont> fonts = PdfFonts(pdf);
     QVERIFY(!fonts.isEmpty());
     QVERIFY(std::any_of(fonts.begin(), fonts.end(),
                         [](const auto& font) { return font.Name.endsWith("ComicNeue-Regular"); }));
-    for (const karvelo::tests::PdfFont& font : fonts) QVERIFY2(font.Embedded, qPrintable(font.Name));
+    for (const PdfFont& font : fonts) QVERIFY2(font.Embedded, qPrintable(font.Name));
 }
 
 // The plot shown at its size hint with the property and selection.

@@ -122,9 +122,9 @@ QString ManualPageKeys(WindowId window)
     QFile page(QStringLiteral(KARVELO_MANUAL_PAGE));
     if (!page.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
-    const QString heading = window == WindowId::Main ? QStringLiteral(".SS Keyboard")
-                                                     : QStringLiteral(".SS ") +
-                                                           ToQString(karvelo::windows::WindowHeading(window));
+    const QString heading = window == WindowId::Main
+                                ? QStringLiteral(".SS Keyboard")
+                                : QStringLiteral(".SS ") + ToQString(karvelo::windows::WindowHeading(window));
     QString text;
     bool inside = false;
     for (QString line : QString::fromUtf8(page.readAll()).split(u'\n')) {
@@ -162,7 +162,8 @@ private slots:
         const QList<QRect> none;
         QTest::addRow("room on the right") << QRect(100, 50, 900, 750) << none << QPoint(1000, 50);
         QTest::addRow("room on the left only") << QRect(800, 50, 900, 750) << none << QPoint(300, 50);
-        QTest::addRow("on neither side: over the corner") << QRect(200, 100, 1500, 750) << none << QPoint(1200, 450);
+        QTest::addRow("on neither side: over the corner")
+            << QRect(200, 100, 1500, 750) << none << QPoint(1200, 450);
         QTest::addRow("kept on the screen") << QRect(100, 700, 900, 750) << none << QPoint(1000, 680);
         // A main window as wide as the screen: the nearest place to its
         // corner that covers none of the areas it keeps clear.
@@ -180,7 +181,8 @@ private slots:
         QFETCH(QPoint, expected);
         const QRect screen(0, 0, 1920, 1080);
         const QSize window(500, 400);
-        const QPoint place = karvelo::windows::PlaceWindow(main, window, screen, {keepClear.begin(), keepClear.end()});
+        const QPoint place =
+            karvelo::windows::PlaceWindow(main, window, screen, {keepClear.begin(), keepClear.end()});
         QCOMPARE(place, expected);
         QVERIFY(screen.contains(QRect(place, window)));
     }
@@ -214,7 +216,8 @@ private slots:
         QStringList names;
         for (const QWidget* widget : forward) names << Named(widget);
         const auto size = static_cast<qsizetype>(stops.size());
-        QVERIFY2(std::set<QWidget*>(forward.begin(), forward.begin() + size) == stops, qPrintable(names.join(", ")));
+        QVERIFY2(std::set<QWidget*>(forward.begin(), forward.begin() + size) == stops,
+                 qPrintable(names.join(", ")));
         QVERIFY2(forward[size] == first, qPrintable(names.join(", ")));
 
         const QList<QWidget*> backward = walk(Qt::ShiftModifier);
@@ -339,10 +342,10 @@ private slots:
         QCOMPARE(table->horizontalHeaderItem(1)->text(), ToQString(karvelo::windows::WindowHeading(window)));
         QCOMPARE(table->rowCount(), listed.size());
         for (int row = 0; row < table->rowCount(); ++row) {
-            QCOMPARE(table->item(row, 0)->text(), ToQString(karvelo::display::PlainKeyText(
-                                                      listed[row][0].toStdString())));
-            QCOMPARE(table->item(row, 1)->text(), ToQString(karvelo::display::PlainKeyText(
-                                                      listed[row][1].toStdString())));
+            QCOMPARE(table->item(row, 0)->text(),
+                     ToQString(karvelo::display::PlainKeyText(listed[row][0].toStdString())));
+            QCOMPARE(table->item(row, 1)->text(),
+                     ToQString(karvelo::display::PlainKeyText(listed[row][1].toStdString())));
         }
     }
 

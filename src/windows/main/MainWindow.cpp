@@ -279,7 +279,7 @@ void Chart::OpenDataWindow()
         dataWindow_->SetSelected(shown_);
         AddCommands(*dataWindow_);
     }
-    dataWindow_->Open();
+    dataWindow_->Present();
 }
 
 void Chart::OpenKeyboardWindow(WindowId at)

@@ -47,16 +47,19 @@
 #                                 window's client area; WINDOW and CONTROL as
 #                                 the layouts name them (Form1 Command26)
 #   control_centre WINDOW CONTROL "X Y", the centre of that box
+#
+# The windows' captions, $main_caption and $about_caption, and the same as
+# regular expressions for find_window, $main_title and $about_title.
 
 source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/paths.sh"
 
-# The windows' captions carry project()'s version, which configuring checks
-# against them.
-_harness_version=$(sed -n 's/^project(Karvelo VERSION \([0-9.]*\).*/\1/p' \
-  "$(dirname "${BASH_SOURCE[0]}")/../CMakeLists.txt")
-main_title="^Karvelo V\.${_harness_version//./\\.}\$"
-about_title="^About Karvelo V\.${_harness_version//./\\.}\$"
+# The windows' captions: fixed texts, whatever the release (configuring
+# checks these lines against them); the titles are regular expressions.
+main_caption="Karvelo V.1.0.1"
+about_caption="About Karvelo V.1.0.1"
+main_title="^${main_caption//./\\.}\$"
+about_title="^${about_caption//./\\.}\$"
 
 harness_begin() {
   _harness_keep_going=0

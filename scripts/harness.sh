@@ -259,7 +259,13 @@ press() { xdotool key --clearmodifiers "$@"; }
 
 click_at() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 
-_harness_pixels() { timeout 10 import -window "$1" rgb:- 2>/dev/null | md5sum; }
+# import -window keeps trying for a window that has gone (10 s and more);
+# xwininfo says at once that it has.
+_harness_import() { # _harness_import WINDOW FILE
+  xwininfo -id "$1" >/dev/null 2>&1 || { echo "the window $1 is gone" >&2; return 1; }
+  timeout 5 import -window "$1" "$2"
+}
+_harness_pixels() { _harness_import "$1" rgb:- 2>/dev/null | md5sum; }
 _harness_changed() { [ "$(_harness_pixels "$1")" != "$2" ]; }
 click_changes() {
   local before
@@ -279,10 +285,10 @@ grab() {
   local window=$1 file=$2 deadline
   [ -n "$window" ] || { echo "grab: no window for $file" >&2; return 1; }
   deadline=$(($(_harness_now) + 5000))
-  timeout 5 import -window "$window" "$work/grab-a.png" || return 1
+  _harness_import "$window" "$work/grab-a.png" || return 1
   while (($(_harness_now) < deadline)); do
     sleep 0.1
-    timeout 5 import -window "$window" "$work/grab-b.png" || return 1
+    _harness_import "$window" "$work/grab-b.png" || return 1
     if cmp -s "$work/grab-a.png" "$work/grab-b.png"; then
       mv "$work/grab-b.png" "$file"
       return 0

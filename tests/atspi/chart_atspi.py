@@ -32,7 +32,7 @@ IRON_SUMMARY = (
 )
 IRON_CONFIGURATION = "1s2 2s2 2p6 3s2 3p6 3d6 4s2"
 FIXED_FRAME_TEXTS = 14  # eleven captions and three notes
-KEY_ROWS = 14  # the rows of the README's Keyboard table
+KEY_ROWS = 14  # the rows of the README's Keyboard table of the main window
 
 START_SECONDS = 20  # for the chart to register, as the harness waits for its window
 WINDOW_SECONDS = 5  # for a window, a menu or an event after a key or an action
@@ -124,12 +124,12 @@ def press(obj):
     action.doAction(names.index("Press"))
 
 
-def walk(obj, depth=0):
+def walk(obj, depth=0, deepest=3):
     yield obj, depth
-    if depth < 3:
+    if depth < deepest:
         for child in obj:
             if child is not None:
-                yield from walk(child, depth + 1)
+                yield from walk(child, depth + 1, deepest)
 
 
 def main():
@@ -311,8 +311,10 @@ def check_keyboard_window(app):
     pump(WINDOW_SECONDS, until=lambda: showing(app, "dialog", "Karvelo Keyboard") is not None)
     window = showing(app, "dialog", "Karvelo Keyboard")
     check(window is not None, "F1 opens a dialog named 'Karvelo Keyboard'")
-    table = next((obj for obj, _ in walk(window) if role(obj) == "table"), None)
-    check(table is not None, "the Keyboard window holds a table")
+    # The main window's page, in a page tab list of one page a window.
+    table = next((obj for obj, _ in walk(window, deepest=6)
+                  if role(obj) == "table" and states(obj).contains(pyatspi.STATE_SHOWING)), None)
+    check(table is not None, "the Keyboard window shows a table")
     cells = table.queryTable()
     check(cells.nColumns == 2 and cells.nRows == KEY_ROWS,
           "the table has 2 columns and %d rows (%d, %d)" % (KEY_ROWS, cells.nColumns, cells.nRows))

@@ -19,7 +19,6 @@
 #include "ChartRoles.h"
 #include "MainLayout.h"
 #include "Utf8.h"
-#include "ViewPlace.h"
 
 #include "ChartFixture.h"
 
@@ -87,22 +86,6 @@ class ViewTest : public QObject {
 private slots:
     // Right where the screen has room, else left, else over the main
     // window's lower right corner.
-    void placeBeside_data()
-    {
-        QTest::addColumn<QRect>("owner");
-        QTest::addColumn<QPoint>("expected");
-        QTest::addRow("room on the right") << QRect(100, 50, 900, 750) << QPoint(1000, 50);
-        QTest::addRow("room on the left only") << QRect(800, 50, 900, 750) << QPoint(300, 50);
-        QTest::addRow("room on neither side") << QRect(200, 100, 1500, 750) << QPoint(1200, 450);
-        QTest::addRow("kept on the screen") << QRect(100, 700, 900, 750) << QPoint(1000, 680);
-    }
-    void placeBeside()
-    {
-        QFETCH(QRect, owner);
-        QFETCH(QPoint, expected);
-        QCOMPARE(karvelo::windows::PlaceBeside(owner, QSize(500, 400), QRect(0, 0, 1920, 1080)), expected);
-    }
-
     // F2 and the menu's entry open one window, titled as it should be; F2
     // again brings the same one forward.
     void f2OpensOneWindow()

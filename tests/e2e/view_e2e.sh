@@ -69,16 +69,11 @@ shows_values() { # shows_values SHOT
 }
 
 pixels_differ() { compare -metric AE "$1" "$2" null: 2>&1 >/dev/null; }
+shows_picture() { grab "$1" "$3" && [ "$(pixels_differ "$2" "$3")" = 0 ]; }
 # The window's grab is pixel for pixel the picture, within 3 s.
 shows_exactly() { # shows_exactly WINDOW PICTURE GRAB
-  local differ i
-  for i in $(seq 10); do
-    grab "$1" "$3" || return 1
-    differ=$(pixels_differ "$2" "$3")
-    [ "$differ" = 0 ] && return 0
-    sleep 0.3
-  done
-  echo "  $differ pixels differ from $(basename "$2")"
+  wait_for 3 shows_picture "$@" && return 0
+  echo "  $(pixels_differ "$2" "$3") pixels differ from $(basename "$2")"
   return 1
 }
 

@@ -39,9 +39,11 @@ QPoint OverTheCorner(const QRect& main, const QSize& window, const QRect& screen
 
 } // namespace
 
-QPoint PlaceWindow(const QRect& main, const QSize& window, const QRect& screen, const std::vector<QRect>& keepClear)
+QPoint PlaceWindow(const QRect& main, const QSize& window, const QRect& screen,
+                   const std::vector<QRect>& keepClear)
 {
-    const int top = std::clamp(main.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - window.height()));
+    const int top =
+        std::clamp(main.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - window.height()));
     if (main.right() + window.width() <= screen.right())
         return {main.right() + 1, top};
     if (main.left() - window.width() >= screen.left())

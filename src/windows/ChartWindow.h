@@ -38,7 +38,8 @@ namespace karvelo::windows {
 // grid, the Properties frame's values), the nearest such place to the main
 // window's lower right corner; else over that corner (the window's lower
 // right corner on the main window's, kept on the screen).
-QPoint PlaceWindow(const QRect& main, const QSize& window, const QRect& screen, const std::vector<QRect>& keepClear);
+QPoint PlaceWindow(const QRect& main, const QSize& window, const QRect& screen,
+                   const std::vector<QRect>& keepClear);
 
 // What the chart's windows share of the chart.
 class ChartLink {

@@ -6,6 +6,7 @@
 // README's and the manual page's keys read from the same table.
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
@@ -122,9 +123,9 @@ QString ManualPageKeys(WindowId window)
     QFile page(QStringLiteral(KARVELO_MANUAL_PAGE));
     if (!page.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
-    const QString heading = window == WindowId::Main ? QStringLiteral(".SS Keyboard")
-                                                     : QStringLiteral(".SS ") +
-                                                           ToQString(karvelo::windows::WindowHeading(window));
+    const QString heading = window == WindowId::Main
+                                ? QStringLiteral(".SS Keyboard")
+                                : QStringLiteral(".SS ") + ToQString(karvelo::windows::WindowHeading(window));
     QString text;
     bool inside = false;
     for (QString line : QString::fromUtf8(page.readAll()).split(u'\n')) {
@@ -162,7 +163,8 @@ private slots:
         const QList<QRect> none;
         QTest::addRow("room on the right") << QRect(100, 50, 900, 750) << none << QPoint(1000, 50);
         QTest::addRow("room on the left only") << QRect(800, 50, 900, 750) << none << QPoint(300, 50);
-        QTest::addRow("on neither side: over the corner") << QRect(200, 100, 1500, 750) << none << QPoint(1200, 450);
+        QTest::addRow("on neither side: over the corner")
+            << QRect(200, 100, 1500, 750) << none << QPoint(1200, 450);
         QTest::addRow("kept on the screen") << QRect(100, 700, 900, 750) << none << QPoint(1000, 680);
         // A main window as wide as the screen: the nearest place to its
         // corner that covers none of the areas it keeps clear.
@@ -180,7 +182,8 @@ private slots:
         QFETCH(QPoint, expected);
         const QRect screen(0, 0, 1920, 1080);
         const QSize window(500, 400);
-        const QPoint place = karvelo::windows::PlaceWindow(main, window, screen, {keepClear.begin(), keepClear.end()});
+        const QPoint place =
+            karvelo::windows::PlaceWindow(main, window, screen, {keepClear.begin(), keepClear.end()});
         QCOMPARE(place, expected);
         QVERIFY(screen.contains(QRect(place, window)));
     }
@@ -214,7 +217,8 @@ private slots:
         QStringList names;
         for (const QWidget* widget : forward) names << Named(widget);
         const auto size = static_cast<qsizetype>(stops.size());
-        QVERIFY2(std::set<QWidget*>(forward.begin(), forward.begin() + size) == stops, qPrintable(names.join(", ")));
+        QVERIFY2(std::set<QWidget*>(forward.begin(), forward.begin() + size) == stops,
+                 qPrintable(names.join(", ")));
         QVERIFY2(forward[size] == first, qPrintable(names.join(", ")));
 
         const QList<QWidget*> backward = walk(Qt::ShiftModifier);
@@ -299,6 +303,25 @@ private slots:
         }
     }
 
+    // The chart goes before the runtime and its windows, as when the
+    // program ends: a window that hides or reports afterwards calls nothing
+    // of the chart (the sanitizer build catches a call that would).
+    void windowsOutliveTheChartSafely()
+    {
+        StartedChart chart;
+        QVERIFY(WaitActive(chart.Main()));
+        QWidget& view = Open(chart, WindowId::View);
+        view.findChild<QComboBox*>("ColourBy")->setCurrentIndex(3);
+        QWidget& data = Open(chart, WindowId::Data);
+        Open(chart, WindowId::Keyboard);
+        data.findChild<QLineEdit*>("Filter")->setText(QStringLiteral("fe"));
+        chart.chart.reset();
+        static_cast<QDialog&>(view).reject();
+        static_cast<QDialog&>(data).reject();
+        for (QAction* action : view.actions()) action->trigger();
+        QVERIFY(!view.isVisible());
+    }
+
     // Ctrl+P in the View window prints the chart as shown: the print
     // dialog opens over the main window.
     void ctrlPInTheViewWindowPrints()
@@ -339,10 +362,10 @@ private slots:
         QCOMPARE(table->horizontalHeaderItem(1)->text(), ToQString(karvelo::windows::WindowHeading(window)));
         QCOMPARE(table->rowCount(), listed.size());
         for (int row = 0; row < table->rowCount(); ++row) {
-            QCOMPARE(table->item(row, 0)->text(), ToQString(karvelo::display::PlainKeyText(
-                                                      listed[row][0].toStdString())));
-            QCOMPARE(table->item(row, 1)->text(), ToQString(karvelo::display::PlainKeyText(
-                                                      listed[row][1].toStdString())));
+            QCOMPARE(table->item(row, 0)->text(),
+                     ToQString(karvelo::display::PlainKeyText(listed[row][0].toStdString())));
+            QCOMPARE(table->item(row, 1)->text(),
+                     ToQString(karvelo::display::PlainKeyText(listed[row][1].toStdString())));
         }
     }
 

@@ -27,13 +27,11 @@ namespace karvelo::windows {
 
 using runtime::Event;
 
-std::string ObjectNameOf(Role role)
+std::string ObjectNameOf(DeclaredRole role)
 {
-    if (role.Of == Part::ElementButton) {
-        const std::optional<ElementNumber> element = ElementNumber::Of(role.Which);
-        return element ? ElementButtonName(*element) : std::string();
-    }
-    return std::string(NameIn(FixedRows, role).value_or(std::string_view()));
+    if (role.Is().Of == Part::ElementButton)
+        return ElementButtonName(*ElementNumber::Of(role.Is().Which));
+    return std::string(*NameIn(FixedRows, role.Is()));
 }
 
 std::optional<Role> RoleOf(std::string_view name)
@@ -81,15 +79,21 @@ Chart::Chart(runtime::FormRuntime& forms) : forms_(forms)
     forms_.On(main, "", Event::Activate, [this] { forms_.SetVisible(AboutWindowName, false); });
     for (const ElementNumber element : AllElements())
         forms_.On(main, ElementButtonName(element), Event::Click, [this, element] { Select(element); });
-    forms_.On(main, NameOf(role::AboutCommand()), Event::Click,
+    forms_.On(main, NameOf(FixedRows, role::AboutCommand()), Event::Click,
               [this] { forms_.SetVisible(AboutWindowName, true); });
-    forms_.On(main, NameOf(role::ExitCommand()), Event::Click, [this] { forms_.End(); });
+    forms_.On(main, NameOf(FixedRows, role::ExitCommand()), Event::Click, [this] { forms_.End(); });
     WireAboutWindow(forms_);
 }
 
 Chart::~Chart() = default;
 
-QWidget& Chart::Control(Role role) { return forms_.Control(MainWindowName, ObjectNameOf(role)); }
+QWidget& Chart::Control(Role role)
+{
+    const std::optional<DeclaredRole> declared = DeclaredRole::Of(role);
+    if (!declared)
+        throw runtime::RuntimeError("no control of the main window has this role");
+    return forms_.Control(MainWindowName, ObjectNameOf(*declared));
+}
 
 // The element found takes the focus and is selected as a click selects it,
 // once per search: "unun" selects Ununnilium at its second letter and not
@@ -109,7 +113,7 @@ void Chart::CopyPanel()
 {
     std::vector<display::CaptionedRow> rows;
     const auto captionOf = [this](display::PanelSlot slot) {
-        return forms_.Caption(MainWindowName, ObjectNameOf(role::Caption(slot)));
+        return forms_.Caption(MainWindowName, ObjectNameOf(*DeclaredRole::Of(role::Caption(slot))));
     };
     for (const display::PanelSlot slot : frame::ReadingOrder()) rows.push_back({captionOf(slot), slot});
     rows.push_back({captionOf(display::SubshellSlot(1)), display::SubshellSlot(1)});

@@ -44,29 +44,32 @@ QPoint PlaceWindow(const QRect& main, const QSize& window, const QRect& screen,
 // What the chart's windows share of the chart.
 class ChartLink {
 public:
+    // The function, run only while the chart's context lives; after, it
+    // does nothing and returns what a function of its kind returns empty.
+    template <typename Run> auto Guarded(Run run) const
+    {
+        return [context = QPointer<const QObject>(&context_), run = std::move(run)](auto&&... args) {
+            using Result = decltype(run(std::forward<decltype(args)>(args)...));
+            if (!context)
+                return Result();
+            return run(std::forward<decltype(args)>(args)...);
+        };
+    }
+
     // context: an object the chart owns; main: the main window, parent of
     // every chart window; keepClear: the main window's areas a window must
     // not cover, in global coordinates.
     ChartLink(const QObject& context, QWidget& main, std::function<std::vector<QRect>()> keepClear)
-        : context_(&context), main_(main), keepClear_(std::move(keepClear))
+        : context_(context), main_(main), keepClear_(Guarded(std::move(keepClear)))
     {
     }
 
-    const QObject& Context() const { return *context_; }
+    const QObject& Context() const { return context_; }
     QWidget& Main() const { return main_; }
-    std::vector<QRect> KeepClear() const { return context_ ? keepClear_() : std::vector<QRect>(); }
-
-    // The function, run only while the chart's context lives.
-    template <typename Run> auto Guarded(Run run) const
-    {
-        return [context = context_, run = std::move(run)](auto&&... args) {
-            if (context)
-                run(std::forward<decltype(args)>(args)...);
-        };
-    }
+    std::vector<QRect> KeepClear() const { return keepClear_(); }
 
 private:
-    QPointer<const QObject> context_;
+    const QObject& context_;
     QWidget& main_;
     std::function<std::vector<QRect>()> keepClear_;
 };

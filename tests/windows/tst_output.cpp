@@ -23,6 +23,7 @@
 #include "ChartFixture.h"
 #include "ChartKey.h"
 #include "ChartOutput.h"
+#include "PropertyFacts.h"
 
 using karvelo::display::ChartFormat;
 using karvelo::display::ChartView;
@@ -476,7 +477,9 @@ private slots:
         const QSize size(868, karvelo::windows::KeyHeight(DensityView, 868, KeyFont()));
         const QImage unmarked = KeyImage(DensityView, 0, size);
         int withoutDensity = 1;
-        while (withoutDensity <= 118 && karvelo::display::PropertyValue(withoutDensity, Property::Density))
+        while (withoutDensity <= 118 &&
+               karvelo::display::PropertyValue(*karvelo::display::ElementNumber::Of(withoutDensity),
+                                               Property::Density))
             ++withoutDensity;
         QVERIFY(withoutDensity <= 118);
         QVERIFY(Differing(KeyImage(DensityView, withoutDensity, size), unmarked).isEmpty());

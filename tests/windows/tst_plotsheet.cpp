@@ -33,7 +33,7 @@
 #include "Utf8.h"
 
 using karvelo::display::ChartFormat;
-using karvelo::display::PlotProperty;
+using karvelo::display::Property;
 using karvelo::display::TableColumn;
 using karvelo::runtime::ToQString;
 using karvelo::tests::DecimalText;
@@ -41,7 +41,7 @@ using karvelo::tests::WaitExposed;
 using karvelo::tests::WaitFor;
 
 Q_DECLARE_METATYPE(ChartFormat)
-Q_DECLARE_METATYPE(PlotProperty)
+Q_DECLARE_METATYPE(Property)
 
 namespace {
 
@@ -136,7 +136,7 @@ void VerifyNoImages(const QString& pdf)
 
 // The plot shown at its size hint with the property and selection.
 struct ShownPlot {
-    ShownPlot(PlotProperty property, int selected)
+    ShownPlot(Property property, int selected)
     {
         plot.SetProperty(property);
         plot.SetSelected(selected);
@@ -272,22 +272,22 @@ private slots:
     // unit and labels, the selected element's name.
     void plotIsTextOnThePage_data()
     {
-        QTest::addColumn<PlotProperty>("property");
+        QTest::addColumn<Property>("property");
         QTest::addColumn<ChartFormat>("format");
         QTest::addColumn<QStringList>("texts");
         const QStringList melting{"Melting point", "K", "4000", "Atomic number", "118", "Fe"};
         const QStringList density{"Density", "g/cc (logarithmic scale)", "0.0001", "1", "10", "Fe"};
         const QStringList weight{"Atomic weight", "200", "Fe"};
-        QTest::newRow("melting-point.pdf") << PlotProperty::MeltingPoint << ChartFormat::Pdf << melting;
-        QTest::newRow("melting-point.svg") << PlotProperty::MeltingPoint << ChartFormat::Svg << melting;
-        QTest::newRow("density.pdf") << PlotProperty::Density << ChartFormat::Pdf << density;
-        QTest::newRow("density.svg") << PlotProperty::Density << ChartFormat::Svg << density;
-        QTest::newRow("atomic-weight.svg") << PlotProperty::AtomicWeight << ChartFormat::Svg << weight;
+        QTest::newRow("melting-point.pdf") << Property::MeltingPoint << ChartFormat::Pdf << melting;
+        QTest::newRow("melting-point.svg") << Property::MeltingPoint << ChartFormat::Svg << melting;
+        QTest::newRow("density.pdf") << Property::Density << ChartFormat::Pdf << density;
+        QTest::newRow("density.svg") << Property::Density << ChartFormat::Svg << density;
+        QTest::newRow("atomic-weight.svg") << Property::AtomicWeight << ChartFormat::Svg << weight;
     }
 
     void plotIsTextOnThePage()
     {
-        QFETCH(PlotProperty, property);
+        QFETCH(Property, property);
         QFETCH(ChartFormat, format);
         QFETCH(QStringList, texts);
         const ShownPlot shown(property, 26);
@@ -324,14 +324,14 @@ private slots:
     // plot's size; scaled back, it is the plot on the screen.
     void pngIsTwiceThePlot_data()
     {
-        QTest::addColumn<PlotProperty>("property");
-        QTest::newRow("melting-point.png") << PlotProperty::MeltingPoint;
-        QTest::newRow("density.png") << PlotProperty::Density;
+        QTest::addColumn<Property>("property");
+        QTest::newRow("melting-point.png") << Property::MeltingPoint;
+        QTest::newRow("density.png") << Property::Density;
     }
 
     void pngIsTwiceThePlot()
     {
-        QFETCH(PlotProperty, property);
+        QFETCH(Property, property);
         ShownPlot shown(property, 26);
         QVERIFY(WaitExposed(shown.plot));
         const QString png = Folder().filePath("plot.png");
@@ -357,17 +357,17 @@ private slots:
     // resting on it shows its value as the table writes it.
     void ironsPoint_data()
     {
-        QTest::addColumn<PlotProperty>("property");
+        QTest::addColumn<Property>("property");
         QTest::addColumn<QString>("tip");
-        QTest::newRow("melting point") << PlotProperty::MeltingPoint << "Iron: 1809 K";
-        QTest::newRow("boiling point") << PlotProperty::BoilingPoint << "Iron: 3135 K";
-        QTest::newRow("density") << PlotProperty::Density << "Iron: 7.86 g/cc";
-        QTest::newRow("atomic weight") << PlotProperty::AtomicWeight << "Iron: 55.847";
+        QTest::newRow("melting point") << Property::MeltingPoint << "Iron: 1809 K";
+        QTest::newRow("boiling point") << Property::BoilingPoint << "Iron: 3135 K";
+        QTest::newRow("density") << Property::Density << "Iron: 7.86 g/cc";
+        QTest::newRow("atomic weight") << Property::AtomicWeight << "Iron: 55.847";
     }
 
     void ironsPoint()
     {
-        QFETCH(PlotProperty, property);
+        QFETCH(Property, property);
         QFETCH(QString, tip);
         ShownPlot shown(property, 0);
         QVERIFY(WaitExposed(shown.plot));
@@ -399,7 +399,7 @@ private slots:
     // A gas's density is written as the table writes it, in g/l.
     void gasDensityTip()
     {
-        ShownPlot shown(PlotProperty::Density, 0);
+        ShownPlot shown(Property::Density, 0);
         QVERIFY(WaitExposed(shown.plot));
         const std::optional<QPointF> hydrogen = shown.plot.PointOf(1);
         QVERIFY(hydrogen);
@@ -412,7 +412,7 @@ private slots:
     // What the widget shows is what PaintPlot paints.
     void paintPlotIsTheWidget()
     {
-        ShownPlot shown(PlotProperty::Density, 79);
+        ShownPlot shown(Property::Density, 79);
         QVERIFY(WaitExposed(shown.plot));
         const QImage widget = shown.plot.grab().toImage().convertToFormat(QImage::Format_RGB32);
         QImage painted(widget.size(), QImage::Format_RGB32);

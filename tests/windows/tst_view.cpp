@@ -183,7 +183,7 @@ private slots:
         for (const int index : order) {
             colourBy.setCurrentIndex(index);
             ChartView view;
-            view.Colours = karvelo::display::AllColourings[static_cast<std::size_t>(index)];
+            view.Colours = karvelo::windows::Colourings()[static_cast<std::size_t>(index)];
             view.Kelvin = 1500;
             for (const ElementNumber element : karvelo::windows::AllElements()) {
                 const Rgb back = karvelo::windows::BackColourIn(view, element);

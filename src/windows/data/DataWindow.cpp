@@ -60,10 +60,6 @@ constexpr int StartHeight = 720;
 // The narrowest the window opens at so as to stand beside the chart.
 constexpr int NarrowestBeside = 480;
 
-// The names of the plot's properties, in the order of AllPlotProperties.
-constexpr std::array<const char*, display::AllPlotProperties.size()> PlotNames{"Atomic weight", "Density",
-                                                                               "Melting point", "Boiling point"};
-
 // The files the rows are saved as, in the order the save dialog offers them.
 enum class TableFormat { Csv, Pdf };
 struct TableFileType {
@@ -290,11 +286,12 @@ private:
 
         auto* plotChoice = new QComboBox(this);
         plotChoice->setObjectName(QStringLiteral("PlotProperty"));
-        for (const char* name : PlotNames) plotChoice->addItem(QString::fromUtf8(name));
+        for (const display::Property property : display::AllProperties)
+            plotChoice->addItem(ToQString(display::FactsOf(property).Name));
         plot_ = new PlotView(this);
         plot_->setObjectName(QStringLiteral("Plot"));
-        for (std::size_t i = 0; i < display::AllPlotProperties.size(); ++i)
-            if (display::AllPlotProperties[i] == plot_->Property())
+        for (std::size_t i = 0; i < display::AllProperties.size(); ++i)
+            if (display::AllProperties[i] == plot_->Property())
                 plotChoice->setCurrentIndex(static_cast<int>(i));
         auto* savePlot = new QPushButton(QStringLiteral("Save Plot As\u2026"), this);
         savePlot->setObjectName(QStringLiteral("SavePlot"));
@@ -372,8 +369,8 @@ private:
                 hooks_.Select(rows_->RecordAt(chosen.front().row()));
         });
         connect(plotChoice, &QComboBox::currentIndexChanged, this, [this](int index) {
-            if (index >= 0 && index < static_cast<int>(display::AllPlotProperties.size()))
-                plot_->SetProperty(display::AllPlotProperties[static_cast<std::size_t>(index)]);
+            if (index >= 0 && index < static_cast<int>(display::AllProperties.size()))
+                plot_->SetProperty(display::AllProperties[static_cast<std::size_t>(index)]);
         });
         plot_->OnPointClicked([this](int record) { hooks_.Select(record); });
         connect(savePlot, &QPushButton::clicked, this, [this] { SavePlotAs(*this, *plot_); });

@@ -25,8 +25,8 @@ class PlotView : public QWidget {
 public:
     explicit PlotView(QWidget* parent = nullptr);
 
-    void SetProperty(display::PlotProperty property);
-    display::PlotProperty Property() const { return property_; }
+    void SetProperty(display::Property property);
+    display::Property Property() const { return property_; }
     // The record the chart shows (0: none), highlighted and named.
     void SetSelected(int record);
     // Told of the record whose point was clicked.
@@ -52,7 +52,7 @@ private:
     // The record whose point lies under the position, or 0.
     int RecordAt(const QPoint& position) const;
 
-    display::PlotProperty property_ = display::PlotProperty::MeltingPoint;
+    display::Property property_ = display::Property::MeltingPoint;
     int selected_ = 0;
     std::function<void(int)> clicked_;
 };

@@ -117,24 +117,6 @@ void Chart::CopyPanel()
         runtime::SetClipboard(text, display::PanelHtml(panel_, rows));
 }
 
-namespace {
-
-// Asked by the control's objectName: an element button's tooltip, or a
-// legend swatch's.
-std::string ToolTipOf(std::string_view control)
-{
-    const std::optional<Role> role = RoleOf(control);
-    if (!role)
-        return {};
-    switch (role->Of) {
-    case Part::ElementButton: return ElementToolTip(*ElementNumber::Of(role->Which));
-    case Part::LegendSwatch: return SwatchToolTip(static_cast<PhaseCategory>(role->Which));
-    default: return {};
-    }
-}
-
-} // namespace
-
 void Chart::Loaded()
 {
     for (display::PanelSlot slot : display::AllSlots())
@@ -144,7 +126,7 @@ void Chart::Loaded()
                           {
                               .Typed = [this](std::string_view typed) { FindAndSelect(typed); },
                               .Copy = [this] { CopyPanel(); },
-                              .ToolTip = ToolTipOf,
+                              .ToolTip = [this](std::string_view control) { return ToolTipOf(control); },
                               .Menu = MenuEntries(),
                               .MenuFont = {.Face = resources::LayoutFontFace, .Points = 9.75},
                           });
@@ -226,7 +208,7 @@ runtime::AccessibleFacts Chart::FactsOf(std::string_view control) const
                 .Description = ElementDescriptionIn(view_, element),
                 .Selected = element.Value() == shown_};
     }
-    if (auto facts = LegendFacts(*role))
+    if (auto facts = LegendFacts(*role, view_))
         return *facts;
     if (auto facts = PropertiesFrameFacts(*role, panel_))
         return *facts;
@@ -263,14 +245,46 @@ void Chart::OpenDataWindow()
     dataWindow_->Open();
 }
 
+// Asked by the control's objectName: an element button's tooltip, or a
+// legend swatch's.
+std::string Chart::ToolTipOf(std::string_view control) const
+{
+    const std::optional<Role> role = RoleOf(control);
+    if (!role)
+        return {};
+    switch (role->Of) {
+    case Part::ElementButton: return ElementToolTip(*ElementNumber::Of(role->Which));
+    case Part::LegendSwatch: return SwatchToolTip(view_, static_cast<PhaseCategory>(role->Which));
+    default: return {};
+    }
+}
+
 void Chart::ShowView(const display::ChartView& view)
 {
     view_ = view;
     for (const ElementNumber element : AllElements())
-        runtime::FormRuntime::SetLook(*elementButtons_[static_cast<std::size_t>(element.Value() - 1)],
-                                      ElementLook(view, element));
-    for (const CategoryLook& look : CategoryLooks)
-        runtime::FormRuntime::SetLook(Control(role::Swatch(look.Category)), SwatchLook(view, look.Category));
+        runtime::FormRuntime::SetLook(*elementButtons_[element.Index()], ElementLook(view, element));
+    ShowLegend(view);
+}
+
+void Chart::ShowLegend(const display::ChartView& view)
+{
+    Legend legend = SchemeOf(view.Colours).LegendOf(view);
+    if (legend == legend_)
+        return;
+    for (const CategoryLook& place : CategoryLooks) {
+        const LegendEntry& entry = legend.at(static_cast<std::size_t>(place.Category));
+        QWidget& swatch = Control(role::Swatch(place.Category));
+        QWidget& caption = Control(role::LegendCaption(place.Category));
+        runtime::FormRuntime::SetLook(swatch, entry.Look);
+        if (entry.Caption)
+            runtime::FormRuntime::SetCaption(caption, *entry.Caption);
+        else
+            runtime::FormRuntime::RestoreCaption(caption);
+        swatch.setVisible(entry.Shown);
+        caption.setVisible(entry.Shown);
+    }
+    legend_ = std::move(legend);
 }
 
 } // namespace karvelo::windows

@@ -19,6 +19,7 @@
 #include "Accessibility.h"
 #include "ChartRoles.h"
 #include "ChartView.h"
+#include "ColourScheme.h"
 #include "FormRuntime.h"
 #include "KeyList.h"
 #include "MainLayout.h"
@@ -39,9 +40,10 @@ std::vector<runtime::ControlLayout> ElementGridRows();
 runtime::WindowLayout MainWindowLayout();
 
 // What hovering shows, worked out only when asked: an element button's name
-// and state in words ("Iron \u2014 solid"), a legend swatch's meaning.
+// and state in words ("Iron \u2014 solid"), a legend swatch's meaning in the
+// view ("Colour of solid elements").
 std::string ElementToolTip(ElementNumber element);
-std::string SwatchToolTip(PhaseCategory category);
+std::string SwatchToolTip(const display::ChartView& view, PhaseCategory place);
 
 // What assistive technology is told of each region's controls, beyond their
 // captions: the facts of one control (none for a role the region does not
@@ -50,7 +52,7 @@ std::string SwatchToolTip(PhaseCategory category);
 // place in words, "solid, period 4, group 8 A".
 std::string ElementAccessibleName(ElementNumber element);
 std::string ElementAccessibleDescription(ElementNumber element);
-std::optional<runtime::AccessibleFacts> LegendFacts(Role role);
+std::optional<runtime::AccessibleFacts> LegendFacts(Role role, const display::ChartView& view);
 std::vector<runtime::LabelRelation> LegendRelations();
 std::optional<runtime::AccessibleFacts> PropertiesFrameFacts(Role role, const display::PropertyPanel& panel);
 std::vector<runtime::LabelRelation> PropertiesFrameRelations();
@@ -90,10 +92,12 @@ private:
     // read from the table itself).
     void Select(ElementNumber element, bool announce = true);
     runtime::AccessibleFacts FactsOf(std::string_view control) const;
+    std::string ToolTipOf(std::string_view control) const;
     // Opens the View window, building it the first time.
     void OpenViewWindow();
-    // Shows every element button and legend swatch as the view has them.
+    // Shows every element button and the legend as the view has them.
     void ShowView(const display::ChartView& view);
+    void ShowLegend(const display::ChartView& view);
     // Opens the Data window, building it the first time.
     void OpenDataWindow();
 
@@ -111,6 +115,8 @@ private:
     // How the chart is shown, and the window that chooses it (none until
     // first opened).
     display::ChartView view_;
+    // What the legend shows (none: as laid out, never changed).
+    std::optional<Legend> legend_;
     std::unique_ptr<ViewWindow> viewWindow_;
     // The table of every element (none until first opened).
     std::unique_ptr<DataWindow> dataWindow_;

@@ -117,7 +117,7 @@ Legend MapLegend(const MapEnds& ends, Rgb (*map)(double place))
         noValue = {.Look = {.Back = ToLayoutColour(display::NoValueGrey), .Hatched = true},
                    .Caption = " No value ",
                    .SpokenName = display::Joined({NoValueWords, ": no ", ends.What, " given"}),
-                   .ToolTip = display::Joined({"Colour of elements without a ", ends.What, " given"})};
+                   .ToolTip = display::Joined({"Colour of elements with no ", ends.What, " given"})};
     else
         noValue.Shown = false;
     return legend;

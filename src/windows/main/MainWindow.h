@@ -48,10 +48,9 @@ std::string SwatchToolTip(const display::ChartView& view, PhaseCategory place);
 // What assistive technology is told of each region's controls, beyond their
 // captions: the facts of one control (none for a role the region does not
 // have) and the caption labels that name other controls.
-// "Iron, Fe, 26", "Element 111", "Element 114, Uuq"; the state and the
-// place in words, "solid, period 4, group 8 A".
+// "Iron, Fe, 26", "Element 111", "Element 114, Uuq" (the description, the
+// state and the place in words, is ElementDescriptionIn's).
 std::string ElementAccessibleName(ElementNumber element);
-std::string ElementAccessibleDescription(ElementNumber element);
 std::optional<runtime::AccessibleFacts> LegendFacts(Role role, const display::ChartView& view);
 std::vector<runtime::LabelRelation> LegendRelations();
 std::optional<runtime::AccessibleFacts> PropertiesFrameFacts(Role role, const display::PropertyPanel& panel);

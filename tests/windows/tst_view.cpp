@@ -147,6 +147,20 @@ private slots:
         QCOMPARE(karvelo::windows::PlaceBeside(owner, QSize(500, 400), QRect(0, 0, 1920, 1080)), expected);
     }
 
+    // Each colouring is registered once, with a scheme of its own, the
+    // chart as laid out (the view the window starts at and gives back)
+    // first.
+    void eachColouringHasOneScheme()
+    {
+        const auto colourings = karvelo::windows::Colourings();
+        QCOMPARE(colourings.front(), ChartView{}.Colours);
+        for (std::size_t i = 0; i < colourings.size(); ++i)
+            for (std::size_t j = i + 1; j < colourings.size(); ++j) {
+                QVERIFY(colourings[i] != colourings[j]);
+                QVERIFY(&karvelo::windows::SchemeOf(colourings[i]) != &karvelo::windows::SchemeOf(colourings[j]));
+            }
+    }
+
     // F2 and the menu's entry open one window, titled as it should be; F2
     // again brings the same one forward.
     void f2OpensOneWindow()

@@ -3,9 +3,10 @@
 
 // A property against the atomic number: one point per element with a
 // value, estimates hollow, the selected element highlighted and named, a
-// logarithmic value axis for density. Pointing at a point shows its name
-// and value; clicking it selects the element. Drawn with QPainter only, so
-// that a page (PDF, SVG, PNG) gets the same drawing with its text as text.
+// logarithmic value axis for a property on such a scale (density). Pointing
+// at a point shows its name and value; clicking it selects the element.
+// Drawn with QPainter only, so that a page (PDF, SVG, PNG) gets the same
+// drawing with its text as text.
 
 #include <functional>
 #include <optional>

@@ -29,7 +29,7 @@ IRON_SUMMARY = (
 )
 IRON_CONFIGURATION = "1s2 2s2 2p6 3s2 3p6 3d6 4s2"
 FIXED_FRAME_TEXTS = 14  # eleven captions and three notes
-KEY_ROWS = 14  # the rows of the README's Keyboard table
+KEY_ROWS = 14  # the rows of the README's Keyboard table of the main window
 
 failures = []
 checks = 0
@@ -106,12 +106,12 @@ def press(obj):
     action.doAction(names.index("Press"))
 
 
-def walk(obj, depth=0):
+def walk(obj, depth=0, deepest=3):
     yield obj, depth
-    if depth < 3:
+    if depth < deepest:
         for child in obj:
             if child is not None:
-                yield from walk(child, depth + 1)
+                yield from walk(child, depth + 1, deepest)
 
 
 def main():
@@ -287,8 +287,10 @@ def check_keyboard_window(app):
     window = showing(app, "dialog", "Karvelo Keyboard")
     if not check(window is not None, "F1 opens a dialog named 'Karvelo Keyboard'"):
         return
-    table = next((obj for obj, _ in walk(window) if role(obj) == "table"), None)
-    if check(table is not None, "the Keyboard window holds a table"):
+    # The main window's page, in a page tab list of one page a window.
+    table = next((obj for obj, _ in walk(window, deepest=6)
+                  if role(obj) == "table" and states(obj).contains(pyatspi.STATE_SHOWING)), None)
+    if check(table is not None, "the Keyboard window shows a table"):
         cells = table.queryTable()
         check(cells.nColumns == 2 and cells.nRows == KEY_ROWS,
               "the table has 2 columns and %d rows (%d, %d)" % (KEY_ROWS, cells.nColumns, cells.nRows))

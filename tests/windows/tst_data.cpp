@@ -309,7 +309,7 @@ private slots:
         if (byEscape)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         else
-            window.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close)->click();
+            window.findChild<QPushButton*>("Close")->click();
         QVERIFY(WaitFor([&] { return !window.isVisible(); }));
         QVERIFY(WaitActive(chart.Main()));
     }

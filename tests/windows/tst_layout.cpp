@@ -300,8 +300,8 @@ std::vector<QStringList> LegendRows(StartedChart& chart)
     std::vector<QStringList> rows{{"name", "shown", "rect", "fore", "back", "border", "caption", "told", "tip"}};
     for (const karvelo::windows::CategoryLook& place : karvelo::windows::CategoryLooks) {
         for (const bool isSwatch : {true, false}) {
-            const std::string name =
-                ObjectNameOf(isSwatch ? role::Swatch(place.Category) : role::LegendCaption(place.Category));
+            const std::string name = ObjectNameOf(*karvelo::windows::DeclaredRole::Of(
+                isSwatch ? role::Swatch(place.Category) : role::LegendCaption(place.Category)));
             QWidget& control = chart.Control(name.c_str());
             if (control.isHidden()) {
                 rows.push_back({QString::fromStdString(name), QStringLiteral("hidden")});

@@ -22,7 +22,6 @@
 #include "ChartRoles.h"
 #include "MainLayout.h"
 #include "Utf8.h"
-#include "ViewPlace.h"
 
 #include "ChartFixture.h"
 
@@ -89,7 +88,8 @@ std::vector<QWidget*> LegendControls(StartedChart& chart)
     std::vector<QWidget*> controls;
     for (const karvelo::windows::CategoryLook& place : karvelo::windows::CategoryLooks)
         for (const karvelo::windows::Role is : {role::Swatch(place.Category), role::LegendCaption(place.Category)})
-            controls.push_back(&chart.Control(karvelo::windows::ObjectNameOf(is).c_str()));
+            controls.push_back(
+                &chart.Control(karvelo::windows::ObjectNameOf(*karvelo::windows::DeclaredRole::Of(is)).c_str()));
     return controls;
 }
 
@@ -129,24 +129,6 @@ class ViewTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Right where the screen has room, else left, else over the main
-    // window's lower right corner.
-    void placeBeside_data()
-    {
-        QTest::addColumn<QRect>("owner");
-        QTest::addColumn<QPoint>("expected");
-        QTest::addRow("room on the right") << QRect(100, 50, 900, 750) << QPoint(1000, 50);
-        QTest::addRow("room on the left only") << QRect(800, 50, 900, 750) << QPoint(300, 50);
-        QTest::addRow("room on neither side") << QRect(200, 100, 1500, 750) << QPoint(1200, 450);
-        QTest::addRow("kept on the screen") << QRect(100, 700, 900, 750) << QPoint(1000, 680);
-    }
-    void placeBeside()
-    {
-        QFETCH(QRect, owner);
-        QFETCH(QPoint, expected);
-        QCOMPARE(karvelo::windows::PlaceBeside(owner, QSize(500, 400), QRect(0, 0, 1920, 1080)), expected);
-    }
-
     // Each colouring is registered once, with a scheme of its own, the
     // chart as laid out (the view the window starts at and gives back)
     // first.

@@ -30,8 +30,8 @@ std::vector<runtime::LabelRelation> LegendRelations()
     std::vector<runtime::LabelRelation> relations;
     relations.reserve(CategoryLooks.size());
     for (const CategoryLook& look : CategoryLooks)
-        relations.push_back(
-            {ObjectNameOf(role::LegendCaption(look.Category)), ObjectNameOf(role::Swatch(look.Category))});
+        relations.push_back({ObjectNameOf(*DeclaredRole::Of(role::LegendCaption(look.Category))),
+                             ObjectNameOf(*DeclaredRole::Of(role::Swatch(look.Category)))});
     return relations;
 }
 

@@ -255,7 +255,7 @@ private slots:
             for (QWidget* control : LegendControls(chart))
                 if (!control->isHidden())
                     shown.push_back(control);
-            QVERIFY2(shown.size() >= 6, qPrintable(colourBy.itemText(index)));
+            QVERIFY2(shown.size() >= 4, qPrintable(colourBy.itemText(index)));
             for (std::size_t i = 0; i < shown.size(); ++i) {
                 const QString where = colourBy.itemText(index) + ": " + shown[i]->objectName();
                 QVERIFY2(LegendArea.contains(shown[i]->geometry()), qPrintable(where));

@@ -6,6 +6,7 @@
 // README's and the manual page's keys read from the same table.
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
@@ -300,6 +301,25 @@ private slots:
                 QCOMPARE(pages->currentIndex(), static_cast<int>(window));
             }
         }
+    }
+
+    // The chart goes before the runtime and its windows, as when the
+    // program ends: a window that hides or reports afterwards calls nothing
+    // of the chart (the sanitizer build catches a call that would).
+    void windowsOutliveTheChartSafely()
+    {
+        StartedChart chart;
+        QVERIFY(WaitActive(chart.Main()));
+        QWidget& view = Open(chart, WindowId::View);
+        view.findChild<QComboBox*>("ColourBy")->setCurrentIndex(3);
+        QWidget& data = Open(chart, WindowId::Data);
+        Open(chart, WindowId::Keyboard);
+        data.findChild<QLineEdit*>("Filter")->setText(QStringLiteral("fe"));
+        chart.chart.reset();
+        static_cast<QDialog&>(view).reject();
+        static_cast<QDialog&>(data).reject();
+        for (QAction* action : view.actions()) action->trigger();
+        QVERIFY(!view.isVisible());
     }
 
     // Ctrl+P in the View window prints the chart as shown: the print

@@ -2,6 +2,7 @@
 #include "DataWindow.h"
 
 #include <QAbstractTableModel>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -165,6 +166,41 @@ private:
 
 namespace {
 
+// A table that reports its current cell to assistive technology only while
+// it has the focus. QTableView reports each change of the current cell as a
+// focus event even while its window is hidden, and a screen reader follows
+// it there away from the control the user is on: the rows that follow the
+// chart's selection would pull the reader into this window at every click.
+// Taking the focus, the table reports its current cell.
+class QuietTable : public QTableView {
+public:
+    using QTableView::QTableView;
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
+    {
+        if (hasFocus())
+            QTableView::currentChanged(current, previous);
+        else
+            QAbstractItemView::currentChanged(current, previous); // NOLINT(bugprone-parent-virtual-call)
+    }
+
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override
+    {
+        if (hasFocus())
+            QTableView::selectionChanged(selected, deselected);
+        else
+            QAbstractItemView::selectionChanged(selected, deselected); // NOLINT(bugprone-parent-virtual-call)
+    }
+
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QTableView::focusInEvent(event);
+        if (QAccessible::isActive() && currentIndex().isValid())
+            QTableView::currentChanged(currentIndex(), currentIndex());
+    }
+};
+
 // The format and file a name typed under one of the filters comes to: a
 // name ending in ".csv" or ".pdf" (in any case) is saved so; any other name
 // gets the filter's suffix.
@@ -231,7 +267,7 @@ void DataWindow::Build()
     rows_ = new ElementRows(this);
     rows_->setSourceModel(model);
 
-    table_ = new QTableView(this);
+    table_ = new QuietTable(this);
     table_->setObjectName(QStringLiteral("Table"));
     table_->setAccessibleName(QStringLiteral("Elements"));
     table_->setModel(rows_);

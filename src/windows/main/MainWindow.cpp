@@ -311,6 +311,8 @@ void Chart::ShowLegend(const display::ChartView& view)
             runtime::FormRuntime::RestoreCaption(caption);
         swatch.setVisible(entry.Shown);
         caption.setVisible(entry.Shown);
+        if (runtime::AssistiveTechnologyListens())
+            runtime::FactsChanged(swatch);
     }
     legend_ = std::move(legend);
 }

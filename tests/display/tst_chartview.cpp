@@ -14,7 +14,6 @@
 #include "Utf8.h"
 
 using karvelo::display::Black;
-using karvelo::display::ChartView;
 using karvelo::display::Cividis;
 using karvelo::display::CividisEntries;
 using karvelo::display::ContrastRatio;

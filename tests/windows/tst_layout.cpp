@@ -283,7 +283,7 @@ QString ToolTipOf(QWidget& control)
     const QPoint inside(control.width() / 2, control.height() / 2);
     QHelpEvent request(QEvent::ToolTip, inside, control.mapToGlobal(inside));
     QApplication::sendEvent(&control, &request);
-    const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
     QToolTip::hideText();
     return tip;
 }

@@ -118,14 +118,20 @@ probe="$build_dir/bench/bench_probe"
 [ -x "$probe" ] || { echo "bench: the probe was not built (libxdamage-dev, libxtst-dev?)" >&2; exit 1; }
 : "${chart:=$built_chart}"
 
-if [ "$mode" = slider ]; then
+# The chart alone on a virtual display (--slider, --data): the heading
+# TITLE and the figures of the run, then the display.
+begin_chart_alone() { # begin_chart_alone TITLE
   work=$(mktemp -d)
   source "$here/scripts/xsession.sh"
   trap 'stop_virtual_display; rm -rf "$work"' EXIT
-  echo "Karvelo temperature slider benchmark, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores"
+  echo "$1, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores"
   echo "chart: $chart"
   echo "load at start: $(cut -d' ' -f1-3 /proc/loadavg)"
   start_virtual_display "$work"
+}
+
+if [ "$mode" = slider ]; then
+  begin_chart_alone "Karvelo temperature slider benchmark"
   # The slider's handle at 298 K and 380 pixels to its right, in the View
   # window; the main window's elements, key and commands above the
   # Properties frame.
@@ -136,13 +142,7 @@ if [ "$mode" = slider ]; then
   exit 0
 fi
 if [ "$mode" = data ]; then
-  work=$(mktemp -d)
-  source "$here/scripts/xsession.sh"
-  trap 'stop_virtual_display; rm -rf "$work"' EXIT
-  echo "Karvelo Data window benchmark, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores"
-  echo "chart: $chart"
-  echo "load at start: $(cut -d' ' -f1-3 /proc/loadavg)"
-  start_virtual_display "$work"
+  begin_chart_alone "Karvelo Data window benchmark"
   # The middles of the column headings, in the Data window's client area:
   # Melting point (K), Atomic weight, Name, Density, Boiling point (°C),
   # Number, each clicked twice, 8 pixels left and then right of the middle:

@@ -90,7 +90,7 @@ ChartWindow::ChartWindow(const ChartLink& link, WindowId id, const char* objectN
     connect(this, &QDialog::finished, this, [this] { HandBack(); });
 }
 
-void ChartWindow::Open()
+void ChartWindow::Present()
 {
     if (QWidget* active = QApplication::activeWindow(); active != this && !isVisible())
         opener_ = active;

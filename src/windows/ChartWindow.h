@@ -81,7 +81,7 @@ public:
     // Shows and activates the window, placed the first time, and brings it
     // forward when it is showing. The window active before it is the one
     // it hands activation back to when it hides.
-    void Open();
+    void Present();
 
     // The command's action in this window (see Commands.h), running the
     // function for as long as the chart's context lives.

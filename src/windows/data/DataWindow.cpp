@@ -8,14 +8,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSortFilterProxyModel>
@@ -29,10 +26,10 @@
 
 #include "ChartFont.h"
 #include "WindowHooks.h"
-#include "ChartOutput.h"
 #include "ElementCatalog.h"
 #include "ElementTable.h"
 #include "FormRuntime.h"
+#include "Output.h"
 #include "PlotView.h"
 #include "PropertySheet.h"
 #include "Utf8.h"
@@ -44,7 +41,6 @@ namespace {
 using display::TableColumn;
 using runtime::ToQString;
 
-constexpr char MessageTitle[] = "Karvelo";
 constexpr char SuggestedName[] = "karvelo-data.csv";
 constexpr int Rows = catalogue::ElementCount;
 constexpr int Columns = static_cast<int>(display::TableColumnCount);
@@ -53,18 +49,6 @@ constexpr int StartWidth = 1100;
 constexpr int StartHeight = 720;
 // The narrowest the window opens at so as to stand beside the chart.
 constexpr int NarrowestBeside = 480;
-
-// The files the rows are saved as, in the order the save dialog offers them.
-enum class TableFormat { Csv, Pdf };
-struct TableFileType {
-    TableFormat Format;
-    const char* Filter;
-    const char* Suffix;
-};
-constexpr std::array<TableFileType, 2> TableFileTypes{{
-    {TableFormat::Csv, "CSV table (*.csv)", ".csv"},
-    {TableFormat::Pdf, "PDF property sheet (*.pdf)", ".pdf"},
-}};
 
 // The row of each element, row i holding record i + 1; the texts are read
 // once.
@@ -200,20 +184,6 @@ protected:
             QTableView::currentChanged(currentIndex(), currentIndex());
     }
 };
-
-// The format and file a name typed under one of the filters comes to: a
-// name ending in ".csv" or ".pdf" (in any case) is saved so; any other name
-// gets the filter's suffix.
-std::pair<TableFormat, QString> ChosenTableFile(const QString& typed, const QString& filter)
-{
-    for (const TableFileType& type : TableFileTypes)
-        if (typed.endsWith(QLatin1String(type.Suffix), Qt::CaseInsensitive))
-            return {type.Format, typed};
-    for (const TableFileType& type : TableFileTypes)
-        if (filter == QLatin1String(type.Filter))
-            return {type.Format, typed + QLatin1String(type.Suffix)};
-    return {TableFileTypes.front().Format, typed + QLatin1String(TableFileTypes.front().Suffix)};
-}
 
 } // namespace
 
@@ -414,37 +384,26 @@ void DataWindow::CopyRows()
     std::vector<int> records;
     for (const QModelIndex& row : table_->selectionModel()->selectedRows())
         records.push_back(rows_->RecordAt(row.row()));
-    if (!records.empty())
-        runtime::SetClipboard(display::RowsAsText(records), display::RowsAsHtml(records));
+    if (const std::optional<catalogue::ElementNumber> element =
+            records.empty() ? std::nullopt : catalogue::ElementNumber::Of(records.front()))
+        CopyElement(*this, *element, display::RowsAsText(records), display::RowsAsHtml(records));
 }
 
+// The rows as shown, as a CSV table or a PDF property sheet.
 void DataWindow::SaveRows()
 {
-    QStringList filters;
-    for (const TableFileType& type : TableFileTypes) filters << QString::fromLatin1(type.Filter);
-    QString filter = filters.front();
-    const QString typed = QFileDialog::getSaveFileName(this, QStringLiteral("Save As"),
-                                                       InDocuments(QString::fromLatin1(SuggestedName)),
-                                                       filters.join(QStringLiteral(";;")), &filter);
-    if (typed.isEmpty())
-        return;
-    const auto [format, path] = ChosenTableFile(typed, filter);
-    const bool sheet = format == TableFormat::Pdf;
     const std::vector<int> records = RowsShown();
-    QString reason;
-    const bool saved = SaveAtomically(
-        path,
-        [sheet, &records](QIODevice& out, QString& /*reason*/) {
-            if (sheet)
-                return WritePropertySheet(out, records);
-            const std::string csv = display::RowsAsCsv(records);
-            return out.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size());
-        },
-        reason);
-    if (!saved)
-        QMessageBox::warning(this, QString::fromLatin1(MessageTitle),
-                             QStringLiteral("The table could not be saved as \u201C%1\u201D: %2.")
-                                 .arg(QDir::toNativeSeparators(path), reason));
+    SaveAs(*this, {.Title = QStringLiteral("Save As"),
+                   .SuggestedName = QString::fromLatin1(SuggestedName),
+                   .Types = display::TableFileTypes,
+                   .Noun = QStringLiteral("table"),
+                   .Write = [&records](QIODevice& out, display::FileFormat format, QString& /*reason*/) {
+                       if (format == display::FileFormat::Pdf)
+                           return WritePropertySheet(out, records);
+                       const std::string csv = display::RowsAsCsv(records);
+                       return out.write(csv.data(), static_cast<qint64>(csv.size())) ==
+                              static_cast<qint64>(csv.size());
+                   }});
 }
 
 void DataWindow::PrintRows() { PrintPropertySheet(*this, RowsShown()); }

@@ -1,20 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "PlotView.h"
 
-#include <QDir>
 #include <QEvent>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHelpEvent>
-#include <QImage>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
-#include <QStringList>
 #include <QToolTip>
 
 #include <algorithm>
@@ -26,12 +20,11 @@
 
 #include "ChartFile.h"
 #include "ChartFont.h"
-#include "ChartOutput.h"
 #include "Decimal.h"
 #include "FormRuntime.h"
+#include "Output.h"
 #include "PageOutput.h"
 #include "Utf8.h"
-#include "WindowPage.h"
 
 namespace karvelo::windows {
 
@@ -54,8 +47,6 @@ constexpr int TargetIntervals = 6; // of the linear value axis
 constexpr int FirstNumber = 1;
 constexpr int LastNumber = 118;
 constexpr int NumberTickStep = 10;
-constexpr int ImageScale = 2;
-constexpr char MessageTitle[] = "Karvelo";
 constexpr char SuggestedName[] = "karvelo-plot.pdf";
 
 const QColor Ink(0, 0, 0);
@@ -424,46 +415,36 @@ std::optional<QPointF> PlotView::PointOf(int record) const
     return std::nullopt;
 }
 
-bool SavePlot(const PlotView& plot, const QString& path, display::ChartFormat format, QString& reason)
+namespace {
+
+// The plot as it shows when the file is written: at the widget's size
+// while it is shown, at its size hint otherwise.
+FileWriter PlotWriter(const PlotView& plot)
 {
-    const QSize size = plot.isVisible() ? plot.size() : plot.sizeHint();
-    const runtime::PageJob job{.Size = size,
-                               .Title = ToQString(display::FactsOf(plot.Property()).Name) +
-                                        QStringLiteral(" against atomic number"),
-                               .Paint = [&plot, size](QPainter& painter) { plot.PaintPlot(painter, size); }};
-    return SaveAtomically(
-        path,
-        [&job, format](QIODevice& out, QString& why) {
-            switch (format) {
-            case display::ChartFormat::Pdf: return runtime::WritePdf(job, out, ChartPageLayout());
-            case display::ChartFormat::Png: return runtime::PageImage(job, ImageScale).save(&out, "PNG");
-            case display::ChartFormat::Svg: {
-                const runtime::PageOutputFunctions* output = PageOutput(why);
-                return output != nullptr && output->WriteSvg(out, job);
-            }
-            }
-            return false;
-        },
-        reason);
+    return [&plot](QIODevice& out, display::FileFormat format, QString& reason) {
+        const QSize size = plot.isVisible() ? plot.size() : plot.sizeHint();
+        const runtime::PageJob job{.Size = size,
+                                   .Title = ToQString(display::FactsOf(plot.Property()).Name) +
+                                            QStringLiteral(" against atomic number"),
+                                   .Paint = [&plot, size](QPainter& painter) { plot.PaintPlot(painter, size); }};
+        return WritePage(job, out, format, reason);
+    };
+}
+
+} // namespace
+
+bool SavePlot(const PlotView& plot, const QString& path, display::FileFormat format, QString& reason)
+{
+    return SaveFile(path, format, PlotWriter(plot), reason);
 }
 
 void SavePlotAs(QWidget& parent, const PlotView& plot)
 {
-    QStringList filters;
-    for (const display::ChartFileType& type : display::ChartFileTypes) filters << ToQString(type.Filter);
-    QString filter = filters.front();
-    const QString typed = QFileDialog::getSaveFileName(&parent, QStringLiteral("Save Plot As"),
-                                                       InDocuments(QString::fromLatin1(SuggestedName)),
-                                                       filters.join(QStringLiteral(";;")), &filter);
-    if (typed.isEmpty())
-        return;
-    const display::ChosenFile chosen = display::ChosenChartFile(typed.toStdString(), filter.toStdString());
-    const QString path = ToQString(chosen.Name);
-    QString reason;
-    if (!SavePlot(plot, path, chosen.Format, reason))
-        QMessageBox::warning(&parent, QString::fromLatin1(MessageTitle),
-                             QStringLiteral("The plot could not be saved as \u201C%1\u201D: %2.")
-                                 .arg(QDir::toNativeSeparators(path), reason));
+    SaveAs(parent, {.Title = QStringLiteral("Save Plot As"),
+                    .SuggestedName = QString::fromLatin1(SuggestedName),
+                    .Types = display::PageFileTypes,
+                    .Noun = QStringLiteral("plot"),
+                    .Write = PlotWriter(plot)});
 }
 
 } // namespace karvelo::windows

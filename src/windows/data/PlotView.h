@@ -59,13 +59,13 @@ private:
 };
 
 // Writes the plot, at the widget's size while it is shown and at its size
-// hint otherwise, to the file in the format through the chart's save path:
-// whole or not at all. False, with the reason, when it could not be written.
-bool SavePlot(const PlotView& plot, const QString& path, display::ChartFormat format, QString& reason);
+// hint otherwise, to the file in the format: whole or not at all. False,
+// with the reason, when it could not be written.
+bool SavePlot(const PlotView& plot, const QString& path, display::FileFormat format, QString& reason);
 
-// Asks for a file and writes the plot as PDF, SVG or PNG (by the chosen
-// filter or the name's suffix) through the chart's save path: whole or not
-// at all, and says why when that fails.
+// Asks for a file and writes the plot as PDF, SVG or PNG (by the name's
+// suffix or the chosen filter): whole or not at all, and says why when that
+// fails.
 void SavePlotAs(QWidget& parent, const PlotView& plot);
 
 } // namespace karvelo::windows

@@ -75,7 +75,7 @@ KeyboardWindow::KeyboardWindow(const ChartLink& link)
 void KeyboardWindow::OpenAt(WindowId window)
 {
     pages_->setCurrentIndex(static_cast<int>(window));
-    Open();
+    Present();
 }
 
 } // namespace karvelo::windows

@@ -16,6 +16,7 @@
 #include "ElementCatalog.h"
 #include "ElementSearch.h"
 #include "KeyboardWindow.h"
+#include "Output.h"
 #include "PanelText.h"
 #include "ProgramIcon.h"
 #include "Selection.h"
@@ -118,8 +119,8 @@ void Chart::CopyPanel()
     for (const display::PanelSlot slot : frame::ReadingOrder()) rows.push_back({captionOf(slot), slot});
     rows.push_back({captionOf(display::SubshellSlot(1)), display::SubshellSlot(1)});
     const std::string text = display::PanelPlainText(panel_, rows);
-    if (!text.empty())
-        runtime::SetClipboard(text, display::PanelHtml(panel_, rows));
+    if (shown_ && !text.empty())
+        CopyElement(forms_.Window(MainWindowName), *shown_, text, display::PanelHtml(panel_, rows));
 }
 
 void Chart::Loaded()
@@ -219,11 +220,10 @@ std::vector<QRect> Chart::KeepClear()
 void Chart::Run(Command command, QWidget& window)
 {
     QWidget& main = forms_.Window(MainWindowName);
-    const int shown = shown_ ? shown_->Value() : 0;
     switch (command) {
     case Command::Copy: CopyPanel(); return;
-    case Command::Print: PrintChart(main, view_, shown); return;
-    case Command::SaveChartAs: SaveChartAs(main, view_, shown); return;
+    case Command::Print: PrintChart(main, view_, shown_); return;
+    case Command::SaveChartAs: SaveChartAs(main, view_, shown_); return;
     case Command::ShowView: OpenViewWindow(); return;
     case Command::ShowData: OpenDataWindow(); return;
     case Command::ShowKeys: {
@@ -261,7 +261,7 @@ void Chart::OpenDataWindow()
         dataWindow_->SetSelected(shown_);
         AddCommands(*dataWindow_);
     }
-    dataWindow_->Open();
+    dataWindow_->Present();
 }
 
 void Chart::OpenKeyboardWindow(WindowId at)

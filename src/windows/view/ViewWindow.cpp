@@ -97,7 +97,7 @@ ViewWindow::~ViewWindow() { field_->blockSignals(true); }
 void ViewWindow::OpenAndTell()
 {
     const bool wasShown = isVisible();
-    Open();
+    Present();
     if (!wasShown)
         changed_(view_);
 }

@@ -3,23 +3,33 @@
 // line by line with the reviewed dump in golden/layout.txt: name, kind,
 // rectangle, font, the colours it renders, its edge, alignment, wrapping,
 // focus order and caption. A second section lists what a click on iron
-// changes.
+// changes. golden/legend.txt holds the main window's legend in each view
+// the View window offers: what each swatch and caption shows, and what a
+// swatch tells assistive technology and its tooltip.
 //
-// KARVELO_UPDATE_GOLDEN=1 rewrites the file instead of comparing (the
-// update_golden build target does that); review its diff before committing.
+// KARVELO_UPDATE_GOLDEN=1 rewrites the files instead of comparing (the
+// update_golden build target does that); review their diff before
+// committing.
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QToolTip>
 
 #include <algorithm>
 #include <vector>
 
+#include "AccessibleFaces.h"
 #include "ChartFixture.h"
+#include "MainLayout.h"
 #include "RenderedLook.h"
 #include "TestText.h"
 
@@ -34,6 +44,7 @@ using karvelo::tests::StartedChart;
 namespace {
 
 const QString GoldenPath = QStringLiteral(KARVELO_GOLDEN_DIR "/layout.txt");
+const QString LegendGoldenPath = QStringLiteral(KARVELO_GOLDEN_DIR "/legend.txt");
 
 QString Num(long long value) { return DecimalText(value); }
 
@@ -266,6 +277,97 @@ QStringList Dump()
     return lines;
 }
 
+// The tooltip the control shows when the mouse rests on it; empty for none.
+QString ToolTipOf(QWidget& control)
+{
+    const QPoint inside(control.width() / 2, control.height() / 2);
+    QHelpEvent request(QEvent::ToolTip, inside, control.mapToGlobal(inside));
+    QApplication::sendEvent(&control, &request);
+    QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return tip;
+}
+
+// The legend's swatches and captions, place by place, as the window shows
+// them now: a hidden one by its name alone; a swatch with what assistive
+// technology is told of it and its tooltip.
+std::vector<QStringList> LegendRows(StartedChart& chart)
+{
+    using karvelo::windows::ObjectNameOf;
+    namespace role = karvelo::windows::role;
+    QWidget& window = chart.Main();
+    const QImage rendered = karvelo::tests::RenderWindow(window);
+    std::vector<QStringList> rows{{"name", "shown", "rect", "fore", "back", "border", "caption", "told", "tip"}};
+    for (const karvelo::windows::CategoryLook& place : karvelo::windows::CategoryLooks) {
+        for (const bool isSwatch : {true, false}) {
+            const std::string name = ObjectNameOf(*karvelo::windows::DeclaredRole::Of(
+                isSwatch ? role::Swatch(place.Category) : role::LegendCaption(place.Category)));
+            QWidget& control = chart.Control(name.c_str());
+            if (control.isHidden()) {
+                rows.push_back({QString::fromStdString(name), QStringLiteral("hidden")});
+                continue;
+            }
+            const karvelo::tests::Look look = LookInWindow(control, rendered);
+            const QString dash = QStringLiteral("-");
+            QStringList row{control.objectName(),
+                            QStringLiteral("shown"),
+                            RectText(control.geometry()),
+                            look.Ink ? Hex(*look.Ink) : dash,
+                            look.Back ? Hex(*look.Back) : dash,
+                            Num(look.Border)};
+            if (isSwatch) {
+                row << dash << Quoted(karvelo::tests::Face(control)->text(QAccessible::Name))
+                    << Quoted(ToolTipOf(control));
+            } else {
+                row << Quoted(qobject_cast<QLabel*>(&control)->text());
+            }
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+QStringList LegendDump()
+{
+    StartedChart chart;
+    if (!karvelo::tests::WaitExposed(chart.Main()) || !karvelo::tests::WaitActive(chart.Main()))
+        return {QStringLiteral("the main window never became active")};
+    QTest::keyClick(&chart.Main(), Qt::Key_F2);
+    auto* window = chart.Main().findChild<QDialog*>("ViewWindow", Qt::FindDirectChildrenOnly);
+    if (window == nullptr || !karvelo::tests::WaitActive(*window))
+        return {QStringLiteral("F2 opened no View window")};
+    auto* colourBy = window->findChild<QComboBox*>("ColourBy");
+    auto* letters = window->findChild<QCheckBox*>("StateLetters");
+
+    QStringList lines{
+        QStringLiteral("# The main window's legend in each view, place by place (swatch, then its caption); "
+                       "rect in pixels."),
+        QStringLiteral("# fore, back, border: as in layout.txt; told: the swatch's name for assistive "
+                       "technology; tip: its tooltip."),
+        QStringLiteral("# Regenerate: KARVELO_UPDATE_GOLDEN=1 (cmake --build --preset default "
+                       "--target update_golden)."),
+    };
+    const auto section = [&](const QString& title) {
+        lines << QString() << QStringLiteral("## ") + title;
+        lines << Aligned(LegendRows(chart));
+    };
+    for (int index = 0; index < colourBy->count(); ++index) {
+        colourBy->setCurrentIndex(index);
+        section(colourBy->itemText(index) + QStringLiteral(" at 298 K"));
+        // Letters on the swatches show only in the state views.
+        if (index < 2) {
+            letters->setChecked(true);
+            section(colourBy->itemText(index) + QStringLiteral(", letters for states"));
+            letters->setChecked(false);
+        }
+    }
+    QTest::keyClick(window, Qt::Key_Escape);
+    if (!karvelo::tests::WaitFor([&] { return !window->isVisible(); }))
+        return {QStringLiteral("Escape did not hide the View window")};
+    section(QStringLiteral("the View window hidden again"));
+    return lines;
+}
+
 // The lines of `from` and `to` with one line of context around each change:
 // "-" only in the golden file, "+" only now.
 QStringList Difference(const QStringList& from, const QStringList& to)
@@ -309,6 +411,35 @@ QStringList Difference(const QStringList& from, const QStringList& to)
     return shown;
 }
 
+// Compares the lines with the reviewed file, or with KARVELO_UPDATE_GOLDEN=1
+// rewrites it; true when they agree or it was rewritten.
+bool MatchesGolden(const QStringList& now, const QString& path)
+{
+    const QByteArray text = now.join('\n').toUtf8() + '\n';
+    if (qEnvironmentVariableIntValue("KARVELO_UPDATE_GOLDEN") == 1) {
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(text) != text.size()) {
+            qWarning("cannot write %s", qPrintable(path));
+            return false;
+        }
+        qInfo("wrote %s; review its diff before committing", qPrintable(path));
+        return true;
+    }
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly)) {
+        qWarning("cannot read %s", qPrintable(path));
+        return false;
+    }
+    QStringList golden = QString::fromUtf8(in.readAll()).split('\n');
+    if (!golden.isEmpty() && golden.back().isEmpty())
+        golden.removeLast();
+    if (golden == now)
+        return true;
+    const QStringList diff = Difference(golden, now);
+    qWarning("%s", qPrintable("--- " + path + "\n+++ now\n" + diff.join('\n')));
+    return false;
+}
+
 } // namespace
 
 class LayoutTest : public QObject {
@@ -317,25 +448,15 @@ class LayoutTest : public QObject {
 private slots:
     void bothWindowsMatchTheReviewedDump()
     {
-        const QStringList now = Dump();
-        const QByteArray text = now.join('\n').toUtf8() + '\n';
-        if (qEnvironmentVariableIntValue("KARVELO_UPDATE_GOLDEN") == 1) {
-            QFile out(GoldenPath);
-            QVERIFY2(out.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(GoldenPath));
-            out.write(text);
-            qInfo("wrote %s; review its diff before committing", qPrintable(GoldenPath));
-            return;
-        }
-        QFile in(GoldenPath);
-        QVERIFY2(in.open(QIODevice::ReadOnly), qPrintable("cannot read " + GoldenPath));
-        QStringList golden = QString::fromUtf8(in.readAll()).split('\n');
-        if (!golden.isEmpty() && golden.back().isEmpty())
-            golden.removeLast();
-        if (golden == now)
-            return;
-        const QStringList diff = Difference(golden, now);
-        qWarning("%s", qPrintable("--- " + GoldenPath + "\n+++ now\n" + diff.join('\n')));
-        QFAIL("the windows differ from the reviewed dump (diff above)");
+        QVERIFY2(MatchesGolden(Dump(), GoldenPath), "the windows differ from the reviewed dump (diff above)");
+    }
+
+    // Each view's legend, and the legend as laid out once the View window
+    // hides.
+    void legendInEachViewMatchesTheReviewedDump()
+    {
+        QVERIFY2(MatchesGolden(LegendDump(), LegendGoldenPath),
+                 "the legend differs from the reviewed dump (diff above)");
     }
 };
 

@@ -31,6 +31,7 @@
 #include "ChartOutput.h"
 #include "FileChecks.h"
 #include "Output.h"
+#include "PropertyFacts.h"
 
 using karvelo::catalogue::ElementNumber;
 using karvelo::display::ChartView;
@@ -488,7 +489,9 @@ private slots:
         const QSize size(868, karvelo::windows::KeyHeight(DensityView, 868, KeyFont()));
         const QImage unmarked = KeyImage(DensityView, 0, size);
         int withoutDensity = 1;
-        while (withoutDensity <= 118 && karvelo::display::PropertyValue(withoutDensity, Property::Density))
+        while (withoutDensity <= 118 &&
+               karvelo::display::PropertyValue(*karvelo::display::ElementNumber::Of(withoutDensity),
+                                               Property::Density))
             ++withoutDensity;
         QVERIFY(withoutDensity <= 118);
         QVERIFY(Differing(KeyImage(DensityView, withoutDensity, size), unmarked).isEmpty());

@@ -32,13 +32,13 @@
 #include "Utf8.h"
 
 using karvelo::display::FileFormat;
-using karvelo::display::PlotProperty;
+using karvelo::display::Property;
 using karvelo::display::TableColumn;
 using karvelo::runtime::ToQString;
 using namespace karvelo::tests; // the fixture, the bounded waits, the file checks
 
 Q_DECLARE_METATYPE(FileFormat)
-Q_DECLARE_METATYPE(PlotProperty)
+Q_DECLARE_METATYPE(Property)
 
 namespace {
 
@@ -63,7 +63,7 @@ void VerifyFontsEmbedded(const QString& pdf)
 
 // The plot shown at its size hint with the property and selection.
 struct ShownPlot {
-    ShownPlot(PlotProperty property, int selected)
+    ShownPlot(Property property, int selected)
     {
         plot.SetProperty(property);
         plot.SetSelected(selected);
@@ -198,22 +198,22 @@ private slots:
     // unit and labels, the selected element's name.
     void plotIsTextOnThePage_data()
     {
-        QTest::addColumn<PlotProperty>("property");
+        QTest::addColumn<Property>("property");
         QTest::addColumn<FileFormat>("format");
         QTest::addColumn<QStringList>("texts");
         const QStringList melting{"Melting point", "K", "4000", "Atomic number", "118", "Fe"};
         const QStringList density{"Density", "g/cc (logarithmic scale)", "0.0001", "1", "10", "Fe"};
         const QStringList weight{"Atomic weight", "200", "Fe"};
-        QTest::newRow("melting-point.pdf") << PlotProperty::MeltingPoint << FileFormat::Pdf << melting;
-        QTest::newRow("melting-point.svg") << PlotProperty::MeltingPoint << FileFormat::Svg << melting;
-        QTest::newRow("density.pdf") << PlotProperty::Density << FileFormat::Pdf << density;
-        QTest::newRow("density.svg") << PlotProperty::Density << FileFormat::Svg << density;
-        QTest::newRow("atomic-weight.svg") << PlotProperty::AtomicWeight << FileFormat::Svg << weight;
+        QTest::newRow("melting-point.pdf") << Property::MeltingPoint << FileFormat::Pdf << melting;
+        QTest::newRow("melting-point.svg") << Property::MeltingPoint << FileFormat::Svg << melting;
+        QTest::newRow("density.pdf") << Property::Density << FileFormat::Pdf << density;
+        QTest::newRow("density.svg") << Property::Density << FileFormat::Svg << density;
+        QTest::newRow("atomic-weight.svg") << Property::AtomicWeight << FileFormat::Svg << weight;
     }
 
     void plotIsTextOnThePage()
     {
-        QFETCH(PlotProperty, property);
+        QFETCH(Property, property);
         QFETCH(FileFormat, format);
         QFETCH(QStringList, texts);
         const ShownPlot shown(property, 26);
@@ -248,14 +248,14 @@ private slots:
     // plot's size; scaled back, it is the plot on the screen.
     void pngIsTwiceThePlot_data()
     {
-        QTest::addColumn<PlotProperty>("property");
-        QTest::newRow("melting-point.png") << PlotProperty::MeltingPoint;
-        QTest::newRow("density.png") << PlotProperty::Density;
+        QTest::addColumn<Property>("property");
+        QTest::newRow("melting-point.png") << Property::MeltingPoint;
+        QTest::newRow("density.png") << Property::Density;
     }
 
     void pngIsTwiceThePlot()
     {
-        QFETCH(PlotProperty, property);
+        QFETCH(Property, property);
         ShownPlot shown(property, 26);
         QVERIFY(WaitExposed(shown.plot));
         const QString png = RunFolder().filePath("plot.png");
@@ -281,17 +281,17 @@ private slots:
     // resting on it shows its value as the table writes it.
     void ironsPoint_data()
     {
-        QTest::addColumn<PlotProperty>("property");
+        QTest::addColumn<Property>("property");
         QTest::addColumn<QString>("tip");
-        QTest::newRow("melting point") << PlotProperty::MeltingPoint << "Iron: 1809 K";
-        QTest::newRow("boiling point") << PlotProperty::BoilingPoint << "Iron: 3135 K";
-        QTest::newRow("density") << PlotProperty::Density << "Iron: 7.86 g/cc";
-        QTest::newRow("atomic weight") << PlotProperty::AtomicWeight << "Iron: 55.847";
+        QTest::newRow("melting point") << Property::MeltingPoint << "Iron: 1809 K";
+        QTest::newRow("boiling point") << Property::BoilingPoint << "Iron: 3135 K";
+        QTest::newRow("density") << Property::Density << "Iron: 7.86 g/cc";
+        QTest::newRow("atomic weight") << Property::AtomicWeight << "Iron: 55.847";
     }
 
     void ironsPoint()
     {
-        QFETCH(PlotProperty, property);
+        QFETCH(Property, property);
         QFETCH(QString, tip);
         ShownPlot shown(property, 0);
         QVERIFY(WaitExposed(shown.plot));
@@ -323,7 +323,7 @@ private slots:
     // A gas's density is written as the table writes it, in g/l.
     void gasDensityTip()
     {
-        ShownPlot shown(PlotProperty::Density, 0);
+        ShownPlot shown(Property::Density, 0);
         QVERIFY(WaitExposed(shown.plot));
         const std::optional<QPointF> hydrogen = shown.plot.PointOf(1);
         QVERIFY(hydrogen);
@@ -336,7 +336,7 @@ private slots:
     // What the widget shows is what PaintPlot paints.
     void paintPlotIsTheWidget()
     {
-        ShownPlot shown(PlotProperty::Density, 79);
+        ShownPlot shown(Property::Density, 79);
         QVERIFY(WaitExposed(shown.plot));
         const QImage widget = shown.plot.grab().toImage().convertToFormat(QImage::Format_RGB32);
         QImage painted(widget.size(), QImage::Format_RGB32);

@@ -50,10 +50,6 @@ constexpr int StartHeight = 720;
 // The narrowest the window opens at so as to stand beside the chart.
 constexpr int NarrowestBeside = 480;
 
-// The names of the plot's properties, in the order of AllPlotProperties.
-constexpr std::array<const char*, display::AllPlotProperties.size()> PlotNames{"Atomic weight", "Density",
-                                                                               "Melting point", "Boiling point"};
-
 // The row of each element, row i holding record i + 1; the texts are read
 // once.
 class ElementModel : public QAbstractTableModel {
@@ -266,11 +262,12 @@ void DataWindow::Build()
 
     auto* plotChoice = new QComboBox(this);
     plotChoice->setObjectName(QStringLiteral("PlotProperty"));
-    for (const char* name : PlotNames) plotChoice->addItem(QString::fromUtf8(name));
+    for (const display::Property property : display::AllProperties)
+        plotChoice->addItem(ToQString(display::FactsOf(property).Name));
     plot_ = new PlotView(this);
     plot_->setObjectName(QStringLiteral("Plot"));
-    for (std::size_t i = 0; i < display::AllPlotProperties.size(); ++i)
-        if (display::AllPlotProperties[i] == plot_->Property())
+    for (std::size_t i = 0; i < display::AllProperties.size(); ++i)
+        if (display::AllProperties[i] == plot_->Property())
             plotChoice->setCurrentIndex(static_cast<int>(i));
     // The window's own commands, each a button too.
     AddCommand(Command::Copy, [this] { CopyRows(); });
@@ -346,8 +343,8 @@ void DataWindow::Build()
                 select_(*element);
     });
     connect(plotChoice, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0 && index < static_cast<int>(display::AllPlotProperties.size()))
-            plot_->SetProperty(display::AllPlotProperties[static_cast<std::size_t>(index)]);
+        if (index >= 0 && index < static_cast<int>(display::AllProperties.size()))
+            plot_->SetProperty(display::AllProperties[static_cast<std::size_t>(index)]);
     });
     plot_->OnPointClicked([this](int record) {
         if (const auto element = catalogue::ElementNumber::Of(record))

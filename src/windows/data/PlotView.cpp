@@ -54,23 +54,6 @@ const QColor GridColour(225, 225, 225);
 const QColor PointColour(31, 86, 160);   // blue
 const QColor SelectedColour(213, 94, 0); // vermilion, apart from the blue for any colour vision
 
-struct PropertyLook {
-    const char* Title;
-    const char* Unit;    // beside a value; empty for none
-    const char* Caption; // over the value axis
-};
-
-PropertyLook LookOf(display::PlotProperty property)
-{
-    switch (property) {
-    case display::PlotProperty::AtomicWeight: return {"Atomic weight", "", ""};
-    case display::PlotProperty::Density: return {"Density", "g/cc", "g/cc (logarithmic scale)"};
-    case display::PlotProperty::MeltingPoint: return {"Melting point", "K", "K"};
-    case display::PlotProperty::BoilingPoint: return {"Boiling point", "K", "K"};
-    }
-    return {"", "", ""};
-}
-
 QFont TextFont() { return runtime::MakeFont({.Face = resources::LayoutFontFace, .Points = TextPoints}); }
 
 QFont BoldFont()
@@ -162,8 +145,9 @@ ValueAxis LogarithmicAxis(double lowest, double highest)
 // each element's point.
 class PlotFrame {
 public:
-    PlotFrame(display::PlotProperty property, const QSizeF& size)
-        : points_(display::PlotPoints(property)), look_(LookOf(property))
+    PlotFrame(display::Property property, const QSizeF& size)
+        : points_(display::PlotPoints(property)), title_(ToQString(display::FactsOf(property).Name)),
+          caption_(ToQString(display::PlotCaption(property)))
     {
         double lowest = points_.empty() ? 0 : points_.front().Value;
         double highest = 0;
@@ -171,8 +155,8 @@ public:
             lowest = std::min(lowest, point.Value);
             highest = std::max(highest, point.Value);
         }
-        axis_ = property == display::PlotProperty::Density && lowest > 0 ? LogarithmicAxis(lowest, highest)
-                                                                         : LinearAxis(highest);
+        axis_ = display::IsLogarithmic(property) && lowest > 0 ? LogarithmicAxis(lowest, highest)
+                                                               : LinearAxis(highest);
         const QFontMetricsF text(TextFont());
         const QFontMetricsF title(TitleFont());
         double labelWidth = 0;
@@ -189,7 +173,8 @@ public:
 
     const std::vector<display::PlotPoint>& Points() const { return points_; }
     const ValueAxis& Axis() const { return axis_; }
-    const PropertyLook& Look() const { return look_; }
+    const QString& Title() const { return title_; }
+    const QString& Caption() const { return caption_; }
     const QRectF& Area() const { return area_; }
     const QRectF& TitleBox() const { return titleBox_; }
     const QRectF& CaptionBox() const { return captionBox_; }
@@ -222,7 +207,8 @@ public:
 
 private:
     std::vector<display::PlotPoint> points_;
-    PropertyLook look_;
+    QString title_;
+    QString caption_; // over the value axis
     ValueAxis axis_;
     QRectF area_;
     QRectF titleBox_;
@@ -249,13 +235,11 @@ QString LabelOf(int record)
 
 // "Iron: 1809 K", the value as the table shows it; a gas's density, marked
 // "\u2020", is in g/l.
-QString ToolTipText(display::PlotProperty property, int record)
+QString ToolTipText(display::Property property, display::ElementNumber element)
 {
-    const QString value = ToQString(display::CellText(record, display::ColumnOf(property)));
-    QString unit = QString::fromLatin1(LookOf(property).Unit);
-    if (property == display::PlotProperty::Density && value.endsWith(QChar(0x2020)))
-        unit = QStringLiteral("g/l");
-    return NameOf(record) + QStringLiteral(": ") + value +
+    const QString value = ToQString(display::CellText(element.Value(), display::FactsOf(property).Column));
+    const QString unit = ToQString(display::PlotUnitOf(property, element));
+    return NameOf(element.Value()) + QStringLiteral(": ") + value +
            (unit.isEmpty() ? QString() : QStringLiteral(" ") + unit);
 }
 
@@ -329,7 +313,7 @@ PlotView::PlotView(QWidget* parent) : QWidget(parent)
     setAccessibleDescription(ToQString(display::PlotDescription(property_)));
 }
 
-void PlotView::SetProperty(display::PlotProperty property)
+void PlotView::SetProperty(display::Property property)
 {
     property_ = property;
     setAccessibleDescription(ToQString(display::PlotDescription(property_)));
@@ -355,10 +339,9 @@ void PlotView::PaintPlot(QPainter& painter, const QSize& size) const
 
     painter.setFont(TitleFont());
     painter.setPen(Ink);
-    painter.drawText(frame.TitleBox(), Qt::AlignCenter, QString::fromLatin1(frame.Look().Title));
+    painter.drawText(frame.TitleBox(), Qt::AlignCenter, frame.Title());
     painter.setFont(TextFont());
-    painter.drawText(frame.CaptionBox(), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::fromLatin1(frame.Look().Caption));
+    painter.drawText(frame.CaptionBox(), Qt::AlignLeft | Qt::AlignVCenter, frame.Caption());
     PaintAxes(painter, frame);
 
     const display::PlotPoint* selected = nullptr;
@@ -411,9 +394,9 @@ bool PlotView::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
-        const int record = RecordAt(help->pos());
-        if (record != 0)
-            QToolTip::showText(help->globalPos(), ToolTipText(property_, record), this);
+        if (const std::optional<display::ElementNumber> element =
+                display::ElementNumber::Of(RecordAt(help->pos())))
+            QToolTip::showText(help->globalPos(), ToolTipText(property_, *element), this);
         else {
             QToolTip::hideText();
             event->ignore();
@@ -441,7 +424,7 @@ FileWriter PlotWriter(const PlotView& plot)
     return [&plot](QIODevice& out, display::FileFormat format, QString& reason) {
         const QSize size = plot.isVisible() ? plot.size() : plot.sizeHint();
         const runtime::PageJob job{.Size = size,
-                                   .Title = QString::fromLatin1(LookOf(plot.Property()).Title) +
+                                   .Title = ToQString(display::FactsOf(plot.Property()).Name) +
                                             QStringLiteral(" against atomic number"),
                                    .Paint = [&plot, size](QPainter& painter) { plot.PaintPlot(painter, size); }};
         return WritePage(job, out, format, reason);

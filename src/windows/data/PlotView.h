@@ -3,9 +3,10 @@
 
 // A property against the atomic number: one point per element with a
 // value, estimates hollow, the selected element highlighted and named, a
-// logarithmic value axis for density. Pointing at a point shows its name
-// and value; clicking it selects the element. Drawn with QPainter only, so
-// that a page (PDF, SVG, PNG) gets the same drawing with its text as text.
+// logarithmic value axis for a property on such a scale (density). Pointing
+// at a point shows its name and value; clicking it selects the element.
+// Drawn with QPainter only, so that a page (PDF, SVG, PNG) gets the same
+// drawing with its text as text.
 
 #include <functional>
 #include <optional>
@@ -25,8 +26,8 @@ class PlotView : public QWidget {
 public:
     explicit PlotView(QWidget* parent = nullptr);
 
-    void SetProperty(display::PlotProperty property);
-    display::PlotProperty Property() const { return property_; }
+    void SetProperty(display::Property property);
+    display::Property Property() const { return property_; }
     // The record the chart shows (0: none), highlighted and named.
     void SetSelected(int record);
     // Told of the record whose point was clicked.
@@ -52,7 +53,7 @@ private:
     // The record whose point lies under the position, or 0.
     int RecordAt(const QPoint& position) const;
 
-    display::PlotProperty property_ = display::PlotProperty::MeltingPoint;
+    display::Property property_ = display::Property::MeltingPoint;
     int selected_ = 0;
     std::function<void(int)> clicked_;
 };

@@ -218,12 +218,6 @@ std::string ElementAccessibleName(ElementNumber element)
     return record.Name != catalogue::NoValue ? name.append(", ").append(Decimal(number)) : name;
 }
 
-std::string ElementAccessibleDescription(ElementNumber element)
-{
-    return display::Joined(
-        {LookOf(CategoryOf(element.Value())).StateWords, ", ", display::SpokenPlace(element.Value())});
-}
-
 std::vector<ControlLayout> ElementGridRows()
 {
     std::vector<ControlLayout> rows;

@@ -123,24 +123,6 @@ void Chart::CopyPanel()
         CopyElement(forms_.Window(MainWindowName), *shown_, text, display::PanelHtml(panel_, rows));
 }
 
-namespace {
-
-// Asked by the control's objectName: an element button's tooltip, or a
-// legend swatch's.
-std::string ToolTipOf(std::string_view control)
-{
-    const std::optional<Role> role = RoleOf(control);
-    if (!role)
-        return {};
-    switch (role->Of) {
-    case Part::ElementButton: return ElementToolTip(*ElementNumber::Of(role->Which));
-    case Part::LegendSwatch: return SwatchToolTip(static_cast<PhaseCategory>(role->Which));
-    default: return {};
-    }
-}
-
-} // namespace
-
 void Chart::Loaded()
 {
     // The main window's commands, in its menu in the table's order, the
@@ -160,7 +142,7 @@ void Chart::Loaded()
     runtime::InstallHooks(forms_.Window(MainWindowName),
                           {
                               .Typed = [this](std::string_view typed) { FindAndSelect(typed); },
-                              .ToolTip = ToolTipOf,
+                              .ToolTip = [this](std::string_view control) { return ToolTipOf(control); },
                               .Menu = menu_,
                               .MenuFont = {.Face = resources::LayoutFontFace, .Points = 9.75},
                           });
@@ -207,7 +189,7 @@ runtime::AccessibleFacts Chart::FactsOf(std::string_view control) const
                 .Description = ElementDescriptionIn(view_, element),
                 .Selected = element == shown_};
     }
-    if (auto facts = LegendFacts(*role))
+    if (auto facts = LegendFacts(*role, view_))
         return *facts;
     if (auto facts = PropertiesFrameFacts(*role, panel_))
         return *facts;
@@ -291,14 +273,48 @@ void Chart::OpenKeyboardWindow(WindowId at)
     keyboardWindow_->OpenAt(at);
 }
 
+// Asked by the control's objectName: an element button's tooltip, or a
+// legend swatch's.
+std::string Chart::ToolTipOf(std::string_view control) const
+{
+    const std::optional<Role> role = RoleOf(control);
+    if (!role)
+        return {};
+    switch (role->Of) {
+    case Part::ElementButton: return ElementToolTip(*ElementNumber::Of(role->Which));
+    case Part::LegendSwatch: return SwatchToolTip(view_, static_cast<PhaseCategory>(role->Which));
+    default: return {};
+    }
+}
+
 void Chart::ShowView(const display::ChartView& view)
 {
     view_ = view;
     for (const ElementNumber element : AllElements())
-        runtime::FormRuntime::SetLook(*elementButtons_[static_cast<std::size_t>(element.Value() - 1)],
-                                      ElementLook(view, element));
-    for (const CategoryLook& look : CategoryLooks)
-        runtime::FormRuntime::SetLook(Control(role::Swatch(look.Category)), SwatchLook(view, look.Category));
+        runtime::FormRuntime::SetLook(*elementButtons_[element.Index()], ElementLook(view, element));
+    ShowLegend(view);
+}
+
+void Chart::ShowLegend(const display::ChartView& view)
+{
+    Legend legend = SchemeOf(view.Colours).LegendOf(view);
+    if (legend == legend_)
+        return;
+    for (const CategoryLook& place : CategoryLooks) {
+        const LegendEntry& entry = legend.at(static_cast<std::size_t>(place.Category));
+        QWidget& swatch = Control(role::Swatch(place.Category));
+        QWidget& caption = Control(role::LegendCaption(place.Category));
+        runtime::FormRuntime::SetLook(swatch, entry.Look);
+        if (entry.Caption)
+            runtime::FormRuntime::SetCaption(caption, *entry.Caption);
+        else
+            runtime::FormRuntime::RestoreCaption(caption);
+        swatch.setVisible(entry.Shown);
+        caption.setVisible(entry.Shown);
+        if (runtime::AssistiveTechnologyListens())
+            runtime::FactsChanged(swatch);
+    }
+    legend_ = std::move(legend);
 }
 
 } // namespace karvelo::windows

@@ -21,6 +21,7 @@
 #include "ChartRoles.h"
 #include "ChartView.h"
 #include "ChartWindow.h"
+#include "ColourScheme.h"
 #include "Commands.h"
 #include "FormRuntime.h"
 #include "MainLayout.h"
@@ -41,18 +42,18 @@ std::vector<runtime::ControlLayout> ElementGridRows();
 runtime::WindowLayout MainWindowLayout();
 
 // What hovering shows, worked out only when asked: an element button's name
-// and state in words ("Iron \u2014 solid"), a legend swatch's meaning.
+// and state in words ("Iron \u2014 solid"), a legend swatch's meaning in the
+// view ("Colour of solid elements").
 std::string ElementToolTip(ElementNumber element);
-std::string SwatchToolTip(PhaseCategory category);
+std::string SwatchToolTip(const display::ChartView& view, PhaseCategory place);
 
 // What assistive technology is told of each region's controls, beyond their
 // captions: the facts of one control (none for a role the region does not
 // have) and the caption labels that name other controls.
-// "Iron, Fe, 26", "Element 111", "Element 114, Uuq"; the state and the
-// place in words, "solid, period 4, group 8 A".
+// "Iron, Fe, 26", "Element 111", "Element 114, Uuq" (the description, the
+// state and the place in words, is ElementDescriptionIn's).
 std::string ElementAccessibleName(ElementNumber element);
-std::string ElementAccessibleDescription(ElementNumber element);
-std::optional<runtime::AccessibleFacts> LegendFacts(Role role);
+std::optional<runtime::AccessibleFacts> LegendFacts(Role role, const display::ChartView& view);
 std::vector<runtime::LabelRelation> LegendRelations();
 std::optional<runtime::AccessibleFacts> PropertiesFrameFacts(Role role, const display::PropertyPanel& panel);
 std::vector<runtime::LabelRelation> PropertiesFrameRelations();
@@ -88,6 +89,7 @@ private:
     // read from the table itself).
     void Select(ElementNumber element, bool announce = true);
     runtime::AccessibleFacts FactsOf(std::string_view control) const;
+    std::string ToolTipOf(std::string_view control) const;
 
     // What the chart's windows share of it, made once the main window is.
     const ChartLink& Link();
@@ -105,8 +107,9 @@ private:
     void OpenViewWindow();
     void OpenDataWindow();
     void OpenKeyboardWindow(WindowId at);
-    // Shows every element button and legend swatch as the view has them.
+    // Shows every element button and the legend as the view has them.
     void ShowView(const display::ChartView& view);
+    void ShowLegend(const display::ChartView& view);
 
     runtime::FormRuntime& forms_;
     // What the chart's windows call into the chart through: gone with the
@@ -129,6 +132,8 @@ private:
     std::optional<ChartLink> link_;
     // How the chart is shown.
     display::ChartView view_;
+    // What the legend shows (none: as laid out, never changed).
+    std::optional<Legend> legend_;
     // The chart's windows, children of the main window, which owns them;
     // none until first opened.
     QPointer<ViewWindow> viewWindow_;

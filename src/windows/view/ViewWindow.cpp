@@ -12,10 +12,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Accessibility.h"
 #include "ChartKey.h"
+#include "ColourScheme.h"
 #include "FormRuntime.h"
 #include "Utf8.h"
 
@@ -110,8 +112,8 @@ void ViewWindow::Build()
 {
     colourBy_ = new QComboBox(this);
     colourBy_->setObjectName(QStringLiteral("ColourBy"));
-    for (const display::Colouring colouring : display::AllColourings)
-        colourBy_->addItem(ToQString(display::ColouringName(colouring)));
+    for (const display::Colouring colouring : Colourings())
+        colourBy_->addItem(ToQString(SchemeOf(colouring).Name()));
 
     field_ = new QLineEdit(this);
     field_->setObjectName(QStringLiteral("Temperature"));
@@ -172,8 +174,8 @@ void ViewWindow::Build()
     field_->setText(ToQString(display::KelvinText(view_.Kelvin)) + QStringLiteral(" K"));
 
     connect(colourBy_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0 && index < static_cast<int>(display::AllColourings.size()))
-            view_.Colours = display::AllColourings[static_cast<std::size_t>(index)];
+        if (index >= 0 && index < static_cast<int>(Colourings().size()))
+            view_.Colours = Colourings()[static_cast<std::size_t>(index)];
         Tell();
     });
     connect(slider_, &QSlider::valueChanged, this, [this](int kelvin) {
@@ -220,7 +222,8 @@ void ViewWindow::ChooseTemperatureView()
 {
     view_.Colours = display::Colouring::StateAtTemperature;
     const QSignalBlocker quiet(colourBy_);
-    colourBy_->setCurrentIndex(static_cast<int>(view_.Colours));
+    colourBy_->setCurrentIndex(
+        static_cast<int>(std::ranges::find(Colourings(), view_.Colours) - Colourings().begin()));
     Tell();
 }
 

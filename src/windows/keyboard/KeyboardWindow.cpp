@@ -54,9 +54,9 @@ QTableWidget* KeyTable(WindowId window, QWidget& parent)
 } // namespace
 
 KeyboardWindow::KeyboardWindow(const ChartLink& link)
-    : ChartWindow(link, WindowId::Keyboard, "KeyboardWindow", QStringLiteral("Karvelo Keyboard"))
+    : ChartWindow(link, WindowId::Keyboard, "KeyboardWindow", QStringLiteral("Karvelo Keyboard")),
+      pages_(new QTabWidget(this))
 {
-    pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("Pages"));
     for (const WindowId window : AllWindowIds) {
         auto* page = new QWidget(pages_);

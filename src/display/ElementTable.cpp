@@ -314,7 +314,7 @@ std::vector<PlotPoint> PlotPoints(Property property)
     std::vector<PlotPoint> points;
     for (const ElementNumber element : catalogue::AllElements())
         if (const std::optional<double> value = PropertyValue(element, property))
-            points.push_back({element.Value(), *value, IsEstimate(element, property)});
+            points.push_back({element, *value, IsEstimate(element, property)});
     return points;
 }
 

@@ -74,10 +74,10 @@ std::string RowsAsHtml(std::span<const int> records);
 // "<heading> value" holding CellNumberText.
 std::string RowsAsCsv(std::span<const int> records);
 
-// One point per element with a value: its record, value (as CellNumber) and
-// whether the value is an estimate ("~").
+// One point per element with a value: the element, its value (as
+// CellNumber) and whether the value is an estimate ("~").
 struct PlotPoint {
-    int Record = 0;
+    ElementNumber Element;
     double Value = 0;
     bool Estimate = false;
 };

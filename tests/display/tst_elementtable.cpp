@@ -414,14 +414,14 @@ private slots:
         QFETCH(bool, estimate);
         const std::vector<PlotPoint> points = PlotPoints(property);
         const auto point = std::find_if(points.begin(), points.end(),
-                                        [record](const PlotPoint& p) { return p.Record == record; });
+                                        [record](const PlotPoint& p) { return p.Element.Value() == record; });
         QCOMPARE(point != points.end(), !std::isnan(value));
         if (point == points.end())
             return;
         QCOMPARE(point->Value, value);
         QCOMPARE(point->Estimate, estimate);
         QVERIFY(std::is_sorted(points.begin(), points.end(),
-                               [](const PlotPoint& a, const PlotPoint& b) { return a.Record < b.Record; }));
+                               [](const PlotPoint& a, const PlotPoint& b) { return a.Element < b.Element; }));
     }
 };
 

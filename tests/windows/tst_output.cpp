@@ -94,7 +94,8 @@ QImage KeyImage(const ChartView& view, int element, QSize size)
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    karvelo::windows::PaintKey(painter, QRect(QPoint(0, 0), size), view, element, KeyFont());
+    karvelo::windows::PaintKey(painter, QRect(QPoint(0, 0), size), view,
+                               karvelo::catalogue::ElementNumber::Of(element), KeyFont());
     return image;
 }
 
@@ -541,7 +542,8 @@ private slots:
             QImage key(size, QImage::Format_RGB32);
             key.fill(Qt::white);
             QPainter painter(&key);
-            karvelo::windows::PaintKey(painter, QRect(QPoint(0, 0), size), view, 26, KeyFont(), counts);
+            karvelo::windows::PaintKey(painter, QRect(QPoint(0, 0), size), view,
+                                       karvelo::catalogue::ElementNumber(26), KeyFont(), counts);
             return key;
         };
         const bool paintedAlike =

@@ -66,7 +66,7 @@ struct ShownPlot {
     ShownPlot(Property property, int selected)
     {
         plot.SetProperty(property);
-        plot.SetSelected(selected);
+        plot.SetSelected(karvelo::catalogue::ElementNumber::Of(selected));
         plot.resize(plot.sizeHint());
         plot.show();
     }
@@ -302,14 +302,15 @@ private slots:
         const QPoint at = iron->toPoint();
 
         const QImage plain = shown.plot.grab().toImage();
-        shown.plot.SetSelected(26);
+        shown.plot.SetSelected(karvelo::catalogue::ElementNumber(26));
         const QImage selected = shown.plot.grab().toImage();
         QVERIFY(plain.pixel(at) != QColor(Qt::white).rgb());
         QVERIFY(selected.pixel(at) != QColor(Qt::white).rgb());
         QVERIFY(selected.pixel(at) != plain.pixel(at));
 
         std::vector<int> clicked;
-        shown.plot.OnPointClicked([&clicked](int record) { clicked.push_back(record); });
+        shown.plot.OnPointClicked(
+            [&clicked](karvelo::catalogue::ElementNumber element) { clicked.push_back(element.Value()); });
         QTest::mouseClick(&shown.plot, Qt::LeftButton, {}, at);
         QTest::mouseClick(&shown.plot, Qt::LeftButton, {}, QPoint(2, 2)); // no point there
         QCOMPARE(clicked, std::vector<int>{26});

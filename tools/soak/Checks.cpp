@@ -147,7 +147,8 @@ TypedKey Checks::ExpectTyped(char c, qint64 sent, qint64 returned)
 Checks::Search Checks::Predict(std::string text) const
 {
     Search search{.Text = std::move(text), .Found = std::nullopt, .Selected = selected_};
-    search.Found = catalogue::FindElement(search.Text);
+    if (const std::optional<catalogue::ElementNumber> found = catalogue::FindElement(search.Text))
+        search.Found = found->Value();
     search.Selects = search.Found && !(search.Text.size() > 1 && search.Found == typing_.LastFound);
     if (search.Selects)
         search.Selected = *search.Found;

@@ -207,7 +207,7 @@ QSize DataWindow::OpeningSize(const QRect& screen, const QRect& main)
 void DataWindow::SetSelected(std::optional<catalogue::ElementNumber> element)
 {
     selected_ = element;
-    plot_->SetSelected(element ? element->Value() : 0);
+    plot_->SetSelected(element);
     ShowSelectedRow();
 }
 
@@ -346,10 +346,7 @@ void DataWindow::Build()
         if (index >= 0 && index < static_cast<int>(display::AllProperties.size()))
             plot_->SetProperty(display::AllProperties[static_cast<std::size_t>(index)]);
     });
-    plot_->OnPointClicked([this](int record) {
-        if (const auto element = catalogue::ElementNumber::Of(record))
-            select_(*element);
-    });
+    plot_->OnPointClicked([this](catalogue::ElementNumber element) { select_(element); });
 }
 
 // Selects the selected element's row, or nothing when the filter hides

@@ -21,6 +21,8 @@
 #include "ChartFile.h"
 #include "ChartFont.h"
 #include "Decimal.h"
+#include "Notation.h"
+#include "OutputWords.h"
 #include "FormRuntime.h"
 #include "Output.h"
 #include "PageOutput.h"
@@ -185,20 +187,21 @@ public:
         return area_.left() + area_.width() * (number - FirstNumber + 1) / (LastNumber - FirstNumber + 2);
     }
     double Y(double value) const { return area_.bottom() - area_.height() * axis_.Fraction(value); }
-    QPointF PointOf(const display::PlotPoint& point) const { return {X(point.Record), Y(point.Value)}; }
+    QPointF PointOf(const display::PlotPoint& point) const { return {X(point.Element.Value()), Y(point.Value)}; }
 
-    // The record whose point is nearest the position within reach, or 0;
-    // the selected record's larger point reaches further.
-    int RecordAt(const QPointF& position, int selected) const
+    // The element whose point is nearest the position within reach; the
+    // selected element's larger point reaches further.
+    std::optional<display::ElementNumber> ElementAt(const QPointF& position,
+                                                    std::optional<display::ElementNumber> selected) const
     {
-        int found = 0;
+        std::optional<display::ElementNumber> found;
         double nearest = 0;
         for (const display::PlotPoint& point : points_) {
             const QPointF offset = PointOf(point) - position;
             const double distance = std::hypot(offset.x(), offset.y());
-            const double reach = point.Record == selected ? SelectedRadius + 1 : HitRadius;
-            if (distance <= reach && (found == 0 || distance < nearest)) {
-                found = point.Record;
+            const double reach = point.Element == selected ? SelectedRadius + 1 : HitRadius;
+            if (distance <= reach && (!found || distance < nearest)) {
+                found = point.Element;
                 nearest = distance;
             }
         }
@@ -215,22 +218,13 @@ private:
     QRectF captionBox_;
 };
 
-// "Iron", or "Element 112" for an element without a name.
-QString NameOf(int record)
-{
-    const std::string name = display::CellText(record, display::TableColumn::Name);
-    if (name.empty() || name == "-")
-        return QStringLiteral("Element %1").arg(ToQString(display::Decimal(record)));
-    return ToQString(name);
-}
-
 // "Fe", or "Element 112" for an element without a symbol.
-QString LabelOf(int record)
+QString LabelOf(display::ElementNumber element)
 {
-    const std::string symbol = display::CellText(record, display::TableColumn::Symbol);
-    if (symbol.empty() || symbol == "-")
-        return QStringLiteral("Element %1").arg(ToQString(display::Decimal(record)));
-    return ToQString(symbol);
+    const std::string_view symbol = catalogue::RecordOf(element).Symbol;
+    return symbol != catalogue::NoValue
+               ? ToQString(symbol)
+               : QStringLiteral("Element ") + ToQString(display::Decimal(element.Value()));
 }
 
 // "Iron: 1809 K", the value as the table shows it; a gas's density, marked
@@ -239,7 +233,7 @@ QString ToolTipText(display::Property property, display::ElementNumber element)
 {
     const QString value = ToQString(display::CellText(element.Value(), display::FactsOf(property).Column));
     const QString unit = ToQString(display::PlotUnitOf(property, element));
-    return NameOf(element.Value()) + QStringLiteral(": ") + value +
+    return ToQString(display::ElementName(element)) + QStringLiteral(": ") + value +
            (unit.isEmpty() ? QString() : QStringLiteral(" ") + unit);
 }
 
@@ -320,13 +314,16 @@ void PlotView::SetProperty(display::Property property)
     update();
 }
 
-void PlotView::SetSelected(int record)
+void PlotView::SetSelected(std::optional<display::ElementNumber> element)
 {
-    selected_ = record;
+    selected_ = element;
     update();
 }
 
-void PlotView::OnPointClicked(std::function<void(int record)> clicked) { clicked_ = std::move(clicked); }
+void PlotView::OnPointClicked(std::function<void(display::ElementNumber element)> clicked)
+{
+    clicked_ = std::move(clicked);
+}
 
 QSize PlotView::sizeHint() const { return {640, 400}; }
 
@@ -346,7 +343,7 @@ void PlotView::PaintPlot(QPainter& painter, const QSize& size) const
 
     const display::PlotPoint* selected = nullptr;
     for (const display::PlotPoint& point : frame.Points()) {
-        if (point.Record == selected_)
+        if (point.Element == selected_)
             selected = &point;
         else
             PaintPoint(painter, frame.PointOf(point), PointRadius, PointColour, point.Estimate);
@@ -355,7 +352,7 @@ void PlotView::PaintPlot(QPainter& painter, const QSize& size) const
         const QPointF at = frame.PointOf(*selected);
         PaintPoint(painter, at, SelectedRadius, SelectedColour, selected->Estimate);
         painter.setFont(BoldFont());
-        PaintSelectedName(painter, frame, at, LabelOf(selected->Record));
+        PaintSelectedName(painter, frame, at, LabelOf(selected->Element));
     }
     painter.restore();
 }
@@ -366,25 +363,26 @@ void PlotView::paintEvent(QPaintEvent* /*event*/)
     PaintPlot(painter, size());
 }
 
-int PlotView::RecordAt(const QPoint& position) const
+std::optional<display::ElementNumber> PlotView::ElementAt(const QPoint& position) const
 {
-    return PlotFrame(property_, size()).RecordAt(position, selected_);
+    return PlotFrame(property_, size()).ElementAt(position, selected_);
 }
 
 void PlotView::mouseMoveEvent(QMouseEvent* event)
 {
-    const int record = RecordAt(event->position().toPoint());
-    setCursor(record != 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    if (record == 0)
+    const bool onPoint = ElementAt(event->position().toPoint()).has_value();
+    setCursor(onPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (!onPoint)
         QToolTip::hideText();
     QWidget::mouseMoveEvent(event);
 }
 
 void PlotView::mousePressEvent(QMouseEvent* event)
 {
-    const int record = event->button() == Qt::LeftButton ? RecordAt(event->position().toPoint()) : 0;
-    if (record != 0 && clicked_) {
-        clicked_(record);
+    const std::optional<display::ElementNumber> element =
+        event->button() == Qt::LeftButton ? ElementAt(event->position().toPoint()) : std::nullopt;
+    if (element && clicked_) {
+        clicked_(*element);
         return;
     }
     QWidget::mousePressEvent(event);
@@ -394,8 +392,7 @@ bool PlotView::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
-        if (const std::optional<display::ElementNumber> element =
-                display::ElementNumber::Of(RecordAt(help->pos())))
+        if (const std::optional<display::ElementNumber> element = ElementAt(help->pos()))
             QToolTip::showText(help->globalPos(), ToolTipText(property_, *element), this);
         else {
             QToolTip::hideText();
@@ -406,11 +403,11 @@ bool PlotView::event(QEvent* event)
     return QWidget::event(event);
 }
 
-std::optional<QPointF> PlotView::PointOf(int record) const
+std::optional<QPointF> PlotView::PointOf(display::ElementNumber element) const
 {
     const PlotFrame frame(property_, size());
     for (const display::PlotPoint& point : frame.Points())
-        if (point.Record == record)
+        if (point.Element == element)
             return frame.PointOf(point);
     return std::nullopt;
 }

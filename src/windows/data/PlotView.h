@@ -28,10 +28,10 @@ public:
 
     void SetProperty(display::Property property);
     display::Property Property() const { return property_; }
-    // The record the chart shows (0: none), highlighted and named.
-    void SetSelected(int record);
-    // Told of the record whose point was clicked.
-    void OnPointClicked(std::function<void(int record)> clicked);
+    // The element the chart shows, highlighted and named.
+    void SetSelected(std::optional<catalogue::ElementNumber> element);
+    // Told of the element whose point was clicked.
+    void OnPointClicked(std::function<void(catalogue::ElementNumber element)> clicked);
 
     // Paints the plot into a box of the size at the painter's origin, as
     // the widget shows it.
@@ -39,7 +39,7 @@ public:
 
     // Where the record's point is drawn in the widget; none when the
     // property has no value for it.
-    std::optional<QPointF> PointOf(int record) const;
+    std::optional<QPointF> PointOf(catalogue::ElementNumber element) const;
 
     QSize sizeHint() const override;
 
@@ -50,12 +50,12 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // The record whose point lies under the position, or 0.
-    int RecordAt(const QPoint& position) const;
+    // The element whose point lies under the position.
+    std::optional<catalogue::ElementNumber> ElementAt(const QPoint& position) const;
 
     display::Property property_ = display::Property::MeltingPoint;
-    int selected_ = 0;
-    std::function<void(int)> clicked_;
+    std::optional<catalogue::ElementNumber> selected_;
+    std::function<void(catalogue::ElementNumber)> clicked_;
 };
 
 // Writes the plot, at the widget's size while it is shown and at its size

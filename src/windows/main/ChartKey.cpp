@@ -282,15 +282,15 @@ bool SameKey(const display::ChartView& a, const display::ChartView& b, KeyCounts
            ContentsOf(a, std::nullopt, counts) == ContentsOf(b, std::nullopt, counts);
 }
 
-void PaintKey(QPainter& painter, const QRect& box, const display::ChartView& view, int selectedElement,
-              const QFont& font, KeyCounts counts)
+void PaintKey(QPainter& painter, const QRect& box, const display::ChartView& view,
+              std::optional<ElementNumber> selected, const QFont& font, KeyCounts counts)
 {
     if (view.IsDescribed())
         return;
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
     KeyLayout key(&painter, box, font);
-    LayOut(key, view, ElementNumber::Of(selectedElement), counts);
+    LayOut(key, view, selected, counts);
     painter.restore();
 }
 

@@ -39,8 +39,9 @@ int KeyHeight(const display::ChartView& view, int width, const QFont& font, KeyC
 bool SameKey(const display::ChartView& a, const display::ChartView& b, KeyCounts counts = KeyCounts::Shown);
 
 // Paints the key into the box, as text and shapes (a page keeps its text as
-// text). selectedElement 0: no element selected, no mark.
-void PaintKey(QPainter& painter, const QRect& box, const display::ChartView& view, int selectedElement,
-              const QFont& font, KeyCounts counts = KeyCounts::Shown);
+// text), with the selected element's mark where the view has one.
+void PaintKey(QPainter& painter, const QRect& box, const display::ChartView& view,
+              std::optional<catalogue::ElementNumber> selected, const QFont& font,
+              KeyCounts counts = KeyCounts::Shown);
 
 } // namespace karvelo::windows

@@ -25,8 +25,7 @@ display::Rgb BackColourIn(const display::ChartView& view, ElementNumber element)
 
 std::string ElementDescriptionIn(const display::ChartView& view, ElementNumber element)
 {
-    return display::Joined(
-        {SchemeOf(view.Colours).Fact(view, element), ", ", display::SpokenPlace(element.Value())});
+    return display::Joined({SchemeOf(view.Colours).Fact(view, element), ", ", display::SpokenPlace(element)});
 }
 
 } // namespace karvelo::windows

@@ -34,11 +34,10 @@ runtime::PageJob ChartJob(QWidget& window, const display::ChartView& view, std::
         return job;
     const QRect key(0, job.Size.height(), job.Size.width(), keyHeight);
     job.Size.rheight() += keyHeight;
-    const int marked = shown ? shown->Value() : 0;
-    job.Paint = [&window, paintWindow = std::move(job.Paint), key, view, marked, font](QPainter& painter) {
+    job.Paint = [&window, paintWindow = std::move(job.Paint), key, view, shown, font](QPainter& painter) {
         paintWindow(painter);
         painter.fillRect(key, window.palette().brush(window.backgroundRole()));
-        PaintKey(painter, key, view, marked, font);
+        PaintKey(painter, key, view, shown, font);
     };
     return job;
 }

@@ -101,11 +101,11 @@ QWidget& Chart::Control(Role role)
 // again at the third and fourth. A text that finds nothing changes nothing.
 void Chart::FindAndSelect(std::string_view typed)
 {
-    const std::optional<int> found = catalogue::FindElement(typed);
+    const std::optional<ElementNumber> found = catalogue::FindElement(typed);
     const bool foundBefore = typed.size() > 1 && found == lastFound_;
     lastFound_ = found;
-    if (const std::optional<ElementNumber> element = ElementNumber::Of(found.value_or(0)); element && !foundBefore)
-        runtime::FocusAndClick(Control(role::Element(*element)));
+    if (found && !foundBefore)
+        runtime::FocusAndClick(Control(role::Element(*found)));
 }
 
 // The rows as the frame shows them, in its reading order. Before any

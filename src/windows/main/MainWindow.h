@@ -124,7 +124,7 @@ private:
     // The element buttons by atomic number less one, looked up once too.
     std::vector<QWidget*> elementButtons_;
     // What the search text found at its previous key.
-    std::optional<int> lastFound_;
+    std::optional<ElementNumber> lastFound_;
     // The main window's menu: its commands' actions, a null one for the
     // line between them.
     std::vector<QAction*> menu_;

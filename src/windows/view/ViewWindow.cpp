@@ -45,7 +45,7 @@ public:
         Fit();
     }
 
-    void Show(const display::ChartView& view, int selected)
+    void Show(const display::ChartView& view, std::optional<catalogue::ElementNumber> selected)
     {
         // A drag of the slider changes only the temperature, which this key
         // leaves out: it is neither laid out nor painted again.
@@ -74,7 +74,7 @@ private:
     }
 
     display::ChartView view_;
-    int selected_ = 0;
+    std::optional<catalogue::ElementNumber> selected_;
 };
 
 ViewWindow::ViewWindow(const ChartLink& link, Changed changed)
@@ -105,7 +105,7 @@ void ViewWindow::OpenAndTell()
 void ViewWindow::SetSelected(std::optional<catalogue::ElementNumber> element)
 {
     selected_ = element;
-    key_->Show(view_, selected_ ? selected_->Value() : 0);
+    key_->Show(view_, selected_);
 }
 
 void ViewWindow::Build()
@@ -229,7 +229,7 @@ void ViewWindow::ChooseTemperatureView()
 
 void ViewWindow::Tell()
 {
-    key_->Show(view_, selected_ ? selected_->Value() : 0);
+    key_->Show(view_, selected_);
     if (isVisible())
         changed_(view_);
 }

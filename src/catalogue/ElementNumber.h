@@ -45,7 +45,8 @@ public:
     // The element's place in a table of all 118, 0 to 117.
     constexpr std::size_t Index() const { return static_cast<std::size_t>(value_ - 1); }
     friend constexpr bool operator==(ElementNumber, ElementNumber) = default;
-    friend constexpr auto operator<=>(ElementNumber, ElementNumber) = default;
+    // In the order of the atomic numbers.
+    friend constexpr bool operator<(ElementNumber a, ElementNumber b) { return a.value_ < b.value_; }
 
 private:
     struct Checked {};

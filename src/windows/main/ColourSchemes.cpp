@@ -100,10 +100,12 @@ Legend MapLegend(const MapEnds& ends, Rgb (*map)(double place))
     const auto end = [&ends](Rgb colour, std::string_view colourWords, std::string_view heading,
                              std::string_view which, const std::string& value) {
         const std::string meaning = display::Joined({which, " ", ends.What, ", ", value});
-        return LegendEntry{.Look = {.Back = ToLayoutColour(colour)},
-                           .Caption = display::Joined({" ", heading, ": ", value, " "}),
-                           .SpokenName = display::Joined({colourWords, ": ", meaning}),
-                           .ToolTip = display::Joined({"Colour of the ", meaning})};
+        LegendEntry entry;
+        entry.Look.Back = ToLayoutColour(colour);
+        entry.Caption = display::Joined({" ", heading, ": ", value, " "});
+        entry.SpokenName = display::Joined({colourWords, ": ", meaning});
+        entry.ToolTip = display::Joined({"Colour of the ", meaning});
+        return entry;
     };
     Legend legend;
     legend.at(static_cast<std::size_t>(PhaseCategory::Solid)) =
@@ -113,13 +115,17 @@ Legend MapLegend(const MapEnds& ends, Rgb (*map)(double place))
     legend.at(static_cast<std::size_t>(PhaseCategory::SyntheticallyPrepared)) =
         end(map(1), HighestColourWords, "Highest", "highest", ends.Highest);
     LegendEntry& noValue = legend.at(static_cast<std::size_t>(PhaseCategory::NotYetKnown));
-    if (ends.ValueMissing)
-        noValue = {.Look = {.Back = ToLayoutColour(display::NoValueGrey), .Hatched = true},
-                   .Caption = " No value ",
-                   .SpokenName = display::Joined({NoValueWords, ": no ", ends.What, " given"}),
-                   .ToolTip = display::Joined({"Colour of elements with no ", ends.What, " given"})};
-    else
-        noValue.Shown = false;
+    // Filled in place: GCC 12 at -O3 takes a braced temporary here for one
+    // whose strings may be uninitialised.
+    noValue = LegendEntry{};
+    noValue.Shown = ends.ValueMissing;
+    if (ends.ValueMissing) {
+        noValue.Look.Back = ToLayoutColour(display::NoValueGrey);
+        noValue.Look.Hatched = true;
+        noValue.Caption = " No value ";
+        noValue.SpokenName = display::Joined({NoValueWords, ": no ", ends.What, " given"});
+        noValue.ToolTip = display::Joined({"Colour of elements with no ", ends.What, " given"});
+    }
     return legend;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The Data window: how it opens and hides, the table's rows, filter and
-// sorting, the selection shared with the chart both ways, and copying a row.
+// sorting, the state column following the View window's temperature, the
+// selection shared with the chart both ways, and copying a row.
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSlider>
 #include <QTableView>
 
 #include "ElementTable.h"
@@ -27,6 +29,7 @@ using karvelo::tests::WaitFor;
 namespace {
 
 constexpr int NameColumn = 2;
+constexpr int StateColumn = 11;
 
 QDialog* WindowOf(QWidget& owner, const char* name)
 {
@@ -75,6 +78,30 @@ QStringList SelectedNames(QTableView& table)
     return names;
 }
 
+// Opens the View window with F2 from the focused control of the active
+// window.
+QDialog& OpenWithF2(StartedChart& chart)
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QDialog* window = WindowOf(chart.Main(), "ViewWindow");
+    if (window == nullptr || !WaitActive(*window))
+        qFatal("F2 opened no View window");
+    return *window;
+}
+
+QString StateHeading(QTableView& table)
+{
+    return table.model()->headerData(StateColumn, Qt::Horizontal).toString();
+}
+
+// The table's column of states, top to bottom.
+QStringList States(QTableView& table)
+{
+    QStringList states;
+    for (int row = 0; row < table.model()->rowCount(); ++row) states << Cell(table, row, StateColumn);
+    return states;
+}
+
 void TypeFilter(QDialog& window, const QString& text)
 {
     auto& filter = Child<QLineEdit>(window, "Filter");
@@ -89,7 +116,7 @@ class DataTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Ctrl+D opens one window with every element under the eleven headings;
+    // Ctrl+D opens one window with every element under the twelve headings;
     // Ctrl+D in the View window, and again in the main window, brings the
     // same one forward, and F2 in it opens the View window.
     void ctrlDOpensOneWindow()
@@ -101,13 +128,13 @@ private slots:
         QVERIFY(!window.isModal());
         QTableView& table = Table(window);
         QCOMPARE(table.model()->rowCount(), 118);
-        QCOMPARE(table.model()->columnCount(), 11);
+        QCOMPARE(table.model()->columnCount(), 12);
         QStringList headings;
         for (int column = 0; column < table.model()->columnCount(); ++column)
             headings << table.model()->headerData(column, Qt::Horizontal).toString();
         QCOMPARE(headings, QStringList({"Number", "Symbol", "Name", "Atomic weight", "Melting point (K)",
                                         "Boiling point (K)", "Melting point (\u00B0C)", "Boiling point (\u00B0C)",
-                                        "Density", "Valence", "Electron configuration"}));
+                                        "Density", "Valence", "Electron configuration", "State at 298 K"}));
         QCOMPARE(Names(table).front(), QStringLiteral("Hydrogen"));
         QCOMPARE(Names(table).back(), QStringLiteral("Ununoctium"));
 
@@ -131,6 +158,7 @@ private slots:
         QTest::newRow("blanks and case") << " FE " << QStringList({"Iron", "Fermium"});
         QTest::newRow("number") << "79" << QStringList({"Gold"});
         QTest::newRow("nothing") << "xyz" << QStringList();
+        QTest::newRow("a state at 298 K") << "Liquid" << QStringList({"Bromine", "Mercury"});
     }
 
     // The rows the filter keeps, in the table's order; emptied, every row
@@ -203,6 +231,95 @@ private slots:
         QCOMPARE(names.front(), first);
         QCOMPARE(names.back(), last);
         QCOMPARE(Cell(table, 117, column), QStringLiteral("-"));
+    }
+
+    // F2, Tab, 2000, Return, Ctrl+D, "liquid": the 37 liquids at 2000 K,
+    // under the heading of that temperature.
+    void theFilterListsTheLiquidsAtTheViewsTemperature()
+    {
+        StartedChart chart;
+        QVERIFY(WaitActive(chart.Main()));
+        QDialog& view = OpenWithF2(chart);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Temperature"));
+        QTest::keyClicks(QApplication::focusWidget(), "2000");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(view.findChild<QSlider*>("TemperatureSlider")->value(), 2000);
+        QDialog& window = OpenWithCtrlD(chart);
+        QCOMPARE(QApplication::focusWidget(), &Child<QLineEdit>(window, "Filter"));
+        QTest::keyClicks(QApplication::focusWidget(), "liquid");
+        QTableView& table = Table(window);
+        QCOMPARE(StateHeading(table), QStringLiteral("State at 2000 K"));
+        QCOMPARE(table.model()->rowCount(), 37);
+        QCOMPARE(States(table), QStringList(37, QStringLiteral("liquid")));
+        QVERIFY(Names(table).contains(QStringLiteral("Iron")));
+    }
+
+    // The open window follows each new temperature: the heading, the Sort
+    // by entry, the cells, the order sorted by the column and the rows a
+    // state's word keeps; hiding the View window keeps its temperature.
+    void theStateColumnFollowsTheTemperature()
+    {
+        StartedChart chart;
+        QVERIFY(WaitActive(chart.Main()));
+        QDialog& view = OpenWithF2(chart);
+        QDialog& window = OpenWithCtrlD(chart);
+        QTableView& table = Table(window);
+        auto& sortBy = Child<QComboBox>(window, "SortBy");
+        QCOMPARE(sortBy.itemText(StateColumn), QStringLiteral("State at 298 K"));
+        sortBy.setCurrentIndex(StateColumn);
+        QTest::keyClick(&Child<QCheckBox>(window, "Descending"), Qt::Key_Space);
+        QCOMPARE(Names(table).mid(0, 3), QStringList({"Hydrogen", "Helium", "Nitrogen"}));
+        QCOMPARE(States(table).count(QStringLiteral("gas")), 11);
+
+        auto& slider = *view.findChild<QSlider*>("TemperatureSlider");
+        slider.setValue(2000);
+        QCOMPARE(StateHeading(table), QStringLiteral("State at 2000 K"));
+        QCOMPARE(sortBy.itemText(StateColumn), QStringLiteral("State at 2000 K"));
+        QCOMPARE(States(table).count(QStringLiteral("gas")), 38);
+        QCOMPARE(States(table).count(QStringLiteral("liquid")), 37);
+        // Descending: the gases, the liquids, the solids, then no state.
+        QStringList expected =
+            QStringList(38, "gas") + QStringList(37, "liquid") + QStringList(18, "solid") + QStringList(25, "-");
+        QCOMPARE(States(table), expected);
+        QCOMPARE(Names(table).front(), QStringLiteral("Hydrogen"));
+        QCOMPARE(Cell(table, 117, StateColumn), QStringLiteral("-"));
+
+        TypeFilter(window, "gas");
+        QCOMPARE(table.model()->rowCount(), 38);
+        slider.setValue(298);
+        QCOMPARE(table.model()->rowCount(), 11);
+        slider.setValue(2000);
+        QCOMPARE(table.model()->rowCount(), 38);
+
+        view.findChild<QPushButton*>("Close")->click();
+        QVERIFY(WaitFor([&] { return !view.isVisible(); }));
+        QCOMPARE(StateHeading(table), QStringLiteral("State at 2000 K"));
+        QCOMPARE(table.model()->rowCount(), 38);
+    }
+
+    // A window opened after the temperature changed starts at it; the copy
+    // says the state at it.
+    void aNewWindowStartsAtTheChosenTemperature()
+    {
+        StartedChart chart;
+        QVERIFY(WaitActive(chart.Main()));
+        QDialog& view = OpenWithF2(chart);
+        view.findChild<QSlider*>("TemperatureSlider")->setValue(1810);
+        view.findChild<QPushButton*>("Close")->click();
+        QVERIFY(WaitFor([&] { return !view.isVisible(); }));
+        QVERIFY(WaitActive(chart.Main()));
+        QTest::mouseClick(&chart.Button("Command26"), Qt::LeftButton);
+        QDialog& window = OpenWithCtrlD(chart);
+        QTableView& table = Table(window);
+        QCOMPARE(StateHeading(table), QStringLiteral("State at 1810 K"));
+        QCOMPARE(Cell(table, 25, StateColumn), QStringLiteral("liquid"));
+        table.setFocus();
+        QTest::keyClick(&table, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 karvelo::runtime::ToQString(karvelo::display::RowsAsText(std::vector<int>{26}, 1810)));
+        QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("\tState at 1810 K\n")));
+        QVERIFY(QApplication::clipboard()->text().endsWith(QStringLiteral("\tliquid\n")));
     }
 
     void choosingARowSelectsItsElement_data()

@@ -85,24 +85,29 @@ private slots:
         QVERIFY(QDir().mkpath(Artifacts));
     }
 
-    // Every page has the header row and its number; the rows are all
-    // there, each whole on one page; the text is text in embedded fonts.
+    // Every page has the header row, the states' heading at the sheet's
+    // temperature, and its number; the rows are all there, each whole on one
+    // page; the text is text in embedded fonts.
     void sheetPages_data()
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<std::vector<int>>("records");
+        QTest::addColumn<double>("kelvin");
         QTest::addColumn<QString>("paper");
         QTest::addColumn<bool>("severalPages");
-        QTest::newRow("all, A4") << "C" << AllRecords() << "842 x 595 pts (A4)" << true;
-        QTest::newRow("all, Letter") << "en_US.UTF-8" << AllRecords() << "792 x 612 pts (letter)" << true;
-        QTest::newRow("iron alone") << "C" << std::vector<int>{26} << "842 x 595 pts (A4)" << false;
-        QTest::newRow("no rows") << "C" << std::vector<int>{} << "842 x 595 pts (A4)" << false;
+        QTest::newRow("all, A4") << "C" << AllRecords() << 298.0 << "842 x 595 pts (A4)" << true;
+        QTest::newRow("all, Letter, at 2000 K")
+            << "en_US.UTF-8" << AllRecords() << 2000.0 << "792 x 612 pts (letter)" << true;
+        QTest::newRow("iron alone, liquid at 1809.5 K")
+            << "C" << std::vector<int>{26} << 1809.5 << "842 x 595 pts (A4)" << false;
+        QTest::newRow("no rows") << "C" << std::vector<int>{} << 298.0 << "842 x 595 pts (A4)" << false;
     }
 
     void sheetPages()
     {
         QFETCH(QString, locale);
         QFETCH(std::vector<int>, records);
+        QFETCH(double, kelvin);
         QFETCH(QString, paper);
         QFETCH(bool, severalPages);
         const QString pdf = RunFolder().filePath("sheet.pdf");
@@ -111,7 +116,7 @@ private slots:
             QVERIFY2(paperLocale.Found(), qPrintable(locale));
             QFile file(pdf);
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            QVERIFY(karvelo::windows::WritePropertySheet(file, records));
+            QVERIFY(karvelo::windows::WritePropertySheet(file, records, kelvin));
         }
         Keep(pdf, Artifacts,
              QStringLiteral("sheet-%1.pdf").arg(QTest::currentDataTag()).replace(", ", "-").replace(' ', '-'));
@@ -125,17 +130,19 @@ private slots:
         for (int page = 1; page <= pages; ++page) {
             const QString text = PdfText(pdf, page);
             for (const TableColumn column : karvelo::display::AllTableColumns)
-                QVERIFY2(text.contains(ToQString(karvelo::display::ColumnHeading(column))),
+                QVERIFY2(text.contains(ToQString(karvelo::display::ColumnHeading(column, kelvin))),
                          qPrintable(DecimalText(page) + ": " + text.left(300)));
             QVERIFY2(text.contains(QStringLiteral("Page %1 of %2").arg(page).arg(pages)),
                      qPrintable(text.right(200)));
             texts << text;
         }
-        // Each row whole on one page, its cells in order.
+        // Each row whole on one page, its cells in order (an empty one, a
+        // configuration not known, prints nothing).
         for (const int record : records) {
             QStringList cells;
             for (const TableColumn column : karvelo::display::AllTableColumns)
-                cells << ToQString(karvelo::display::CellText(record, column));
+                if (const std::string cell = karvelo::display::CellText(record, column, kelvin); !cell.empty())
+                    cells << ToQString(cell);
             const QString row = cells.join(' ');
             QVERIFY2(std::any_of(texts.begin(), texts.end(),
                                  [&row](const QString& text) { return text.contains(row); }),
@@ -154,7 +161,7 @@ private slots:
         QWidget window;
         window.show();
         QVERIFY(WaitExposed(window));
-        karvelo::windows::PrintPropertySheet(window, records);
+        karvelo::windows::PrintPropertySheet(window, records, karvelo::display::StartKelvin);
         QPrintDialog* dialog = nullptr;
         QVERIFY(WaitFor(
             [&] { return (dialog = window.findChild<QPrintDialog*>()) != nullptr && dialog->isVisible(); }));
@@ -164,7 +171,7 @@ private slots:
         QCOMPARE(dialog->minPage(), 1);
         QBuffer written;
         QVERIFY(written.open(QIODevice::WriteOnly));
-        QVERIFY(karvelo::windows::WritePropertySheet(written, records));
+        QVERIFY(karvelo::windows::WritePropertySheet(written, records, karvelo::display::StartKelvin));
         const QString pdf = RunFolder().filePath("written.pdf");
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(written.data()) == written.data().size());

@@ -50,8 +50,13 @@ constexpr int StartHeight = 720;
 // The narrowest the window opens at so as to stand beside the chart.
 constexpr int NarrowestBeside = 480;
 
+constexpr int StateColumn = static_cast<int>(TableColumn::State);
+static_assert(display::AllTableColumns[StateColumn] == TableColumn::State);
+
+} // namespace
+
 // The row of each element, row i holding record i + 1; the texts are read
-// once.
+// once, the states again at each new temperature.
 class ElementModel : public QAbstractTableModel {
 public:
     explicit ElementModel(QObject* parent) : QAbstractTableModel(parent)
@@ -59,7 +64,18 @@ public:
         cells_.reserve(static_cast<std::size_t>(Rows) * Columns);
         for (int record = 1; record <= Rows; ++record)
             for (const TableColumn column : display::AllTableColumns)
-                cells_.push_back(ToQString(display::CellText(record, column)));
+                cells_.push_back(ToQString(display::CellText(record, column, stateKelvin_)));
+    }
+
+    // The state column's cells and heading at the temperature.
+    void SetStateKelvin(double kelvin)
+    {
+        stateKelvin_ = kelvin;
+        for (int record = 1; record <= Rows; ++record)
+            cells_[CellIndex(record - 1, StateColumn)] =
+                ToQString(display::CellText(record, TableColumn::State, stateKelvin_));
+        emit headerDataChanged(Qt::Horizontal, StateColumn, StateColumn);
+        emit dataChanged(index(0, StateColumn), index(Rows - 1, StateColumn), {Qt::DisplayRole});
     }
 
     int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : Rows; }
@@ -70,8 +86,7 @@ public:
         if (!index.isValid())
             return {};
         if (role == Qt::DisplayRole)
-            return cells_[(static_cast<std::size_t>(index.row()) * Columns) +
-                          static_cast<std::size_t>(index.column())];
+            return cells_[CellIndex(index.row(), index.column())];
         if (role == Qt::TextAlignmentRole && display::IsNumericColumn(ColumnAt(index.column())))
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         return {};
@@ -83,8 +98,9 @@ public:
             return {};
         if (orientation == Qt::Vertical)
             return section + 1;
-        return section >= 0 && section < Columns ? ToQString(display::ColumnHeading(ColumnAt(section)))
-                                                 : QVariant();
+        return section >= 0 && section < Columns
+                   ? ToQString(display::ColumnHeading(ColumnAt(section), stateKelvin_))
+                   : QVariant();
     }
 
     Qt::ItemFlags flags(const QModelIndex& index) const override
@@ -95,10 +111,14 @@ public:
     static TableColumn ColumnAt(int column) { return display::AllTableColumns[static_cast<std::size_t>(column)]; }
 
 private:
+    static std::size_t CellIndex(int row, int column)
+    {
+        return (static_cast<std::size_t>(row) * Columns) + static_cast<std::size_t>(column);
+    }
+
+    double stateKelvin_ = display::StartKelvin;
     std::vector<QString> cells_;
 };
-
-} // namespace
 
 // The rows the filter keeps, in the order of the sorted column. Qt sorts in
 // descending order by reversing lessThan, which would put "-" first and
@@ -115,13 +135,21 @@ public:
         invalidateRowsFilter();
     }
 
+    // The states at the temperature: the rows of a state the filter names,
+    // and their order when sorted by the state column.
+    void SetStateKelvin(double kelvin)
+    {
+        stateKelvin_ = kelvin;
+        if (sortColumn() == StateColumn)
+            Rank(StateColumn);
+        invalidate();
+    }
+
     void sort(int column, Qt::SortOrder order) override
     {
         if (column >= 0 && column < Columns) {
             descending_ = order == Qt::DescendingOrder;
-            const std::vector<int> sorted = display::SortedRecords(ElementModel::ColumnAt(column), !descending_);
-            for (std::size_t rank = 0; rank < sorted.size(); ++rank)
-                rank_[static_cast<std::size_t>(sorted[rank] - 1)] = static_cast<int>(rank);
+            Rank(column);
         }
         QSortFilterProxyModel::sort(column, order);
     }
@@ -132,7 +160,7 @@ public:
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& /*sourceParent*/) const override
     {
-        return display::KeepsRow(sourceRow + 1, filter_);
+        return display::KeepsRow(sourceRow + 1, filter_, stateKelvin_);
     }
 
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override
@@ -143,7 +171,16 @@ protected:
     }
 
 private:
+    void Rank(int column)
+    {
+        const std::vector<int> sorted =
+            display::SortedRecords(ElementModel::ColumnAt(column), !descending_, stateKelvin_);
+        for (std::size_t rank = 0; rank < sorted.size(); ++rank)
+            rank_[static_cast<std::size_t>(sorted[rank] - 1)] = static_cast<int>(rank);
+    }
+
     std::string filter_;
+    double stateKelvin_ = display::StartKelvin;
     std::array<int, Rows> rank_{};
     bool descending_ = false;
 };
@@ -204,6 +241,21 @@ QSize DataWindow::OpeningSize(const QRect& screen, const QRect& main)
     return {width, StartHeight};
 }
 
+void DataWindow::SetStateKelvin(double kelvin)
+{
+    if (kelvin == stateKelvin_)
+        return;
+    stateKelvin_ = kelvin;
+    {
+        const QScopedValueRollback quiet(following_, true);
+        model_->SetStateKelvin(kelvin);
+        rows_->SetStateKelvin(kelvin);
+    }
+    sortBy_->setItemText(StateColumn, ToQString(display::ColumnHeading(TableColumn::State, kelvin)));
+    table_->resizeColumnToContents(StateColumn);
+    ShowSelectedRow();
+}
+
 void DataWindow::SetSelected(std::optional<catalogue::ElementNumber> element)
 {
     selected_ = element;
@@ -233,9 +285,9 @@ void DataWindow::Build()
     descending_ = new QCheckBox(QStringLiteral("Descending"), this);
     descending_->setObjectName(QStringLiteral("Descending"));
 
-    auto* model = new ElementModel(this);
+    model_ = new ElementModel(this);
     rows_ = new ElementRows(this);
-    rows_->setSourceModel(model);
+    rows_->setSourceModel(model_);
 
     table_ = new QuietTable(this);
     table_->setObjectName(QStringLiteral("Table"));
@@ -383,7 +435,8 @@ void DataWindow::CopyRows()
         records.push_back(rows_->RecordAt(row.row()));
     if (const std::optional<catalogue::ElementNumber> element =
             records.empty() ? std::nullopt : catalogue::ElementNumber::Of(records.front()))
-        CopyElement(*this, *element, display::RowsAsText(records), display::RowsAsHtml(records));
+        CopyElement(*this, *element, display::RowsAsText(records, stateKelvin_),
+                    display::RowsAsHtml(records, stateKelvin_));
 }
 
 // The rows as shown, as a CSV table or a PDF property sheet.
@@ -394,15 +447,15 @@ void DataWindow::SaveRows()
                    .SuggestedName = QString::fromLatin1(SuggestedName),
                    .Types = display::TableFileTypes,
                    .Noun = QStringLiteral("table"),
-                   .Write = [&records](QIODevice& out, display::FileFormat format, QString& /*reason*/) {
+                   .Write = [this, &records](QIODevice& out, display::FileFormat format, QString& /*reason*/) {
                        if (format == display::FileFormat::Pdf)
-                           return WritePropertySheet(out, records);
-                       const std::string csv = display::RowsAsCsv(records);
+                           return WritePropertySheet(out, records, stateKelvin_);
+                       const std::string csv = display::RowsAsCsv(records, stateKelvin_);
                        return out.write(csv.data(), static_cast<qint64>(csv.size())) ==
                               static_cast<qint64>(csv.size());
                    }});
 }
 
-void DataWindow::PrintRows() { PrintPropertySheet(*this, RowsShown()); }
+void DataWindow::PrintRows() { PrintPropertySheet(*this, RowsShown(), stateKelvin_); }
 
 } // namespace karvelo::windows

@@ -95,6 +95,7 @@ struct SheetRow {
 // The sheet laid out for pages whose area has a size: the text's size, the
 // columns, each row's height and the rows each page holds.
 struct Sheet {
+    double StateKelvin = 0;
     QFont Text;
     QFont Bold;
     double LineHeight = 0;
@@ -104,15 +105,25 @@ struct Sheet {
     std::vector<std::size_t> PageStarts; // the first row of each page
 };
 
-QString Cell(int record, TableColumn column) { return ToQString(display::CellText(record, column)); }
+QString Cell(const Sheet& sheet, int record, TableColumn column)
+{
+    return ToQString(display::CellText(record, column, sheet.StateKelvin));
+}
+
+QString Heading(const Sheet& sheet, TableColumn column)
+{
+    return ToQString(display::ColumnHeading(column, sheet.StateKelvin));
+}
 
 // The columns at the text's size, each as wide as its widest text, its
 // heading in at most two lines; the configuration's column takes the rest
 // of the width when its texts do not fit. None when the configurations
 // would keep less than their share of the width.
-std::optional<Sheet> LaidOut(std::span<const int> records, double width, double points, bool last)
+std::optional<Sheet> LaidOut(std::span<const int> records, double stateKelvin, double width, double points,
+                             bool last)
 {
     Sheet sheet;
+    sheet.StateKelvin = stateKelvin;
     sheet.Text = runtime::MakeFont({.Face = resources::LayoutFontFace, .Points = points});
     sheet.Bold = runtime::MakeFont({.Face = resources::LayoutFontFace, .Points = points, .Weight = BoldWeight});
     const QFontMetricsF text(sheet.Text);
@@ -122,10 +133,10 @@ std::optional<Sheet> LaidOut(std::span<const int> records, double width, double 
     double others = 0;
     double widestWord = 0; // of the configurations
     for (const TableColumn column : display::AllTableColumns) {
-        const QString heading = ToQString(display::ColumnHeading(column));
+        const QString heading = Heading(sheet, column);
         double widest = column == TableColumn::Configuration ? 0 : TwoLineWidth(heading, bold);
         for (const int record : records) {
-            const QString cell = Cell(record, column);
+            const QString cell = Cell(sheet, record, column);
             widest = std::max(widest, text.horizontalAdvance(cell));
             if (column == TableColumn::Configuration)
                 for (const QString& word : Words(cell))
@@ -136,10 +147,10 @@ std::optional<Sheet> LaidOut(std::span<const int> records, double width, double 
         if (column != TableColumn::Configuration)
             others += widest + 2 * CellPadding;
     }
-    SheetColumn& configuration = sheet.Columns.back();
+    SheetColumn& configuration =
+        *std::ranges::find(sheet.Columns, TableColumn::Configuration, &SheetColumn::Which);
     const double rest = width - others;
-    const double headingWidth =
-        TwoLineWidth(ToQString(display::ColumnHeading(TableColumn::Configuration)), bold) + 2 * CellPadding;
+    const double headingWidth = TwoLineWidth(Heading(sheet, TableColumn::Configuration), bold) + 2 * CellPadding;
     if (configuration.Width > rest) {
         const double least = std::max({width * ConfigurationShare, widestWord + 2 * CellPadding, headingWidth});
         if (rest < least && !last)
@@ -155,15 +166,15 @@ std::optional<Sheet> LaidOut(std::span<const int> records, double width, double 
     int headingLines = 1;
     for (SheetColumn& column : sheet.Columns) {
         column.Width += spare;
-        column.Heading =
-            Wrapped(ToQString(display::ColumnHeading(column.Which)), bold, column.Width - 2 * CellPadding);
+        column.Heading = Wrapped(Heading(sheet, column.Which), bold, column.Width - 2 * CellPadding);
         headingLines = std::max(headingLines, static_cast<int>(column.Heading.size()));
     }
     sheet.HeaderHeight = headingLines * sheet.LineHeight + 2 * RowPadding;
 
     for (const int record : records) {
         SheetRow row{
-            record, Wrapped(Cell(record, TableColumn::Configuration), text, configuration.Width - 2 * CellPadding),
+            record,
+            Wrapped(Cell(sheet, record, TableColumn::Configuration), text, configuration.Width - 2 * CellPadding),
             0};
         row.Height = static_cast<double>(row.Configuration.size()) * sheet.LineHeight + 2 * RowPadding;
         sheet.Rows.push_back(std::move(row));
@@ -173,11 +184,11 @@ std::optional<Sheet> LaidOut(std::span<const int> records, double width, double 
 
 // The sheet for pages of the area's size: as many rows on each page as fit
 // between the header row and the page number, a row never split.
-Sheet LayOut(std::span<const int> records, const QSizeF& area)
+Sheet LayOut(std::span<const int> records, double stateKelvin, const QSizeF& area)
 {
     std::optional<Sheet> sheet;
     for (const double points : TextPoints)
-        if ((sheet = LaidOut(records, area.width(), points, points == std::end(TextPoints)[-1])))
+        if ((sheet = LaidOut(records, stateKelvin, area.width(), points, points == std::end(TextPoints)[-1])))
             break;
     const double body = area.height() - sheet->HeaderHeight - FooterGap - sheet->LineHeight;
     sheet->PageStarts.push_back(0);
@@ -235,7 +246,7 @@ void PaintPage(QPainter& painter, const Sheet& sheet, int page, const QRectF& ar
         for (const SheetColumn& column : sheet.Columns) {
             const QStringList lines = column.Which == TableColumn::Configuration
                                           ? cells.Configuration
-                                          : QStringList(Cell(cells.Record, column.Which));
+                                          : QStringList(Cell(sheet, cells.Record, column.Which));
             PaintCell(painter, QRectF(x, y + RowPadding, column.Width, cells.Height), lines, sheet.LineHeight,
                       column.RightAligned);
             x += column.Width;
@@ -253,23 +264,24 @@ void PaintPage(QPainter& painter, const Sheet& sheet, int page, const QRectF& ar
 
 // The sheet of the records as a pages job; the sheet is laid out once for
 // each size of page it is asked for.
-runtime::PagesJob SheetJob(std::span<const int> records)
+runtime::PagesJob SheetJob(std::span<const int> records, double stateKelvin)
 {
     struct Laid {
         std::vector<int> Records;
+        double StateKelvin = 0;
         QSizeF Area;
         std::optional<Sheet> Pages;
 
         const Sheet& For(const QSizeF& area)
         {
             if (!Pages || Area != area) {
-                Pages = LayOut(Records, area);
+                Pages = LayOut(Records, StateKelvin, area);
                 Area = area;
             }
             return *Pages;
         }
     };
-    auto laid = std::make_shared<Laid>(Laid{{records.begin(), records.end()}, {}, std::nullopt});
+    auto laid = std::make_shared<Laid>(Laid{{records.begin(), records.end()}, stateKelvin, {}, std::nullopt});
     return {
         .Title = QString::fromLatin1(SheetTitle),
         .DocumentName = QString::fromLatin1(DocumentName),
@@ -281,14 +293,14 @@ runtime::PagesJob SheetJob(std::span<const int> records)
 
 } // namespace
 
-bool WritePropertySheet(QIODevice& out, std::span<const int> records)
+bool WritePropertySheet(QIODevice& out, std::span<const int> records, double stateKelvin)
 {
-    return runtime::WritePdfPages(SheetJob(records), out);
+    return runtime::WritePdfPages(SheetJob(records, stateKelvin), out);
 }
 
-void PrintPropertySheet(QWidget& parent, std::span<const int> records)
+void PrintPropertySheet(QWidget& parent, std::span<const int> records, double stateKelvin)
 {
-    Print(parent, QStringLiteral("property sheet"), SheetJob(records));
+    Print(parent, QStringLiteral("property sheet"), SheetJob(records, stateKelvin));
 }
 
 } // namespace karvelo::windows

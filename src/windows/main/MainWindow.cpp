@@ -259,6 +259,7 @@ void Chart::OpenDataWindow()
     if (!dataWindow_) {
         dataWindow_ = new DataWindow(Link(), [this](ElementNumber element) { Select(element, false); });
         dataWindow_->SetSelected(shown_);
+        dataWindow_->SetStateKelvin(ChosenKelvin());
         AddCommands(*dataWindow_);
     }
     dataWindow_->Present();
@@ -293,7 +294,11 @@ void Chart::ShowView(const display::ChartView& view)
     for (const ElementNumber element : AllElements())
         runtime::FormRuntime::SetLook(*elementButtons_[element.Index()], ElementLook(view, element));
     ShowLegend(view);
+    if (dataWindow_)
+        dataWindow_->SetStateKelvin(ChosenKelvin());
 }
+
+double Chart::ChosenKelvin() const { return viewWindow_ ? viewWindow_->Chosen().Kelvin : display::StartKelvin; }
 
 void Chart::ShowLegend(const display::ChartView& view)
 {

@@ -138,6 +138,9 @@ void ViewWindow::Build()
 
     counts_ = new QLabel(this);
     counts_->setObjectName(QStringLiteral("Counts"));
+    // How to list the elements it counts: the Data window's filter takes the
+    // line's words at this temperature.
+    counts_->setAccessibleDescription(QStringLiteral("Ctrl+D and type liquid to list them"));
     // A box of its own size, which a new text leaves alone: a label of
     // fixed size asks no layout pass of the window at each step of the
     // slider. A long typed temperature wraps to the second line.

@@ -273,6 +273,30 @@ private slots:
         QCOMPARE(SelectedNames(Table(window)), QStringList({"Iron"}));
     }
 
+    // Tab reaches the plot from the Plot choice, at the selected element's
+    // point; Right and Enter select the next element with a value in the
+    // chart and its row, and the plot keeps the keyboard.
+    void thePlotByKeyboard()
+    {
+        StartedChart chart;
+        QVERIFY(WaitActive(chart.Main()));
+        QTest::mouseClick(&chart.Button("Command26"), Qt::LeftButton);
+        QDialog& window = OpenWithCtrlD(chart);
+        auto& plot = Child<karvelo::windows::PlotView>(window, "Plot");
+        Child<QComboBox>(window, "PlotProperty").setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &plot);
+        QCOMPARE(plot.MarkedPoint(), karvelo::catalogue::ElementNumber::Of(26));
+        QTest::keyClick(&plot, Qt::Key_Right);
+        QTest::keyClick(&plot, Qt::Key_Return);
+        QCOMPARE(chart.LabelText("Label10"), QStringLiteral("Cobalt"));
+        QCOMPARE(SelectedNames(Table(window)), QStringList({"Cobalt"}));
+        QCOMPARE(QApplication::focusWidget(), &plot);
+        QCOMPARE(QApplication::activeWindow(), &window);
+        QTest::keyClick(&plot, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("SavePlot"));
+    }
+
     // Ctrl+C in the table copies the selected row, with the headings, as
     // text and as an HTML table.
     void ctrlCCopiesTheSelectedRow()

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The Data window's plot and property sheet on paper and on the screen: the
 // sheet's PDF pages (headings, page numbers, fonts, no images, rows whole),
-// the plot saved as PDF and SVG with its texts as text, a click and a
-// pointer resting on a point. Files are checked with poppler's and
+// the plot saved as PDF and SVG with its texts as text and its legend, a
+// click and a pointer resting on a point, the keys that move the plot's
+// mark and select its element, and the mark's ring. Files are checked with poppler's and
 // librsvg's tools and kept in test-artifacts.
 
 #include <QBuffer>
@@ -196,19 +197,23 @@ private slots:
 
     // The plot's texts on the page as text: the title, the value axis's
     // unit and labels, the selected element's name.
+    // The legend of filled and hollow points comes with the properties
+    // that have estimates (carbon's melting point, berkelium's density),
+    // not with the atomic weight, which has none.
     void plotIsTextOnThePage_data()
     {
         QTest::addColumn<Property>("property");
         QTest::addColumn<FileFormat>("format");
         QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<bool>("legend");
         const QStringList melting{"Melting point", "K", "4000", "Atomic number", "118", "Fe"};
         const QStringList density{"Density", "g/cc (logarithmic scale)", "0.0001", "1", "10", "Fe"};
         const QStringList weight{"Atomic weight", "200", "Fe"};
-        QTest::newRow("melting-point.pdf") << Property::MeltingPoint << FileFormat::Pdf << melting;
-        QTest::newRow("melting-point.svg") << Property::MeltingPoint << FileFormat::Svg << melting;
-        QTest::newRow("density.pdf") << Property::Density << FileFormat::Pdf << density;
-        QTest::newRow("density.svg") << Property::Density << FileFormat::Svg << density;
-        QTest::newRow("atomic-weight.svg") << Property::AtomicWeight << FileFormat::Svg << weight;
+        QTest::newRow("melting-point.pdf") << Property::MeltingPoint << FileFormat::Pdf << melting << true;
+        QTest::newRow("melting-point.svg") << Property::MeltingPoint << FileFormat::Svg << melting << true;
+        QTest::newRow("density.pdf") << Property::Density << FileFormat::Pdf << density << true;
+        QTest::newRow("density.svg") << Property::Density << FileFormat::Svg << density << true;
+        QTest::newRow("atomic-weight.svg") << Property::AtomicWeight << FileFormat::Svg << weight << false;
     }
 
     void plotIsTextOnThePage()
@@ -216,7 +221,9 @@ private slots:
         QFETCH(Property, property);
         QFETCH(FileFormat, format);
         QFETCH(QStringList, texts);
+        QFETCH(bool, legend);
         const ShownPlot shown(property, 26);
+        const QStringList legendTexts{"Value", "Estimate (~)"};
         const bool pdf = format == FileFormat::Pdf;
         const QString file = RunFolder().filePath(pdf ? "plot.pdf" : "plot.svg");
         QString reason;
@@ -226,6 +233,8 @@ private slots:
             const QString words = " " + PdfText(file) + " ";
             for (const QString& shownText : texts)
                 QVERIFY2(words.contains(" " + shownText + " "), qPrintable(shownText + " in " + words));
+            for (const QString& legendText : legendTexts)
+                QVERIFY2(words.contains(" " + legendText + " ") == legend, qPrintable(legendText));
             VerifyFontsEmbedded(file);
             QCOMPARE(PdfImageCount(file), 0);
             return;
@@ -237,6 +246,8 @@ private slots:
         QVERIFY(content.contains("font-family=\"Comic Neue\""));
         for (const QString& shownText : texts)
             QVERIFY2(content.contains(">" + shownText + "</text>"), qPrintable(shownText));
+        for (const QString& legendText : legendTexts)
+            QVERIFY2(content.contains(">" + legendText + "</text>") == legend, qPrintable(legendText));
         const QString png = RunFolder().filePath("plot-svg.png");
         const ToolRun render = RunTool("rsvg-convert", {"-o", png, file});
         QCOMPARE(render.Status, 0);
@@ -334,11 +345,113 @@ private slots:
         QToolTip::hideText();
     }
 
-    // What the widget shows is what PaintPlot paints.
+    void keysMoveTheMark_data()
+    {
+        QTest::addColumn<Property>("property");
+        QTest::addColumn<int>("selected"); // 0: none
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("marked");
+        const Property melting = Property::MeltingPoint;
+        using Keys = QList<int>;
+        // clang-format off
+        QTest::newRow("starts at the selected element") << melting << 26 << Keys{} << 26;
+        QTest::newRow("starts at the first without a selection") << melting << 0 << Keys{} << 1;
+        QTest::newRow("starts at the first when the selected has no value") << melting << 99 << Keys{} << 1;
+        QTest::newRow("right from iron to cobalt") << melting << 26 << Keys{Qt::Key_Right} << 27;
+        QTest::newRow("left from iron to manganese") << melting << 26 << Keys{Qt::Key_Left} << 25;
+        QTest::newRow("right past protactinium, which has none") << melting << 90 << Keys{Qt::Key_Right} << 92;
+        QTest::newRow("home") << melting << 26 << Keys{Qt::Key_Home} << 1;
+        QTest::newRow("end: californium, the last with a value") << melting << 26 << Keys{Qt::Key_End} << 98;
+        QTest::newRow("left from the end past berkelium") << melting << 26 << Keys{Qt::Key_End, Qt::Key_Left}
+                                                          << 96;
+        QTest::newRow("left stays at the first") << melting << 1 << Keys{Qt::Key_Left} << 1;
+        QTest::newRow("right stays at the last") << melting << 98 << Keys{Qt::Key_Right} << 98;
+        QTest::newRow("density: from polonium past astatine and francium") << Property::Density << 84
+                                                                   << Keys{Qt::Key_Right, Qt::Key_Right} << 88;
+        QTest::newRow("up and down leave it") << melting << 26 << Keys{Qt::Key_Up, Qt::Key_Down} << 26;
+        // clang-format on
+    }
+
+    // Left and Right go from point to point in the order of atomic numbers,
+    // past the elements without a value; Home and End to the ends.
+    void keysMoveTheMark()
+    {
+        QFETCH(Property, property);
+        QFETCH(int, selected);
+        QFETCH(QList<int>, keys);
+        QFETCH(int, marked);
+        ShownPlot shown(property, selected);
+        QVERIFY(WaitActive(shown.plot));
+        shown.plot.setFocus(Qt::TabFocusReason);
+        for (const int key : keys) QTest::keyClick(&shown.plot, Qt::Key(key));
+        QCOMPARE(shown.plot.MarkedPoint(), karvelo::catalogue::ElementNumber::Of(marked));
+    }
+
+    void enterAndSpaceSelectTheMarkedElement_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+
+    // The marked element is selected as a click on its point selects it;
+    // a click marks the point it selects.
+    void enterAndSpaceSelectTheMarkedElement()
+    {
+        QFETCH(int, key);
+        ShownPlot shown(Property::MeltingPoint, 26);
+        QVERIFY(WaitActive(shown.plot));
+        std::vector<int> clicked;
+        shown.plot.OnPointClicked(
+            [&clicked](karvelo::catalogue::ElementNumber element) { clicked.push_back(element.Value()); });
+        shown.plot.setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&shown.plot, Qt::Key_Right);
+        QTest::keyClick(&shown.plot, Qt::Key(key));
+        const std::optional<QPointF> gold = shown.plot.PointOf(79);
+        QVERIFY(gold);
+        QTest::mouseClick(&shown.plot, Qt::LeftButton, {}, gold->toPoint());
+        QCOMPARE(shown.plot.MarkedPoint(), karvelo::catalogue::ElementNumber::Of(79));
+        QTest::keyClick(&shown.plot, Qt::Key(key));
+        QCOMPARE(clicked, (std::vector<int>{27, 79, 79}));
+    }
+
+    // With the focus, the plot has a frame round it and a ring round the
+    // marked point, apart from the selected point's colour; without, it is
+    // the page's drawing.
+    void theFocusShowsFrameAndRing()
+    {
+        ShownPlot shown(Property::MeltingPoint, 26);
+        QVERIFY(WaitActive(shown.plot));
+        shown.plot.clearFocus();
+        const QImage before = shown.plot.grab().toImage();
+        shown.plot.setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&shown.plot, Qt::Key_End);
+        const QImage focused = shown.plot.grab().toImage();
+        // Californium's point, apart from its neighbours: the ring passes
+        // a few pixels over it, where there was white.
+        const std::optional<QPointF> californium = shown.plot.PointOf(98);
+        QVERIFY(californium);
+        int darkest = 255;
+        for (int above = 8; above <= 11; ++above) {
+            const QPoint at = californium->toPoint() - QPoint(0, above);
+            QCOMPARE(before.pixelColor(at), QColor(Qt::white));
+            darkest = std::min(darkest, qGray(focused.pixel(at)));
+        }
+        QVERIFY2(darkest < 80, qPrintable(QString::number(darkest)));
+        const QPoint edge(1, focused.height() / 2);
+        QCOMPARE(focused.pixelColor(edge), shown.plot.palette().color(QPalette::Highlight));
+        QVERIFY(before.pixelColor(edge) != focused.pixelColor(edge));
+        shown.plot.clearFocus();
+        QCOMPARE(shown.plot.grab().toImage(), before);
+    }
+
+    // What the widget shows without the focus is what PaintPlot paints.
     void paintPlotIsTheWidget()
     {
         ShownPlot shown(Property::Density, 79);
         QVERIFY(WaitExposed(shown.plot));
+        shown.plot.clearFocus();
         const QImage widget = shown.plot.grab().toImage().convertToFormat(QImage::Format_RGB32);
         QImage painted(widget.size(), QImage::Format_RGB32);
         painted.setDevicePixelRatio(widget.devicePixelRatio());

@@ -3,6 +3,7 @@
 // sorting, the selection shared with the chart both ways, and copying a row.
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "AccessibleFaces.h"
 #include "ElementTable.h"
 #include "PlotView.h"
 #include "Utf8.h"
@@ -295,6 +297,45 @@ private slots:
         QCOMPARE(QApplication::activeWindow(), &window);
         QTest::keyClick(&plot, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("SavePlot"));
+    }
+
+    void cellsAreReadWithTheirElement_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("spoken");
+        // clang-format off
+        QTest::newRow("melting point") << "fe" << 4 << "1809" << "Iron, Melting point (K): 1809";
+        QTest::newRow("number") << "fe" << 0 << "26" << "Iron, Number: 26";
+        QTest::newRow("the name alone") << "fe" << NameColumn << "Iron" << "Name: Iron";
+        QTest::newRow("an estimate") << "at" << 5 << "610.0~" << "Astatine, Boiling point (K): 610.0~";
+        QTest::newRow("no value") << "es" << 8 << "-" << "Einsteinium, Density: -";
+        QTest::newRow("element without a name") << "113" << 1 << "-" << "Element 113, Symbol: -";
+        QTest::newRow("configuration") << "h" << 10 << "1s\u00B9" << "Hydrogen, Electron configuration: 1s\u00B9";
+        // clang-format on
+    }
+
+    // A screen reader reads each cell with its element and its column's
+    // heading, wherever the keys enter a row; the table shows the value
+    // alone.
+    void cellsAreReadWithTheirElement()
+    {
+        QFETCH(QString, filter);
+        QFETCH(int, column);
+        QFETCH(QString, shown);
+        QFETCH(QString, spoken);
+        StartedChart chart;
+        QVERIFY(WaitActive(chart.Main()));
+        QDialog& window = OpenWithCtrlD(chart);
+        QTableView& table = Table(window);
+        TypeFilter(window, filter);
+        QCOMPARE(Cell(table, 0, column), shown);
+        QAccessibleTableInterface* cells = karvelo::tests::Face(table)->tableInterface();
+        QVERIFY(cells);
+        QAccessibleInterface* cell = cells->cellAt(0, column);
+        QVERIFY(cell);
+        QCOMPARE(cell->text(QAccessible::Name), spoken);
     }
 
     // Ctrl+C in the table copies the selected row, with the headings, as

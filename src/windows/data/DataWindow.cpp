@@ -30,6 +30,7 @@
 #include "ElementTable.h"
 #include "FormRuntime.h"
 #include "Output.h"
+#include "OutputWords.h"
 #include "PlotView.h"
 #include "PropertySheet.h"
 #include "Utf8.h"
@@ -72,6 +73,8 @@ public:
         if (role == Qt::DisplayRole)
             return cells_[(static_cast<std::size_t>(index.row()) * Columns) +
                           static_cast<std::size_t>(index.column())];
+        if (role == Qt::AccessibleTextRole)
+            return SpokenCell(index);
         if (role == Qt::TextAlignmentRole && display::IsNumericColumn(ColumnAt(index.column())))
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         return {};
@@ -95,6 +98,21 @@ public:
     static TableColumn ColumnAt(int column) { return display::AllTableColumns[static_cast<std::size_t>(column)]; }
 
 private:
+    // What a screen reader reads for a cell, whichever cell of a row it
+    // comes to first: the element, the column's heading and the text
+    // shown ("Iron, Melting point (K): 1809"); the name alone in the Name
+    // column ("Name: Iron").
+    QString SpokenCell(const QModelIndex& index) const
+    {
+        const TableColumn column = ColumnAt(index.column());
+        const QString shown = ToQString(display::ColumnHeading(column)) + QStringLiteral(": ") +
+                              data(index, Qt::DisplayRole).toString();
+        const std::optional<catalogue::ElementNumber> element = catalogue::ElementNumber::Of(index.row() + 1);
+        if (column == TableColumn::Name || !element)
+            return shown;
+        return ToQString(display::ElementName(*element)) + QStringLiteral(", ") + shown;
+    }
+
     std::vector<QString> cells_;
 };
 

@@ -29,6 +29,7 @@
 #include "FileChecks.h"
 #include "PlotView.h"
 #include "PropertySheet.h"
+#include "RaisedCounts.h"
 #include "TestText.h"
 #include "Utf8.h"
 
@@ -60,6 +61,31 @@ void VerifyFontsEmbedded(const QString& pdf)
     QVERIFY(std::any_of(fonts.begin(), fonts.end(),
                         [](const auto& font) { return font.Name.endsWith("ComicNeue-Regular"); }));
     for (const PdfFont& font : fonts) QVERIFY2(font.Embedded, qPrintable(font.Name));
+}
+
+// The rows of the image with ink (darker than mid grey): the first and the
+// last; none for a blank image.
+std::optional<std::pair<int, int>> InkRows(const QImage& image)
+{
+    std::optional<std::pair<int, int>> rows;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                rows = std::pair(rows ? rows->first : y, y);
+                break;
+            }
+    return rows;
+}
+
+// The text drawn black on white as a table cell or the sheet draws it.
+QImage Raised(const QString& text, const QFont& font)
+{
+    QImage image(160, 80, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    karvelo::windows::PaintRaised(painter, QRectF(10, 0, 140, 80), Qt::AlignLeft, text, font);
+    return image;
 }
 
 // The plot shown at its size hint with the property and selection.
@@ -132,11 +158,15 @@ private slots:
                      qPrintable(text.right(200)));
             texts << text;
         }
-        // Each row whole on one page, its cells in order.
+        // Each row whole on one page, its cells in order; the
+        // configuration's counts, drawn raised, are digits in the text.
         for (const int record : records) {
             QStringList cells;
-            for (const TableColumn column : karvelo::display::AllTableColumns)
-                cells << ToQString(karvelo::display::CellText(record, column));
+            for (const TableColumn column : karvelo::display::AllTableColumns) {
+                const QString cell = ToQString(karvelo::display::CellText(record, column));
+                cells << (column == TableColumn::Configuration ? cell.normalized(QString::NormalizationForm_KC)
+                                                               : cell);
+            }
             const QString row = cells.join(' ');
             QVERIFY2(std::any_of(texts.begin(), texts.end(),
                                  [&row](const QString& text) { return text.contains(row); }),
@@ -444,6 +474,33 @@ private slots:
         QVERIFY(before.pixelColor(edge) != focused.pixelColor(edge));
         shown.plot.clearFocus();
         QCOMPARE(shown.plot.grab().toImage(), before);
+    }
+
+    // The ten superscript digits of the configurations are drawn alike:
+    // their ink starts and ends on the same rows, over the baseline of the
+    // letters beside them and smaller than the text's digits. (The chart's
+    // font has only the first three, and a fallback font's others stood
+    // taller and lower.)
+    void superscriptDigitsAreDrawnAlike()
+    {
+        const QFont font = karvelo::runtime::MakeFont({.Face = karvelo::resources::LayoutFontFace, .Points = 24});
+        const std::optional<std::pair<int, int>> letter = InkRows(Raised("s", font));
+        const std::optional<std::pair<int, int>> digit = InkRows(Raised("5", font));
+        QVERIFY(letter && digit);
+        const QString superscripts = QStringLiteral("\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079");
+        std::optional<std::pair<int, int>> first;
+        for (const QChar superscript : superscripts) {
+            const std::optional<std::pair<int, int>> ink = InkRows(Raised(QString(superscript), font));
+            QVERIFY2(ink, qPrintable(QString(superscript)));
+            first = first.value_or(*ink);
+            QVERIFY2(std::abs(ink->first - first->first) <= 1 && std::abs(ink->second - first->second) <= 1,
+                     qPrintable(QString(superscript)));
+            QVERIFY(ink->second < letter->second - 4);
+            QVERIFY(ink->second - ink->first < digit->second - digit->first);
+        }
+        // A text wider than its box is cut with an ellipsis, never spilled.
+        const QImage cut = Raised(QStringLiteral("1s\u00B2 2s\u00B2 2p\u2076 3s\u00B2 3p\u2076 3d\u00B9\u2070"), font);
+        for (int y = 0; y < cut.height(); ++y) QCOMPARE(cut.pixelColor(151, y), QColor(Qt::white));
     }
 
     // What the widget shows without the focus is what PaintPlot paints.

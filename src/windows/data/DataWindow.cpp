@@ -33,6 +33,7 @@
 #include "OutputWords.h"
 #include "PlotView.h"
 #include "PropertySheet.h"
+#include "RaisedCounts.h"
 #include "Utf8.h"
 
 namespace karvelo::windows {
@@ -269,6 +270,10 @@ void DataWindow::Build()
     // One line of text a row, as a list shows it.
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    const auto configuration =
+        std::find(display::AllTableColumns.begin(), display::AllTableColumns.end(), TableColumn::Configuration);
+    table_->setItemDelegateForColumn(static_cast<int>(configuration - display::AllTableColumns.begin()),
+                                     new RaisedCountsDelegate(table_));
     QHeaderView* header = table_->horizontalHeader();
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(true);

@@ -338,6 +338,58 @@ private slots:
         QCOMPARE(cell->text(QAccessible::Name), spoken);
     }
 
+    void everyShownColumnHasItsHeading_data()
+    {
+        QTest::addColumn<int>("width");
+        // The opening width, and the narrower ones the window takes to
+        // open beside the chart, down to the narrowest.
+        for (const int width : {1100, 1000, 900, 800, 700, 586, 480})
+            QTest::addRow("%d", width) << width;
+    }
+
+    // At the window's opening sizes every column that shows, whole or in
+    // part, shows its heading: ink within what is seen of its section, and
+    // none at the table's edge, where a heading that does not fit ends in
+    // "…" instead of being cut.
+    void everyShownColumnHasItsHeading()
+    {
+        QFETCH(int, width);
+        StartedChart chart;
+        QVERIFY(WaitActive(chart.Main()));
+        QDialog& window = OpenWithCtrlD(chart);
+        window.resize(width, 720);
+        QVERIFY(WaitFor([&] { return window.width() == width; }));
+        QHeaderView& header = *Table(window).horizontalHeader();
+        QWidget& strip = *header.viewport();
+        QCoreApplication::processEvents();
+        const QImage image = strip.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int edge = strip.width();
+        int shownSections = 0;
+        for (int section = 0; section < header.count(); ++section) {
+            const int left = header.sectionViewportPosition(section);
+            const int right = left + header.sectionSize(section);
+            const int shownLeft = std::max(left, 0);
+            const int shownRight = std::min(right, edge);
+            if (shownRight <= shownLeft)
+                continue;
+            ++shownSections;
+            const QString heading = header.model()->headerData(section, Qt::Horizontal).toString();
+            std::optional<int> firstInk;
+            int lastInk = 0;
+            for (int x = shownLeft + 2; x < shownRight - 2; ++x)
+                for (int y = 2; y < image.height() - 2; ++y)
+                    if (qGray(image.pixel(x, y)) < 100) {
+                        firstInk = firstInk.value_or(x);
+                        lastInk = x;
+                        break;
+                    }
+            QVERIFY2(firstInk, qPrintable(heading + " is blank"));
+            if (right > edge)
+                QVERIFY2(lastInk < edge - 4, qPrintable(heading + " runs into the table's edge"));
+        }
+        QVERIFY(shownSections >= 4);
+    }
+
     // Ctrl+C in the table copies the selected row, with the headings, as
     // text and as an HTML table.
     void ctrlCCopiesTheSelectedRow()

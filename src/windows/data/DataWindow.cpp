@@ -34,6 +34,7 @@
 #include "PlotView.h"
 #include "PropertySheet.h"
 #include "RaisedCounts.h"
+#include "TableHeadings.h"
 #include "Utf8.h"
 
 namespace karvelo::windows {
@@ -264,6 +265,7 @@ void DataWindow::Build()
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setTabKeyNavigation(false);
+    auto* headings = new TableHeadings(*table_);
     table_->verticalHeader()->hide();
     // Cells are one line: laid out once, not measured again for wrapping.
     table_->setWordWrap(false);
@@ -282,6 +284,7 @@ void DataWindow::Build()
     header->setSortIndicator(0, Qt::AscendingOrder);
     table_->setSortingEnabled(true);
     table_->resizeColumnsToContents();
+    headings->KeepWidths();
 
     auto* plotChoice = new QComboBox(this);
     plotChoice->setObjectName(QStringLiteral("PlotProperty"));

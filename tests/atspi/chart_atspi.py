@@ -6,7 +6,8 @@ turns accessibility on as an assistive technology does, starts the chart
 with a HOME of its own, and reads roles, names, states and relations over
 AT-SPI; presses Iron through its Press action and records every event that
 follows; opens and closes the About dialog; copies and saves by the keys and
-hears what each announces. The first failed check is printed and ends the
+hears what each announces; reads the Data window's cells and drives its plot
+by the keys. The first failed check is printed and ends the
 run, as in the harness's scripts: what follows mostly depends on it. Each
 wait ends as soon as what it waits for comes, after its own few seconds,
 or at once when the chart has ended. Exit status 0 when every check

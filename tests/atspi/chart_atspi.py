@@ -135,7 +135,9 @@ def walk(obj, depth=0, deepest=3):
                 yield from walk(child, depth + 1, deepest)
 
 
-def main():
+def main(checks_to_run=None):
+    """Starts the chart and runs the checks (run_checks unless told), which
+    take the artifacts folder and the chart's HOME."""
     global program
     chart, artifacts = sys.argv[1], sys.argv[2]
     os.makedirs(artifacts, exist_ok=True)
@@ -144,7 +146,7 @@ def main():
     with tempfile.TemporaryDirectory() as home:
         program = subprocess.Popen([chart], env=dict(os.environ, HOME=home))
         try:
-            run_checks(artifacts, home)
+            (checks_to_run or run_checks)(artifacts, home)
         except CheckFailed:
             failed = True
             print("stopped at the first failure" + (" (the chart has ended)" if chart_ended() else ""),

@@ -343,8 +343,7 @@ private slots:
         QTest::addColumn<int>("width");
         // The opening width, and the narrower ones the window takes to
         // open beside the chart, down to the narrowest.
-        for (const int width : {1100, 1000, 900, 800, 700, 586, 480})
-            QTest::addRow("%d", width) << width;
+        for (const int width : {1100, 1000, 900, 800, 700, 586, 480}) QTest::addRow("%d", width) << width;
     }
 
     // At the window's opening sizes every column that shows, whole or in

@@ -487,7 +487,8 @@ private slots:
         const std::optional<std::pair<int, int>> letter = InkRows(Raised("s", font));
         const std::optional<std::pair<int, int>> digit = InkRows(Raised("5", font));
         QVERIFY(letter && digit);
-        const QString superscripts = QStringLiteral("\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079");
+        const QString superscripts =
+            QStringLiteral("\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079");
         std::optional<std::pair<int, int>> first;
         for (const QChar superscript : superscripts) {
             const std::optional<std::pair<int, int>> ink = InkRows(Raised(QString(superscript), font));
@@ -499,7 +500,8 @@ private slots:
             QVERIFY(ink->second - ink->first < digit->second - digit->first);
         }
         // A text wider than its box is cut with an ellipsis, never spilled.
-        const QImage cut = Raised(QStringLiteral("1s\u00B2 2s\u00B2 2p\u2076 3s\u00B2 3p\u2076 3d\u00B9\u2070"), font);
+        const QImage cut =
+            Raised(QStringLiteral("1s\u00B2 2s\u00B2 2p\u2076 3s\u00B2 3p\u2076 3d\u00B9\u2070"), font);
         for (int y = 0; y < cut.height(); ++y) QCOMPARE(cut.pixelColor(151, y), QColor(Qt::white));
     }
 

@@ -51,19 +51,21 @@ constexpr double TickGap = 3; // between a tick and its label
 constexpr double PointRadius = 3.5;
 constexpr double SelectedRadius = 6.5;
 constexpr double HitRadius = 6;    // how near a point the pointer must be
-constexpr double MarkRadius = SelectedRadius + 3.5; // the keyboard's ring
-constexpr double MarkPen = 2;
-constexpr double MarkHalo = 4;   // the white under the ring
-constexpr double FocusFrame = 2; // the frame round the plot with the focus
-constexpr double LegendGap = 4;  // between a legend's point and its text
-constexpr double LegendSpacing = 14; // between the legend's entries
-constexpr double BoxPadding = 3;     // round the marked point's value
 constexpr double LabelRise = 3;    // how far the selected point's name reaches down beside it
 constexpr int TargetIntervals = 6; // of the linear value axis
 constexpr int FirstNumber = 1;
 constexpr int LastNumber = 118;
 constexpr int NumberTickStep = 10;
 constexpr char SuggestedName[] = "karvelo-plot.pdf";
+
+// The keyboard's mark, the focus and the legend.
+constexpr double MarkRadius = SelectedRadius + 3.5; // the ring round the marked point
+constexpr double MarkPen = 2;
+constexpr double MarkHalo = 4;       // the white under the ring
+constexpr double BoxPadding = 3;     // round the marked point's value
+constexpr double FocusFrame = 2;     // the frame round the plot with the focus
+constexpr double LegendGap = 4;      // between a legend's point and its text
+constexpr double LegendSpacing = 14; // between the legend's entries
 
 const QColor Ink(0, 0, 0);
 const QColor GridColour(225, 225, 225);
@@ -329,7 +331,8 @@ void PaintLegend(QPainter& painter, const PlotFrame& frame)
     }};
     double width = 0;
     for (const auto& [text, hollow] : entries)
-        width += (width > 0 ? LegendSpacing : 0) + 2 * PointRadius + LegendGap + metrics.horizontalAdvance(text) + 2;
+        width +=
+            (width > 0 ? LegendSpacing : 0) + 2 * PointRadius + LegendGap + metrics.horizontalAdvance(text) + 2;
     const QRectF& line = frame.CaptionBox();
     double x = frame.Area().right() - width;
     for (const auto& [text, hollow] : entries) {
@@ -349,7 +352,8 @@ void PaintMarkedValue(QPainter& painter, const PlotFrame& frame, const QPointF& 
     const QFontMetricsF metrics(painter.font());
     const QSizeF box(metrics.horizontalAdvance(text) + 2 * BoxPadding, metrics.height() + 2 * BoxPadding);
     const QRectF& area = frame.Area();
-    const double left = std::clamp(at.x() - box.width() / 2, area.left(), std::max(area.left(), area.right() - box.width()));
+    const double left =
+        std::clamp(at.x() - box.width() / 2, area.left(), std::max(area.left(), area.right() - box.width()));
     double top = at.y() + MarkRadius + 2;
     if (top + box.height() > area.bottom())
         top = at.y() - MarkRadius - 2 - box.height();

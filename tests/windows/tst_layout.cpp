@@ -1,22 +1,35 @@
 // SPDX-License-Identifier: MIT
-// Every control of both windows, as the started chart shows it, compared
-// line by line with the reviewed dump in golden/layout.txt: name, kind,
-// rectangle, font, the colours it renders, its edge, alignment, wrapping,
-// focus order and caption. A second section lists what a click on iron
-// changes.
+// Every control of both laid-out windows, as the started chart shows it,
+// compared line by line with a reviewed dump: name, kind, rectangle, font,
+// the colours it renders, its edge, alignment, wrapping, focus order and
+// caption. A second section lists what a click on iron changes; then each
+// added window (Keyboard, View, Data), opened once by its key at its opening
+// size, with its named controls in reading order: class, the widget that
+// holds it, its box in the window's client area and what it shows.
 //
-// KARVELO_UPDATE_GOLDEN=1 rewrites the file instead of comparing (the
-// update_golden build target does that); review its diff before committing.
+// The dump is compared with golden/layout.txt at a device pixel ratio of 1
+// and with golden/layout-scale2.txt at 2 (QT_SCALE_FACTOR=2), the file
+// chosen by the screen's ratio. KARVELO_UPDATE_GOLDEN=1 rewrites the file
+// instead of comparing (the update_golden build target does that for
+// both); review its diff before committing.
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QSlider>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "ChartFixture.h"
@@ -33,7 +46,15 @@ using karvelo::tests::StartedChart;
 
 namespace {
 
-const QString GoldenPath = QStringLiteral(KARVELO_GOLDEN_DIR "/layout.txt");
+// The reviewed dump for the screen the test runs on: at twice the pixels
+// (QT_SCALE_FACTOR=2) its own file.
+QString GoldenPath()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const bool doubled = screen != nullptr && screen->devicePixelRatio() > 1.5;
+    return QStringLiteral(KARVELO_GOLDEN_DIR) +
+           (doubled ? QStringLiteral("/layout-scale2.txt") : QStringLiteral("/layout.txt"));
+}
 
 QString Num(long long value) { return DecimalText(value); }
 
@@ -231,6 +252,119 @@ QString WindowLine(QWidget& window)
            QStringLiteral("  title ") + Quoted(window.windowTitle());
 }
 
+// The added windows, each opened by its key from the main window.
+struct AddedWindow {
+    const char* Name;
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+};
+const std::array<AddedWindow, 3> AddedWindows{{
+    {"KeyboardWindow", Qt::Key_F1, Qt::NoModifier},
+    {"ViewWindow", Qt::Key_F2, Qt::NoModifier},
+    {"DataWindow", Qt::Key_D, Qt::ControlModifier},
+}};
+
+// A control of ours in an added window: named, and not one of the parts Qt
+// makes and names itself ("qt_scrollarea_viewport"); a popup is a window
+// of its own.
+bool IsNamedControl(const QWidget& widget, const QWidget& window)
+{
+    return widget.window() == &window && !widget.objectName().isEmpty() &&
+           !widget.objectName().startsWith(QLatin1String("qt_"));
+}
+
+// The nearest named control that holds this one; "-" for the window.
+QString HolderOf(const QWidget& control, const QWidget& window)
+{
+    for (const QWidget* up = control.parentWidget(); up != nullptr && up != &window; up = up->parentWidget())
+        if (IsNamedControl(*up, window))
+            return up->objectName();
+    return QStringLiteral("-");
+}
+
+// What a control shows: a label's or a button's text (with a check box's
+// state), a field's text, a choice's entry among all its entries, a
+// slider's value in its range, a table's number of rows and its headings;
+// "-" for anything else, "(hidden)" for a control that is not shown.
+QString ShownText(const QWidget& control, const QWidget& window)
+{
+    if (!control.isVisibleTo(&window))
+        return QStringLiteral("(hidden)");
+    if (const auto* label = qobject_cast<const QLabel*>(&control))
+        return label->pixmap().isNull() ? Quoted(label->text()) : QStringLiteral("(picture)");
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
+        if (!button->isCheckable())
+            return Quoted(button->text());
+        return Quoted(button->text()) +
+               (button->isChecked() ? QStringLiteral(" checked") : QStringLiteral(" unchecked"));
+    }
+    if (const auto* field = qobject_cast<const QLineEdit*>(&control))
+        return Quoted(field->text());
+    if (const auto* choice = qobject_cast<const QComboBox*>(&control)) {
+        QStringList entries;
+        for (int i = 0; i < choice->count(); ++i) entries << Quoted(choice->itemText(i));
+        return Quoted(choice->currentText()) + QStringLiteral(" of ") + entries.join(QStringLiteral(" | "));
+    }
+    if (const auto* slider = qobject_cast<const QSlider*>(&control))
+        return Num(slider->value()) + QStringLiteral(" in ") + Num(slider->minimum()) + QStringLiteral("..") +
+               Num(slider->maximum());
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(&control); view != nullptr && view->model()) {
+        QStringList headings;
+        const QAbstractItemModel& model = *view->model();
+        for (int column = 0; column < model.columnCount(); ++column)
+            headings << Quoted(model.headerData(column, Qt::Horizontal).toString());
+        return Num(model.rowCount()) + QStringLiteral(" rows: ") + headings.join(QStringLiteral(" | "));
+    }
+    return QStringLiteral("-");
+}
+
+// One row per named control of an added window, in reading order (top to
+// bottom, then left to right), after the header row.
+std::vector<QStringList> AddedWindowRows(QWidget& window)
+{
+    QList<QWidget*> controls;
+    for (QWidget* w : window.findChildren<QWidget*>())
+        if (IsNamedControl(*w, window))
+            controls << w;
+    const auto place = [&window](const QWidget* w) { return w->mapTo(&window, QPoint(0, 0)); };
+    std::sort(controls.begin(), controls.end(), [&place](const QWidget* a, const QWidget* b) {
+        const QPoint pa = place(a);
+        const QPoint pb = place(b);
+        if (pa.y() != pb.y())
+            return pa.y() < pb.y();
+        if (pa.x() != pb.x())
+            return pa.x() < pb.x();
+        return a->objectName() < b->objectName();
+    });
+    std::vector<QStringList> rows{{"name", "class", "in", "rect", "shows"}};
+    for (const QWidget* control : controls)
+        rows.push_back({control->objectName(), QString::fromLatin1(control->metaObject()->className()),
+                        HolderOf(*control, window), RectText(QRect(place(control), control->size())),
+                        ShownText(*control, window)});
+    return rows;
+}
+
+// Each added window, opened by its key from the main window and hidden
+// again with Escape: its window line and its controls.
+QStringList AddedWindowsDump(StartedChart& chart)
+{
+    QStringList lines{
+        QString(), QStringLiteral("# The added windows, each opened once by its key from the main window, at its "
+                                  "opening size; rect in pixels in the window's client area.")};
+    for (const AddedWindow& added : AddedWindows) {
+        QTest::keyClick(QApplication::focusWidget(), added.Key, added.Modifiers);
+        auto* window = chart.Main().findChild<QDialog*>(QLatin1String(added.Name), Qt::FindDirectChildrenOnly);
+        if (window == nullptr || !karvelo::tests::WaitActive(*window))
+            return lines << QStringLiteral("%1 did not open").arg(QLatin1String(added.Name));
+        lines << QString() << WindowLine(*window);
+        lines << Aligned(AddedWindowRows(*window));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        if (!karvelo::tests::WaitActive(chart.Main()))
+            return lines << QStringLiteral("Escape did not hide %1").arg(QLatin1String(added.Name));
+    }
+    return lines;
+}
+
 QStringList Dump()
 {
     StartedChart chart;
@@ -263,7 +397,7 @@ QStringList Dump()
             changed.push_back(after[i]);
     lines << QString() << QStringLiteral("# Form1 after a click on Command26 (iron): the lines that change.");
     lines << Aligned(changed);
-    return lines;
+    return lines << AddedWindowsDump(chart);
 }
 
 // The lines of `from` and `to` with one line of context around each change:
@@ -319,22 +453,23 @@ private slots:
     {
         const QStringList now = Dump();
         const QByteArray text = now.join('\n').toUtf8() + '\n';
+        const QString goldenPath = GoldenPath();
         if (qEnvironmentVariableIntValue("KARVELO_UPDATE_GOLDEN") == 1) {
-            QFile out(GoldenPath);
-            QVERIFY2(out.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(GoldenPath));
+            QFile out(goldenPath);
+            QVERIFY2(out.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(goldenPath));
             out.write(text);
-            qInfo("wrote %s; review its diff before committing", qPrintable(GoldenPath));
+            qInfo("wrote %s; review its diff before committing", qPrintable(goldenPath));
             return;
         }
-        QFile in(GoldenPath);
-        QVERIFY2(in.open(QIODevice::ReadOnly), qPrintable("cannot read " + GoldenPath));
+        QFile in(goldenPath);
+        QVERIFY2(in.open(QIODevice::ReadOnly), qPrintable("cannot read " + goldenPath));
         QStringList golden = QString::fromUtf8(in.readAll()).split('\n');
         if (!golden.isEmpty() && golden.back().isEmpty())
             golden.removeLast();
         if (golden == now)
             return;
         const QStringList diff = Difference(golden, now);
-        qWarning("%s", qPrintable("--- " + GoldenPath + "\n+++ now\n" + diff.join('\n')));
+        qWarning("%s", qPrintable("--- " + goldenPath + "\n+++ now\n" + diff.join('\n')));
         QFAIL("the windows differ from the reviewed dump (diff above)");
     }
 };

@@ -175,6 +175,7 @@ private:
 QLabel* BuddyLabel(const char* text, QWidget& buddy, QWidget* parent)
 {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setObjectName(buddy.objectName() + QStringLiteral("Label"));
     label->setBuddy(&buddy);
     return label;
 }
@@ -301,6 +302,8 @@ private:
         savePlot->setAutoDefault(false);
 
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+        buttons->setObjectName(QStringLiteral("Buttons"));
+        buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("Close"));
         auto* save = buttons->addButton(QStringLiteral("Save As\u2026"), QDialogButtonBox::ActionRole);
         save->setObjectName(QStringLiteral("SaveTable"));
         auto* print = buttons->addButton(QStringLiteral("Print\u2026"), QDialogButtonBox::ActionRole);
@@ -322,6 +325,7 @@ private:
         controls->addStretch(1);
 
         auto* plotArea = new QWidget(this);
+        plotArea->setObjectName(QStringLiteral("PlotArea"));
         auto* plotControls = new QHBoxLayout;
         plotControls->addWidget(BuddyLabel("Plot", *plotChoice, plotArea));
         plotControls->addWidget(plotChoice);
@@ -333,6 +337,7 @@ private:
         plotLayout->addWidget(plot_, 1);
 
         auto* split = new QSplitter(Qt::Vertical, this);
+        split->setObjectName(QStringLiteral("TableAndPlot"));
         split->setChildrenCollapsible(false);
         split->addWidget(table_);
         split->addWidget(plotArea);

@@ -29,6 +29,7 @@ QTableWidget* KeyTable(QWidget& parent)
 {
     constexpr int rows = static_cast<int>(std::size(display::KeyList));
     auto* table = new QTableWidget(rows, 2, &parent);
+    table->setObjectName(QStringLiteral("Keys"));
     table->setHorizontalHeaderLabels(
         {ToQString(display::KeyColumnHeading), ToQString(display::MeaningColumnHeading)});
     for (int row = 0; row < rows; ++row) {
@@ -62,6 +63,8 @@ QDialog& Built(QWidget& owner)
     auto* layout = new QVBoxLayout(window);
     layout->addWidget(KeyTable(*window));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, window);
+    buttons->setObjectName(QStringLiteral("Buttons"));
+    buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("Close"));
     QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::reject);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -87,6 +87,7 @@ private:
 QLabel* BuddyLabel(const char* text, QWidget& buddy, QWidget* parent)
 {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setObjectName(buddy.objectName() + QStringLiteral("Label"));
     label->setBuddy(&buddy);
     return label;
 }
@@ -185,6 +186,8 @@ private:
         numbers_->setChecked(true);
 
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+        buttons->setObjectName(QStringLiteral("Buttons"));
+        buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("Close"));
         // Return in the Temperature field enters the temperature, and
         // never closes the window.
         for (QAbstractButton* button : buttons->buttons())

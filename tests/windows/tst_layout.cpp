@@ -29,9 +29,9 @@
 #include <QSlider>
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
+#include "AddedWindows.h"
 #include "ChartFixture.h"
 #include "RenderedLook.h"
 #include "TestText.h"
@@ -252,18 +252,6 @@ QString WindowLine(QWidget& window)
            QStringLiteral("  title ") + Quoted(window.windowTitle());
 }
 
-// The added windows, each opened by its key from the main window.
-struct AddedWindow {
-    const char* Name;
-    Qt::Key Key;
-    Qt::KeyboardModifiers Modifiers;
-};
-const std::array<AddedWindow, 3> AddedWindows{{
-    {"KeyboardWindow", Qt::Key_F1, Qt::NoModifier},
-    {"ViewWindow", Qt::Key_F2, Qt::NoModifier},
-    {"DataWindow", Qt::Key_D, Qt::ControlModifier},
-}};
-
 // A control of ours in an added window: named, and not one of the parts Qt
 // makes and names itself ("qt_scrollarea_viewport"); a popup is a window
 // of its own.
@@ -351,15 +339,13 @@ QStringList AddedWindowsDump(StartedChart& chart)
     QStringList lines{
         QString(), QStringLiteral("# The added windows, each opened once by its key from the main window, at its "
                                   "opening size; rect in pixels in the window's client area.")};
-    for (const AddedWindow& added : AddedWindows) {
-        QTest::keyClick(QApplication::focusWidget(), added.Key, added.Modifiers);
-        auto* window = chart.Main().findChild<QDialog*>(QLatin1String(added.Name), Qt::FindDirectChildrenOnly);
-        if (window == nullptr || !karvelo::tests::WaitActive(*window))
+    for (const karvelo::tests::AddedWindow& added : karvelo::tests::AddedWindows) {
+        QDialog* window = karvelo::tests::OpenAddedWindow(chart.Main(), added);
+        if (window == nullptr)
             return lines << QStringLiteral("%1 did not open").arg(QLatin1String(added.Name));
         lines << QString() << WindowLine(*window);
         lines << Aligned(AddedWindowRows(*window));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        if (!karvelo::tests::WaitActive(chart.Main()))
+        if (!karvelo::tests::HideAddedWindow(chart.Main()))
             return lines << QStringLiteral("Escape did not hide %1").arg(QLatin1String(added.Name));
     }
     return lines;

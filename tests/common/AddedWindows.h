@@ -16,9 +16,9 @@ class QWidget;
 namespace karvelo::tests {
 
 struct AddedWindow {
-    const char* Name; // the dialog's objectName
-    Qt::Key Key;      // with the modifiers, the key that opens it from the main window
-    Qt::KeyboardModifiers Modifiers;
+    const char* Name = nullptr;    // the dialog's objectName
+    Qt::Key Key = Qt::Key_unknown; // with the modifiers, the key that opens it from the main window
+    Qt::KeyboardModifiers Modifiers{};
 };
 
 inline constexpr std::array<AddedWindow, 3> AddedWindows{{

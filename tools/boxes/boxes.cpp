@@ -42,8 +42,6 @@
 #include <QProxyStyle>
 #include <QRect>
 #include <QSlider>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTableView>
 
 #include <array>
@@ -58,6 +56,7 @@
 #include "ChartFont.h"
 #include "FormRuntime.h"
 #include "MainWindow.h"
+#include "SliderHandle.h"
 #include "Waiting.h"
 
 namespace {
@@ -117,32 +116,6 @@ public:
     }
 };
 
-// The slider's handle where its style draws it, in the slider's
-// coordinates: QSlider's own style option, filled in as QSlider fills it.
-QRect HandleOf(const QSlider& slider)
-{
-    QStyleOptionSlider option;
-    option.initFrom(&slider);
-    option.subControls = QStyle::SC_None;
-    option.activeSubControls = QStyle::SC_None;
-    option.orientation = slider.orientation();
-    option.minimum = slider.minimum();
-    option.maximum = slider.maximum();
-    option.tickPosition = slider.tickPosition();
-    option.tickInterval = slider.tickInterval();
-    option.upsideDown = slider.orientation() == Qt::Horizontal
-                            ? slider.invertedAppearance() != (option.direction == Qt::RightToLeft)
-                            : !slider.invertedAppearance();
-    option.direction = Qt::LeftToRight;
-    option.sliderPosition = slider.sliderPosition();
-    option.sliderValue = slider.value();
-    option.singleStep = slider.singleStep();
-    option.pageStep = slider.pageStep();
-    if (slider.orientation() == Qt::Horizontal)
-        option.state |= QStyle::State_Horizontal;
-    return slider.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &slider);
-}
-
 // The shown part of each column heading of the table, in the window's
 // coordinates, with its text.
 void WriteHeadings(std::string& text, const std::string& window, const std::string& name, const QTableView& table,
@@ -181,7 +154,8 @@ void WriteAddedWindow(std::string& text, const QDialog& dialog)
         WriteBox(text, window, name.toStdString(), QRect(place, control->size()));
         text += "\n";
         if (const auto* slider = qobject_cast<const QSlider*>(control)) {
-            WriteBox(text, window, name.toStdString() + "/handle", HandleOf(*slider).translated(place));
+            WriteBox(text, window, name.toStdString() + "/handle",
+                     karvelo::tests::SliderHandle(*slider).translated(place));
             text += "\n";
         }
         if (const auto* table = qobject_cast<const QTableView*>(control))
@@ -214,6 +188,19 @@ bool WriteAddedWindows(std::string& text)
     return true;
 }
 
+// The offscreen platform says on each dialog that it cannot raise it or
+// pass its size hints on; everything else Qt says passes through.
+// Qt's message handler is a plain function, so the one it replaced can only
+// be reached through a global.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
+QtMessageHandler qtHandler = nullptr;
+void DropPlatformNotices(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message != "This plugin does not support raise()" &&
+        message != "This plugin does not support propagateSizeHints()")
+        qtHandler(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -222,10 +209,14 @@ int main(int argc, char** argv)
         std::fputs("usage: karvelo_boxes FILE\n", stderr);
         return 2;
     }
+    qtHandler = qInstallMessageHandler(DropPlatformNotices);
     const QApplication app(argc, argv);
     if (!karvelo::resources::RegisterChartFont())
         std::fputs("karvelo_boxes: the built-in font could not be loaded\n", stderr);
     karvelo::runtime::ApplyLook();
+    // QApplication takes the style and deletes it at its end, which the
+    // analyzer does not see.
+    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
     QApplication::setStyle(new StyleAsOnX(QApplication::style()->name()));
 
     std::string text =
@@ -236,6 +227,7 @@ int main(int argc, char** argv)
         "# as they open on a screen of the virtual X display's size, with SLIDER/handle for a slider's\n"
         "# handle and TABLE/heading ... TEXT for each shown column heading of a table.\n"
         "# Written by karvelo_boxes (tools/boxes); not to be edited.\n";
+    // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
     WriteWindow(text, karvelo::windows::MainWindowLayout());
     WriteWindow(text, karvelo::windows::AboutWindowLayout());
     if (!WriteAddedWindows(text))

@@ -1,15 +1,23 @@
 # SPDX-License-Identifier: MIT
 # The version is project()'s. The files below spell it because their formats
-# or their tests want it written out (the window captions are fixed texts);
-# configuring fails, naming each file that gives another version, so that a
-# release changes them together. Everything else takes PROJECT_VERSION.
+# want it written out; configuring fails, naming each file that gives another
+# version, so that a release changes them together. Everything else takes
+# PROJECT_VERSION. The window captions "Karvelo V.1.0.1" and "About Karvelo
+# V.1.0.1" are fixed texts that no release changes: the files that spell
+# them are checked against karvelo_caption_version instead.
 # Each file is a configure dependency: editing one checks it again.
 
-# karvelo_version_in(FILE PATTERN [NEWEST]): every match of PATTERN in FILE
-# (with NEWEST, the first only: the newest entry of a history) holds the
-# version as its first group; a file with no match disagrees too.
+set(karvelo_caption_version 1.0.1)
+
+# karvelo_version_in(FILE PATTERN [NEWEST] [VERSION V]): every match of
+# PATTERN in FILE (with NEWEST, the first only: the newest entry of a
+# history) holds the version (project()'s, or V) as its first group; a file
+# with no match disagrees too.
 function(karvelo_version_in file pattern)
-  cmake_parse_arguments(V "NEWEST" "" "" ${ARGN})
+  cmake_parse_arguments(V "NEWEST" "VERSION" "" ${ARGN})
+  if(NOT DEFINED V_VERSION)
+    set(V_VERSION ${PROJECT_VERSION})
+  endif()
   set(path ${PROJECT_SOURCE_DIR}/${file})
   set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${path})
   file(READ ${path} text)
@@ -21,7 +29,7 @@ function(karvelo_version_in file pattern)
   set(wrong "")
   foreach(match IN LISTS found)
     string(REGEX REPLACE "${pattern}" "\\1" version "${match}")
-    if(NOT version STREQUAL PROJECT_VERSION)
+    if(NOT version STREQUAL V_VERSION)
       list(APPEND wrong "${match}")
     endif()
   endforeach()
@@ -30,15 +38,16 @@ function(karvelo_version_in file pattern)
   elseif(wrong)
     list(REMOVE_DUPLICATES wrong)
     list(JOIN wrong ", " wrong)
-    set_property(GLOBAL APPEND PROPERTY karvelo_version_wrong "  ${file}: ${wrong}")
+    set_property(GLOBAL APPEND PROPERTY karvelo_version_wrong "  ${file}: ${wrong} (not ${V_VERSION})")
   endif()
 endfunction()
 
 set(caption [[Karvelo V\.([0-9]+(\.[0-9]+)*)]])
 foreach(file src/windows/main/MainWindow.cpp src/windows/about/AboutWindow.cpp
              tests/windows/golden/layout.txt tests/windows/tst_chart.cpp
-             tests/windows/tst_about.cpp tests/windows/tst_access.cpp tests/atspi/chart_atspi.py)
-  karvelo_version_in(${file} "${caption}")
+             tests/windows/tst_about.cpp tests/windows/tst_access.cpp tests/atspi/chart_atspi.py
+             scripts/harness.sh)
+  karvelo_version_in(${file} "${caption}" VERSION ${karvelo_caption_version})
 endforeach()
 # scripts/package.sh builds from a copy of the tree with packaging/debian
 # moved to debian/.
@@ -54,6 +63,8 @@ karvelo_version_in(README.md [[karvelo_([^_]*)_amd64\.deb]])
 get_property(wrong GLOBAL PROPERTY karvelo_version_wrong)
 if(wrong)
   list(JOIN wrong "\n" wrong)
-  message(FATAL_ERROR "These files give another version than project()'s ${PROJECT_VERSION}:\n"
-                      "${wrong}\nChange them with project(), or project() back.")
+  message(FATAL_ERROR "These files give another version than they should (project()'s is "
+                      "${PROJECT_VERSION}, the captions' ${karvelo_caption_version}):\n"
+                      "${wrong}\nChange them with project(), or project() back; the captions "
+                      "stay as they are.")
 endif()

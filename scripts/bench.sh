@@ -62,11 +62,11 @@
 # twice (ascending, then descending; the two clicks half the heading's width
 # apart, since Qt takes two at one spot for a double click, which does not
 # sort), round and round. Per click: the time from the button's release to
-# the screen's last change before 50 ms without one (the heading, the rows, the Sort by field and the Descending
-# box); p50, p99 and the maximum, and the chart's CPU time per sort (all its
-# threads, from the release to the end of that quiet spell). The headings
-# are found by their texts in the boxes file: their places in the window at
-# its opening size.
+# the screen's last change before 50 ms without one (the heading, the rows,
+# the Sort by field and the Descending box); p50, p99 and the maximum, and
+# the chart's CPU time per sort (all its threads, from the release to the
+# end of that quiet spell). The headings are found by their texts in the
+# boxes file: their places in the window at its opening size.
 #
 # This is a measurement, not a test: it judges nothing and fails only when a
 # program cannot be measured.
@@ -125,14 +125,20 @@ probe="$build_dir/bench/bench_probe"
 [ -x "$probe" ] || { echo "bench: the probe was not built (libxdamage-dev, libxtst-dev?)" >&2; exit 1; }
 : "${chart:=$built_chart}"
 
-if [ "$mode" = slider ]; then
+# The chart alone on a virtual display (--slider, --data): the heading
+# TITLE and the figures of the run, then the display.
+begin_chart_alone() { # begin_chart_alone TITLE
   work=$(mktemp -d)
   source "$here/scripts/xsession.sh"
   trap 'stop_virtual_display; rm -rf "$work"' EXIT
-  echo "Karvelo temperature slider benchmark, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores"
+  echo "$1, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores"
   echo "chart: $chart"
   echo "load at start: $(cut -d' ' -f1-3 /proc/loadavg)"
   start_virtual_display "$work"
+}
+
+if [ "$mode" = slider ]; then
+  begin_chart_alone "Karvelo temperature slider benchmark"
   # From the middle of the slider's handle at 298 K to where that middle
   # stands at the slider's right end, in the View window as it opens; the
   # main window above the Properties frame: its elements, key and commands.
@@ -151,13 +157,7 @@ if [ "$mode" = slider ]; then
   exit 0
 fi
 if [ "$mode" = data ]; then
-  work=$(mktemp -d)
-  source "$here/scripts/xsession.sh"
-  trap 'stop_virtual_display; rm -rf "$work"' EXIT
-  echo "Karvelo Data window benchmark, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores"
-  echo "chart: $chart"
-  echo "load at start: $(cut -d' ' -f1-3 /proc/loadavg)"
-  start_virtual_display "$work"
+  begin_chart_alone "Karvelo Data window benchmark"
   # Column headings in the Data window's client area, each clicked twice, a
   # quarter of its width left and then right of its middle: two clicks at
   # one spot in Qt's double-click interval are a double click, which does

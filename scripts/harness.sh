@@ -17,17 +17,35 @@
 #   started PID               a process the exit trap ends
 #   at_exit COMMAND...        more for the exit trap, run before the rest
 #   wait_for SECONDS COMMAND...
-#       polls COMMAND every 0.1 s until it succeeds; status 1 after SECONDS
+#       polls COMMAND every 0.1 s until it succeeds; status 1 once SECONDS
+#       have passed (by the clock, however long each try takes), or at once
+#       when the chart it started has ended (whatever was waited for then
+#       comes no more): COMMAND is tried a last time, and its status is
+#       wait_for's
+#   start_session_bus             a session bus of the script's own, ended
+#                                 at exit; exports DBUS_SESSION_BUS_ADDRESS
+#   accessibility_on              turns accessibility on over that bus, as a
+#                                 screen reader does when it starts
+#   accessible WHAT TITLE         what an AT-SPI client reads in the chart's
+#                                 window TITLE: scripts/accessible.py
+#   labels_hold TITLE TEXT        whether one of that window's labels reads
+#                                 TEXT
 #
 # On the virtual X display (start_virtual_display "$work" "$artifacts"):
 #   find_window TITLE [SECONDS]   the id of the first visible window whose
 #                                 name matches the regular expression TITLE
 #   window_shown TITLE / window_gone TITLE   whether one is visible now
+#   menu_window                   the id of the chart's open menu (a popup)
+#   menu_shown / menu_gone        whether one is open now
+#   activate WINDOW               asks the window manager to make it the
+#                                 active window and waits 5 s at the most
+#   is_active WINDOW              whether it is the active window now
 #   start_chart [COMMAND...]
 #       runs COMMAND (default: "$chart") in the background, its output in
-#       $chart_log, and waits for its main window, which it activates:
-#       sets chart_pid and main. Environment for the chart goes before the
-#       call (QT_SCALE_FACTOR=2 start_chart) or into COMMAND (env ...).
+#       $chart_log, and waits 20 s at the most for its main window, which it
+#       activates: sets chart_pid and main; a chart that ends first fails at
+#       once. Environment for the chart goes before the call
+#       (QT_SCALE_FACTOR=2 start_chart) or into COMMAND (env ...).
 #   chart_ends_with STATUS [SECONDS] [WHAT]
 #       whether the chart ends, within SECONDS (default 10), with STATUS; a
 #       chart that overstays is ended, and the line says what was expected
@@ -36,8 +54,10 @@
 #   click_at WINDOW X Y           a left click at a point of its client area
 #   click_changes WINDOW X Y      the same, then the wait (3 s at most) until
 #                                 the window shows something else than before
+#   keys_change WINDOW KEYS...    press KEYS, then the same wait
 #   grab WINDOW FILE              the window's client area, once two grabs
-#                                 in a row agree (its painting is done)
+#                                 in a row agree (its painting is done), or
+#                                 the last one after 5 s
 #   grab_from_screen WINDOW FILE  the same area cut from the whole screen, for
 #                                 a window that is not the active one
 #
@@ -60,16 +80,20 @@
 #                                 size the file gives the window NAME (the
 #                                 added windows' boxes are those of their
 #                                 opening size)
+#
+# The windows' captions, $main_caption and $about_caption, and the same as
+# regular expressions for find_window, $main_title and $about_title.
 
-source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/paths.sh"
+_harness_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$_harness_dir/xsession.sh"
+source "$_harness_dir/paths.sh"
 
-# The windows' captions carry project()'s version, which configuring checks
-# against them.
-_harness_version=$(sed -n 's/^project(Karvelo VERSION \([0-9.]*\).*/\1/p' \
-  "$(dirname "${BASH_SOURCE[0]}")/../CMakeLists.txt")
-main_title="^Karvelo V\.${_harness_version//./\\.}\$"
-about_title="^About Karvelo V\.${_harness_version//./\\.}\$"
+# The windows' captions: fixed texts, whatever the release (configuring
+# checks these lines against them); the titles are regular expressions.
+main_caption="Karvelo V.1.0.1"
+about_caption="About Karvelo V.1.0.1"
+main_title="^${main_caption//./\\.}\$"
+about_title="^${about_caption//./\\.}\$"
 
 harness_begin() {
   _harness_keep_going=0
@@ -126,14 +150,46 @@ harness_end() {
   [ "$failures" -eq 0 ]
 }
 
+# Milliseconds since the epoch (EPOCHREALTIME without its decimal point,
+# which follows the locale).
+_harness_now() {
+  local now=${EPOCHREALTIME//[!0-9]/}
+  echo $((now / 1000))
+}
+
 wait_for() {
-  local seconds=$1 i
+  local seconds=$1 deadline
   shift
-  for ((i = 0; i < seconds * 10; i++)); do
-    "$@" && return 0
+  deadline=$(($(_harness_now) + seconds * 1000))
+  until "$@"; do
+    if (($(_harness_now) >= deadline)) || { [ -n "${chart_pid:-}" ] && _harness_chart_gone; }; then
+      "$@"
+      return
+    fi
     sleep 0.1
   done
-  "$@"
+}
+
+start_session_bus() {
+  dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >"$artifacts/dbus.log" 2>&1 &
+  started $!
+  wait_for 10 test -s "$work/bus" || return 1
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+  export DBUS_SESSION_BUS_ADDRESS
+}
+
+accessibility_on() {
+  timeout 10 gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+    --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null
+}
+
+# The system's own Python, which has the AT-SPI bindings. A chart that does
+# not answer makes each of its calls fail after a moment; the time-out is
+# for the rest.
+accessible() { timeout 10 /usr/bin/python3 "$_harness_dir/accessible.py" "$@"; }
+labels_hold() { # labels_hold TITLE TEXT
+  local texts
+  texts=$(accessible labels "$1" 2>/dev/null) && grep -qxF -- "$2" <<<"$texts"
 }
 
 # A search can fail while another client's windows go away (BadWindow):
@@ -148,10 +204,24 @@ find_window() {
   [ -n "$id" ] && echo "$id"
 }
 
-_harness_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+# The chart's open menu: a window of its own that the window manager leaves
+# alone, taller than a tooltip.
+menu_window() {
+  local id
+  for id in $(xdotool search --onlyvisible --class '^Karvelo$' 2>/dev/null); do
+    xwininfo -id "$id" 2>/dev/null |
+      awk '/Override Redirect State: yes/ {popup = 1} /Height:/ {tall = $2 > 60} END {exit !(popup && tall)}' &&
+      echo "$id" && return 0
+  done
+  return 1
+}
+menu_shown() { menu_window >/dev/null; }
+menu_gone() { ! menu_shown; }
+
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 activate() {
-  timeout 10 xdotool windowactivate --sync "$1" >/dev/null 2>&1
-  wait_for 5 _harness_active "$1"
+  timeout 5 xdotool windowactivate "$1" >/dev/null 2>&1
+  wait_for 5 is_active "$1"
 }
 
 start_chart() {
@@ -159,7 +229,7 @@ start_chart() {
   stop_chart
   "$@" >"$chart_log" 2>&1 &
   chart_pid=$!
-  main=$(find_window "$main_title") || {
+  main=$(find_window "$main_title" 20) || {
     echo "the main window never appeared (the chart is $(kill -0 "$chart_pid" 2>/dev/null || echo "no longer ")running); the chart's output:"
     sed 's/^/  /' "$chart_log"
     echo "the display's windows:"
@@ -202,7 +272,13 @@ press() { xdotool key --clearmodifiers "$@"; }
 
 click_at() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 
-_harness_pixels() { timeout 10 import -window "$1" rgb:- 2>/dev/null | md5sum; }
+# import -window keeps trying for a window that has gone (10 s and more);
+# xwininfo says at once that it has.
+_harness_import() { # _harness_import WINDOW FILE
+  xwininfo -id "$1" >/dev/null 2>&1 || { echo "the window $1 is gone" >&2; return 1; }
+  timeout 5 import -window "$1" "$2"
+}
+_harness_pixels() { _harness_import "$1" rgb:- 2>/dev/null | md5sum; }
 _harness_changed() { [ "$(_harness_pixels "$1")" != "$2" ]; }
 click_changes() {
   local before
@@ -210,14 +286,22 @@ click_changes() {
   click_at "$@"
   wait_for 3 _harness_changed "$1" "$before"
 }
+keys_change() {
+  local window=$1 before
+  shift
+  before=$(_harness_pixels "$window")
+  press "$@"
+  wait_for 3 _harness_changed "$window" "$before"
+}
 
 grab() {
-  local window=$1 file=$2 i
+  local window=$1 file=$2 deadline
   [ -n "$window" ] || { echo "grab: no window for $file" >&2; return 1; }
-  timeout 10 import -window "$window" "$work/grab-a.png" || return 1
-  for i in $(seq 40); do
+  deadline=$(($(_harness_now) + 5000))
+  _harness_import "$window" "$work/grab-a.png" || return 1
+  while (($(_harness_now) < deadline)); do
     sleep 0.1
-    timeout 10 import -window "$window" "$work/grab-b.png" || return 1
+    _harness_import "$window" "$work/grab-b.png" || return 1
     if cmp -s "$work/grab-a.png" "$work/grab-b.png"; then
       mv "$work/grab-b.png" "$file"
       return 0

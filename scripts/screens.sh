@@ -106,11 +106,9 @@ if ((views)); then
   # KEYS to the focused window, then the main window's grab once it shows
   # something else than before.
   view_shot() { # view_shot FILE KEYS...
-    local file=$1 before
+    local file=$1
     shift
-    before=$(_harness_pixels "$main")
-    press "$@"
-    wait_for 3 _harness_changed "$main" "$before" || { echo "the main window did not change for $file" >&2; exit 1; }
+    keys_change "$main" "$@" || { echo "the main window did not change for $file" >&2; exit 1; }
     grab "$main" "$out/$file"
     grab_from_screen "$main" "$out/$file"
   }

@@ -195,39 +195,26 @@ void EndWhenIdle(ScreenWatch& screen, pid_t pid, milliseconds idle)
     Write(1, "idle_cpu_ms=" + Num(cpu) + "\n");
 }
 
-// The times of one click, in microseconds, -1 for none.
-struct ClickTimes {
+// The times from an input to the screen's repaint, in microseconds, -1 for
+// none.
+struct RepaintTimes {
     std::int64_t Screen = -1; // to the screen's last change
     std::int64_t Area = -1;   // to the last change inside the area
-    std::int64_t Cpu = -1;    // the program's CPU time until the end of the quiet spell
 };
 
-// One click at a point of the screen: the pointer moves there, the button
-// goes down, and from its release the time until the last change of the
-// screen, and of `area` (in root coordinates, when given), before 50 ms
-// without one; waits for a change of the area when one is given, of the
-// screen otherwise, two seconds at the most.
-ClickTimes TimeClick(ScreenWatch& screen, pid_t pid, int x, int y, const std::optional<Box>& area)
+// The repaint after an input made at `input`: watches the screen until 50 ms
+// pass without a change once the change waited for has come (inside `area`,
+// in root coordinates, with `untilArea`; anywhere otherwise), two seconds
+// from the input at the most, and gives the times to the last change of the
+// screen and of `area` (when given) in that time.
+RepaintTimes TimeRepaint(ScreenWatch& screen, Clock::time_point input, const std::optional<Box>& area,
+                         bool untilArea)
 {
-    Display* dpy = screen.Dpy();
-    XTestFakeMotionEvent(dpy, -1, x, y, CurrentTime);
-    XFlush(dpy);
-    screen.Settle(milliseconds(30), milliseconds(2000));
-
-    // A button acts on its release; the pressed look is drawn first.
-    XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
-    XFlush(dpy);
-    screen.Settle(milliseconds(30), milliseconds(2000));
-    const std::int64_t cpuBefore = ThreadsCpuMicros(pid);
-    const auto click = Clock::now();
-    screen.Note(click, "release");
-    XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
-    XFlush(dpy);
     std::optional<Clock::time_point> last;
     std::optional<Clock::time_point> lastInArea;
-    const auto clickDeadline = click + milliseconds(2000);
-    while (Clock::now() < clickDeadline) {
-        const bool changed = screen.Watch(std::min(Clock::now() + milliseconds(50), clickDeadline),
+    const auto deadline = input + milliseconds(2000);
+    while (Clock::now() < deadline) {
+        const bool changed = screen.Watch(std::min(Clock::now() + milliseconds(50), deadline),
                                           [&](const ScreenWatch::Report& report) {
                                               if (!report.Damaged)
                                                   return false;
@@ -236,16 +223,52 @@ ClickTimes TimeClick(ScreenWatch& screen, pid_t pid, int x, int y, const std::op
                                                   lastInArea = report.At;
                                               return true;
                                           });
-        if (!changed && (area ? lastInArea : last))
+        if (!changed && (untilArea ? lastInArea : last))
             break;
     }
-    ClickTimes times;
-    if (last) {
-        times.Screen = MicrosSince(click, *last);
-        times.Cpu = ThreadsCpuMicros(pid) - cpuBefore;
-    }
+    RepaintTimes times;
+    if (last)
+        times.Screen = MicrosSince(input, *last);
     if (lastInArea)
-        times.Area = MicrosSince(click, *lastInArea);
+        times.Area = MicrosSince(input, *lastInArea);
+    return times;
+}
+
+// Moves the pointer to a point of the screen and presses the button there,
+// letting the screen settle after each (the pressed look is drawn first).
+void PressAt(ScreenWatch& screen, int x, int y)
+{
+    Display* dpy = screen.Dpy();
+    XTestFakeMotionEvent(dpy, -1, x, y, CurrentTime);
+    XFlush(dpy);
+    screen.Settle(milliseconds(30), milliseconds(2000));
+    XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
+    XFlush(dpy);
+    screen.Settle(milliseconds(30), milliseconds(2000));
+}
+
+// The times of one click, in microseconds, -1 for none.
+struct ClickTimes {
+    RepaintTimes Repaint;
+    std::int64_t Cpu = -1; // the program's CPU time until the end of the quiet spell
+};
+
+// One click at a point of the screen: the pointer moves there, the button
+// goes down, and from its release (a button acts on it) the times of the
+// repaint; waits for a change of `area` (in root coordinates) when one is
+// given, of the screen otherwise.
+ClickTimes TimeClick(ScreenWatch& screen, pid_t pid, int x, int y, const std::optional<Box>& area)
+{
+    PressAt(screen, x, y);
+    Display* dpy = screen.Dpy();
+    const std::int64_t cpuBefore = ThreadsCpuMicros(pid);
+    const auto click = Clock::now();
+    screen.Note(click, "release");
+    XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
+    XFlush(dpy);
+    ClickTimes times{.Repaint = TimeRepaint(screen, click, area, area.has_value())};
+    if (times.Repaint.Screen >= 0)
+        times.Cpu = ThreadsCpuMicros(pid) - cpuBefore;
     return times;
 }
 
@@ -260,7 +283,7 @@ void TimeClicks(ScreenWatch& screen, const Options& options, pid_t pid, const Bo
     for (int i = 0; i < options.Clicks; ++i) {
         const auto [x, y] = options.Targets[static_cast<std::size_t>(i) % options.Targets.size()];
         const ClickTimes times = TimeClick(screen, pid, client.X + x, client.Y + y, area);
-        Write(1, "click_us=" + Num(times.Area) + "\n");
+        Write(1, "click_us=" + Num(times.Repaint.Area) + "\n");
     }
 }
 
@@ -271,7 +294,7 @@ void TimeWindowClicks(ScreenWatch& screen, const Options& options, pid_t pid, co
     for (int i = 0; i < options.WindowClicks; ++i) {
         const auto [x, y] = options.Targets[static_cast<std::size_t>(i) % options.Targets.size()];
         const ClickTimes times = TimeClick(screen, pid, window.X + x, window.Y + y, std::nullopt);
-        Write(1, "window_click_us=" + Num(times.Screen) + " cpu_us=" + Num(times.Cpu) + "\n");
+        Write(1, "window_click_us=" + Num(times.Repaint.Screen) + " cpu_us=" + Num(times.Cpu) + "\n");
     }
 }
 
@@ -322,45 +345,16 @@ Box OpenWindow(ScreenWatch& screen, pid_t pid, const std::string& keys, millisec
     return opened.Client;
 }
 
-// The times of one move of a drag, in microseconds, -1 for none.
-struct StepTimes {
-    std::int64_t Screen = -1; // to the screen's last change
-    std::int64_t Area = -1;   // to the last change inside the area
-};
-
 // One move of the pointer, with the button held, to a point of the screen:
-// the time from the move until the last change of the screen before 50 ms
-// without one, and until the last change inside `area` (in root
-// coordinates) in that time; waits two seconds at the most.
-StepTimes TimeMove(ScreenWatch& screen, int x, int y, const Box& area)
+// the times of the repaint from the move, until the screen's quiet spell.
+RepaintTimes TimeMove(ScreenWatch& screen, int x, int y, const Box& area)
 {
     Display* dpy = screen.Dpy();
     const auto moved = Clock::now();
     screen.Note(moved, "move");
     XTestFakeMotionEvent(dpy, -1, x, y, CurrentTime);
     XFlush(dpy);
-    std::optional<Clock::time_point> last;
-    std::optional<Clock::time_point> lastInArea;
-    const auto deadline = moved + milliseconds(2000);
-    while (Clock::now() < deadline) {
-        const bool changed = screen.Watch(std::min(Clock::now() + milliseconds(50), deadline),
-                                          [&](const ScreenWatch::Report& report) {
-                                              if (!report.Damaged)
-                                                  return false;
-                                              last = report.At;
-                                              if (report.Damaged->Meets(area))
-                                                  lastInArea = report.At;
-                                              return true;
-                                          });
-        if (!changed && last)
-            break;
-    }
-    StepTimes times;
-    if (last)
-        times.Screen = MicrosSince(moved, *last);
-    if (lastInArea)
-        times.Area = MicrosSince(moved, *lastInArea);
-    return times;
+    return TimeRepaint(screen, moved, area, false);
 }
 
 // The drag of --drag, from --from (in `window`) to --to and back as often
@@ -378,24 +372,19 @@ void TimeDrag(ScreenWatch& screen, const Options& options, pid_t pid, const Box&
     const int dy = options.DragTo->second - options.DragFrom->second;
     const int length = std::max(std::abs(dx), std::abs(dy));
 
-    Display* dpy = screen.Dpy();
-    XTestFakeMotionEvent(dpy, -1, fromX, fromY, CurrentTime);
-    XFlush(dpy);
-    screen.Settle(milliseconds(30), milliseconds(2000));
-    XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
-    XFlush(dpy);
-    screen.Settle(milliseconds(30), milliseconds(2000));
+    PressAt(screen, fromX, fromY);
     const std::int64_t cpuBefore = ThreadsCpuMicros(pid);
     for (int i = 1; i <= options.DragSteps; ++i) {
         // Out to --to and back to --from, again and again.
         const int phase = i % (2 * length);
         const int along = phase <= length ? phase : 2 * length - phase;
-        const StepTimes times = TimeMove(screen, fromX + dx * along / length, fromY + dy * along / length, area);
+        const RepaintTimes times =
+            TimeMove(screen, fromX + dx * along / length, fromY + dy * along / length, area);
         Write(1, "step_us=" + Num(times.Screen) + " area_us=" + Num(times.Area) + "\n");
     }
     Write(1, "drag_cpu_us=" + Num(ThreadsCpuMicros(pid) - cpuBefore) + "\n");
-    XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
-    XFlush(dpy);
+    XTestFakeButtonEvent(screen.Dpy(), 1, False, CurrentTime);
+    XFlush(screen.Dpy());
 }
 
 } // namespace

@@ -49,15 +49,15 @@ std::optional<int> ByName(std::string_view typed)
 
 } // namespace
 
-std::optional<int> FindElement(std::string_view typed) noexcept
+std::optional<ElementNumber> FindElement(std::string_view typed) noexcept
 {
     if (typed.empty())
         return std::nullopt;
     if (const auto element = BySymbol(typed))
-        return element;
+        return ElementNumber::Of(*element);
     if (const auto element = ByNumber(typed))
-        return element;
-    return ByName(typed);
+        return ElementNumber::Of(*element);
+    return ElementNumber::Of(ByName(typed).value_or(0));
 }
 
 } // namespace karvelo::catalogue

@@ -15,10 +15,12 @@
 #include <optional>
 #include <string_view>
 
+#include "ElementNumber.h"
+
 namespace karvelo::catalogue {
 
-// The atomic number (1 to 118) of the element the text finds, or nothing
-// for a text that finds none, the empty text included.
-std::optional<int> FindElement(std::string_view typed) noexcept;
+// The element the text finds, or nothing for a text that finds none, the
+// empty text included.
+std::optional<ElementNumber> FindElement(std::string_view typed) noexcept;
 
 } // namespace karvelo::catalogue

@@ -26,28 +26,28 @@ bool EndsWithAnyCase(std::string_view text, std::string_view suffix)
 
 } // namespace
 
-std::string SuggestedChartName(int element)
+std::string SuggestedChartName(std::optional<catalogue::ElementNumber> element)
 {
     std::string name(BaseName);
-    if (element >= 1 && element <= catalogue::ElementCount) {
-        const std::string_view symbol = catalogue::ElementAt(element).Symbol;
+    if (element) {
+        const std::string_view symbol = catalogue::RecordOf(*element).Symbol;
         name += '-';
         if (symbol == catalogue::NoValue)
-            name += Decimal(element);
+            name += Decimal(element->Value());
         else
             std::transform(symbol.begin(), symbol.end(), std::back_inserter(name), Lower);
     }
-    return name.append(ChartFileTypes.front().Suffix);
+    return name.append(PageFileTypes.front().Suffix);
 }
 
-ChosenFile ChosenChartFile(std::string_view typed, std::string_view filter)
+ChosenFile ChosenFileOf(std::span<const FileType> types, std::string_view typed, std::string_view filter)
 {
-    for (const ChartFileType& type : ChartFileTypes)
+    for (const FileType& type : types)
         if (EndsWithAnyCase(typed, type.Suffix))
             return {std::string(typed), type.Format};
-    const auto* chosen = std::find_if(ChartFileTypes.begin(), ChartFileTypes.end(),
-                                      [filter](const ChartFileType& type) { return type.Filter == filter; });
-    const ChartFileType& type = chosen == ChartFileTypes.end() ? ChartFileTypes.front() : *chosen;
+    const auto chosen =
+        std::find_if(types.begin(), types.end(), [filter](const FileType& type) { return type.Filter == filter; });
+    const FileType& type = chosen == types.end() ? types.front() : *chosen;
     return {std::string(typed).append(type.Suffix), type.Format};
 }
 

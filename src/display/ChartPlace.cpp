@@ -57,12 +57,10 @@ std::string SpokenHeading(std::string_view heading)
     return spoken;
 }
 
-std::string SpokenPlace(int element)
+std::string SpokenPlace(catalogue::ElementNumber element)
 {
-    const ChartCell cell = CellOf(element);
-    if (cell.Column == 0)
-        return {};
-    const std::string period = Decimal(PeriodOf(element));
+    const ChartCell cell = CellOf(element.Value());
+    const std::string period = Decimal(PeriodOf(element.Value()));
     switch (cell.Row) {
     case ChartRow::LanthanideRow: return Joined({"period ", period, ", lanthanide"});
     case ChartRow::ActinideRow: return Joined({"period ", period, ", actinide"});

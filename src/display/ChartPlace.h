@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "ElementNumber.h"
+
 namespace karvelo::display {
 
 enum class ChartRow { Period1, Period2, Period3, Period4, Period5, Period6, Period7, LanthanideRow, ActinideRow };
@@ -90,7 +92,7 @@ constexpr int PeriodOf(int element)
 std::string SpokenHeading(std::string_view heading);
 
 // "period 4, group 8 A" for iron; "period 6, lanthanide" and "period 7,
-// actinide" for the f-block rows; empty for a number that is no element.
-std::string SpokenPlace(int element);
+// actinide" for the f-block rows.
+std::string SpokenPlace(catalogue::ElementNumber element);
 
 } // namespace karvelo::display

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <numeric>
 
-#include "ChartView.h"
 #include "Decimal.h"
 #include "ElementCatalog.h"
 #include "Html.h"
@@ -19,7 +18,6 @@ namespace {
 
 using catalogue::ElementAt;
 using catalogue::ElementCount;
-using catalogue::EstimateMarker;
 using catalogue::FoldCase;
 using catalogue::IsDigit;
 using catalogue::NoValue;
@@ -36,37 +34,6 @@ constexpr std::array<std::string_view, 10> SuperscriptDigits = {
 };
 
 bool IsRecord(int record) { return record >= 1 && record <= ElementCount; }
-
-// The catalogue property whose value a column shows; none for the number,
-// the Celsius columns and the columns of words.
-std::optional<Property> PropertyOf(TableColumn column)
-{
-    switch (column) {
-    case TableColumn::AtomicWeight: return Property::AtomicWeight;
-    case TableColumn::MeltingPointKelvin: return Property::MeltingPoint;
-    case TableColumn::BoilingPointKelvin: return Property::BoilingPoint;
-    case TableColumn::Density: return Property::Density;
-    case TableColumn::Number:
-    case TableColumn::Symbol:
-    case TableColumn::Name:
-    case TableColumn::MeltingPointCelsius:
-    case TableColumn::BoilingPointCelsius:
-    case TableColumn::Valence:
-    case TableColumn::Configuration: break;
-    }
-    return std::nullopt;
-}
-
-Property PropertyOf(PlotProperty property)
-{
-    switch (property) {
-    case PlotProperty::AtomicWeight: return Property::AtomicWeight;
-    case PlotProperty::Density: return Property::Density;
-    case PlotProperty::MeltingPoint: return Property::MeltingPoint;
-    case PlotProperty::BoilingPoint: break;
-    }
-    return Property::BoilingPoint;
-}
 
 std::string Superscript(std::string_view digits)
 {
@@ -150,12 +117,12 @@ std::string ElementInSentence(int record)
     return name == NoValue ? Joined({"element ", Decimal(record)}) : Lowered(name);
 }
 
-std::string PlotEnd(Property property, int record)
+std::string PlotEnd(Property property, ElementNumber element)
 {
-    std::string end = NumberText(property, record);
-    if (property != Property::AtomicWeight)
-        end.append(" ").append(UnitOf(property));
-    return end.append(" (").append(ElementInSentence(record)).append(")");
+    std::string end = NumberText(property, element);
+    if (FactsOf(property).UnitOnPlot)
+        end.append(" ").append(FactsOf(property).Unit);
+    return end.append(" (").append(ElementInSentence(element.Value())).append(")");
 }
 
 std::string CsvField(std::string_view text)
@@ -207,7 +174,7 @@ std::string_view ColumnHeading(TableColumn column)
 bool IsNumericColumn(TableColumn column)
 {
     return column == TableColumn::Number || column == TableColumn::MeltingPointCelsius ||
-           column == TableColumn::BoilingPointCelsius || PropertyOf(column).has_value();
+           column == TableColumn::BoilingPointCelsius || PropertyInColumn(column).has_value();
 }
 
 std::string CellText(int record, TableColumn column)
@@ -233,8 +200,10 @@ std::string CellText(int record, TableColumn column)
 
 std::optional<double> CellNumber(int record, TableColumn column)
 {
-    if (const std::optional<Property> property = PropertyOf(column))
-        return PropertyValue(record, *property);
+    if (const std::optional<Property> property = PropertyInColumn(column)) {
+        const std::optional<ElementNumber> element = ElementNumber::Of(record);
+        return element ? PropertyValue(*element, *property) : std::nullopt;
+    }
     if (!IsNumericColumn(column))
         return std::nullopt;
     return SignedNumber(CellText(record, column));
@@ -242,8 +211,10 @@ std::optional<double> CellNumber(int record, TableColumn column)
 
 std::string CellNumberText(int record, TableColumn column)
 {
-    if (const std::optional<Property> property = PropertyOf(column))
-        return NumberText(*property, record);
+    if (const std::optional<Property> property = PropertyInColumn(column)) {
+        const std::optional<ElementNumber> element = ElementNumber::Of(record);
+        return element ? NumberText(*property, *element) : std::string();
+    }
     if (!IsNumericColumn(column))
         return {};
     std::string text = CellText(record, column);
@@ -338,35 +309,20 @@ std::string RowsAsCsv(std::span<const int> records)
     return csv;
 }
 
-TableColumn ColumnOf(PlotProperty property)
+std::vector<PlotPoint> PlotPoints(Property property)
 {
-    switch (property) {
-    case PlotProperty::AtomicWeight: return TableColumn::AtomicWeight;
-    case PlotProperty::Density: return TableColumn::Density;
-    case PlotProperty::MeltingPoint: return TableColumn::MeltingPointKelvin;
-    case PlotProperty::BoilingPoint: break;
-    }
-    return TableColumn::BoilingPointKelvin;
-}
-
-std::vector<PlotPoint> PlotPoints(PlotProperty property)
-{
-    const TableColumn column = ColumnOf(property);
     std::vector<PlotPoint> points;
-    for (int record = 1; record <= ElementCount; ++record) {
-        const std::optional<double> value = CellNumber(record, column);
-        if (value)
-            points.push_back({record, *value, CellText(record, column).find(EstimateMarker) != std::string::npos});
-    }
+    for (const ElementNumber element : catalogue::AllElements())
+        if (const std::optional<double> value = PropertyValue(element, property))
+            points.push_back({element, *value, IsEstimate(element, property)});
     return points;
 }
 
-std::string PlotDescription(PlotProperty property)
+std::string PlotDescription(Property property)
 {
-    const Property shown = PropertyOf(property);
-    const PropertyScale& scale = ScaleOf(shown);
-    return Joined({PropertyName(shown), " against atomic number: from ", PlotEnd(shown, scale.LowestElement),
-                   " to ", PlotEnd(shown, scale.HighestElement)});
+    const PropertyScale& scale = ScaleOf(property);
+    return Joined({FactsOf(property).Name, " against atomic number: from ", PlotEnd(property, scale.LowestElement),
+                   " to ", PlotEnd(property, scale.HighestElement)});
 }
 
 } // namespace karvelo::display

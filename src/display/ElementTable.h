@@ -14,35 +14,10 @@
 #include <string_view>
 #include <vector>
 
-namespace karvelo::display {
+#include "PropertyFacts.h"
+#include "TableColumn.h"
 
-enum class TableColumn {
-    Number,
-    Symbol,
-    Name,
-    AtomicWeight,
-    MeltingPointKelvin,
-    BoilingPointKelvin,
-    MeltingPointCelsius,
-    BoilingPointCelsius,
-    Density,
-    Valence,
-    Configuration,
-};
-inline constexpr std::size_t TableColumnCount = 11;
-inline constexpr std::array<TableColumn, TableColumnCount> AllTableColumns{
-    TableColumn::Number,
-    TableColumn::Symbol,
-    TableColumn::Name,
-    TableColumn::AtomicWeight,
-    TableColumn::MeltingPointKelvin,
-    TableColumn::BoilingPointKelvin,
-    TableColumn::MeltingPointCelsius,
-    TableColumn::BoilingPointCelsius,
-    TableColumn::Density,
-    TableColumn::Valence,
-    TableColumn::Configuration,
-};
+namespace karvelo::display {
 
 // "Number", "Symbol", "Name", "Atomic weight", "Melting point (K)",
 // "Boiling point (K)", "Melting point (\u00B0C)", "Boiling point (\u00B0C)",
@@ -99,23 +74,17 @@ std::string RowsAsHtml(std::span<const int> records);
 // "<heading> value" holding CellNumberText.
 std::string RowsAsCsv(std::span<const int> records);
 
-// The properties a plot shows against the atomic number.
-enum class PlotProperty { AtomicWeight, Density, MeltingPoint, BoilingPoint };
-inline constexpr std::array<PlotProperty, 4> AllPlotProperties{
-    PlotProperty::AtomicWeight, PlotProperty::Density, PlotProperty::MeltingPoint, PlotProperty::BoilingPoint};
-TableColumn ColumnOf(PlotProperty property);
-
-// One point per element with a value: its record, value (as CellNumber) and
-// whether the value is an estimate ("~").
+// One point per element with a value: the element, its value (as
+// CellNumber) and whether the value is an estimate ("~").
 struct PlotPoint {
-    int Record = 0;
+    ElementNumber Element;
     double Value = 0;
     bool Estimate = false;
 };
-std::vector<PlotPoint> PlotPoints(PlotProperty property);
+std::vector<PlotPoint> PlotPoints(Property property);
 
 // "Melting point against atomic number: from 0.95 K (helium) to 4100 K
 // (carbon)"; density in g/cc, weight without a unit.
-std::string PlotDescription(PlotProperty property);
+std::string PlotDescription(Property property);
 
 } // namespace karvelo::display

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Controls.h"
 
+#include "ControlPaint.h"
 #include "Utf8.h"
 
 #include <QEvent>
@@ -35,29 +36,8 @@ constexpr int FocusInset = 4;
 // A look's mark and hatch keep clear of a button's 2-pixel edge by a pixel.
 constexpr int MarkInset = 3;
 constexpr double MarkScale = 0.7;
-constexpr int HatchStep = 5;
-constexpr double HatchShade = 0.22;
 constexpr int FrameCaptionLeft = 7;
 constexpr int FrameCaptionPadding = 2;
-
-QColor Mix(const QColor& from, const QColor& to, double amount)
-{
-    auto channel = [amount](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * amount)); };
-    return {channel(from.red(), to.red()), channel(from.green(), to.green()), channel(from.blue(), to.blue())};
-}
-
-// The shades of a Windows button edge, taken from the face colour itself so
-// that the edge stays coherent on any face. Raised, the inner top-left line
-// is drawn in the Button role; pressed, the inner bottom-right one.
-QPalette EdgeShadesOf(const QColor& face, bool down)
-{
-    QPalette shades;
-    shades.setColor(QPalette::Light, Mix(face, Qt::white, 0.85));
-    shades.setColor(QPalette::Button, down ? face : Mix(face, Qt::white, 0.45));
-    shades.setColor(QPalette::Dark, Mix(face, Qt::black, 0.35));
-    shades.setColor(QPalette::Shadow, Mix(face, Qt::black, 0.7));
-    return shades;
-}
 
 // "runtime-face" and the numbers, as the pixmap cache's key.
 QString FaceKey(std::initializer_list<int> numbers)
@@ -105,20 +85,6 @@ void DrawFace(QPainter& painter, const QRect& r, const QColor& face, bool down)
         QPixmapCache::insert(key, pixmap);
     }
     painter.drawPixmap(r.topLeft(), pixmap);
-}
-
-// Thin diagonal lines, bottom left to top right, every HatchStep pixels
-// along the box's edge, a shade darker than the back colour: drawn as
-// lines, so that a page keeps them as shapes.
-void DrawHatch(QPainter& painter, const QRect& box, const QColor& back)
-{
-    painter.save();
-    painter.setClipRect(box, Qt::IntersectClip);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(Mix(back, Qt::black, HatchShade), 0));
-    for (int x = box.left() - box.height(); x <= box.right(); x += HatchStep)
-        painter.drawLine(QPoint(x, box.bottom()), QPoint(x + box.height(), box.top()));
-    painter.restore();
 }
 
 // A look's mark: bold, at MarkScale of the control's size.
@@ -309,6 +275,17 @@ bool Label::SetCaption(const QString& text)
     setText(text);
     if (autoSize_)
         FitCaption(true);
+    return true;
+}
+
+bool Label::RestoreCaption()
+{
+    setText(ToQString(Layout().Caption));
+    startCaption_ = true;
+    if (autoSize_) {
+        setGeometry(Kind().Place(Layout()));
+        FitCaption(false);
+    }
     return true;
 }
 
@@ -579,14 +556,16 @@ void Swatch::paintEvent(QPaintEvent* event)
     QFrame::paintEvent(event);
 }
 
-// The look's back colour, hatch and mark inside the edge.
+// The look's back colour, under the edge too (whose lines, drawn a device
+// pixel wide, leave part of it bare above a scale of 1), and its hatch and
+// mark inside the edge.
 void Swatch::PaintInside(QPainter& painter) const
 {
     const QRect inside = contentsRect();
     QColor back = palette().color(backgroundRole());
     if (look_.Back) {
         back = ToQColor(*look_.Back);
-        painter.fillRect(inside, back);
+        painter.fillRect(rect(), back);
     }
     if (look_.Hatched)
         DrawHatch(painter, inside, back);

@@ -93,6 +93,9 @@ public:
     virtual std::optional<QString> Caption() const { return std::nullopt; }
     // Replaces the caption; false for a kind without one.
     virtual bool SetCaption(const QString& text);
+    // Shows the layout's caption again as at start (see
+    // FormRuntime::RestoreCaption); false for a kind that cannot.
+    virtual bool RestoreCaption() { return false; }
 
     // Shows the control in the look (see FormRuntime::SetLook); false for a
     // kind that takes none.
@@ -135,6 +138,7 @@ public:
     bool IsExposed() const override { return !text().isEmpty(); }
     std::optional<QString> Caption() const override { return text(); }
     bool SetCaption(const QString& text) override;
+    bool RestoreCaption() override;
     // At start the layout's box is kept, unless its caption, less trailing
     // blanks, does not fit. Does nothing once a caption was set, which
     // fitted the box already: a placeholder replaced while the window is

@@ -81,7 +81,8 @@ QColor ToQColor(Colour colour)
         throw RuntimeError(std::string("colour ")
                                .append(std::to_string(colour))
                                .append(" is neither 0x00BBGGRR nor 5 or 8 of the system's scheme"));
-    return {int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF)};
+    const Channels channels = ChannelsOf(colour);
+    return {channels.Red, channels.Green, channels.Blue};
 }
 
 QRect PlacedBox(const ControlLayout& control) { return detail::KindOf(control.Kind).Place(control); }
@@ -311,6 +312,13 @@ void FormRuntime::SetLook(QWidget& control, const ControlLook& look)
     detail::Control* shown = detail::ControlOf(&control);
     if (shown == nullptr || !shown->SetLook(look))
         throw RuntimeError(control.objectName().toStdString() + " takes no look");
+}
+
+void FormRuntime::RestoreCaption(QWidget& control)
+{
+    detail::Control* shown = detail::ControlOf(&control);
+    if (shown == nullptr || !shown->RestoreCaption())
+        throw RuntimeError(control.objectName().toStdString() + " has no caption of its row to restore");
 }
 
 std::string FormRuntime::Caption(std::string_view window, std::string_view control)

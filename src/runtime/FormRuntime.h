@@ -34,6 +34,29 @@ inline constexpr int TwipsPerPixel = 15;
 inline constexpr Colour SystemWindowBackground = 0x80000005;
 inline constexpr Colour SystemWindowText = 0x80000008;
 
+// The channels of a layout colour 0x00BBGGRR (a system colour's number
+// gives none of them), and the layout colour of channels: the one place the
+// layout's colours are taken apart and put together.
+struct Channels {
+    std::uint8_t Red = 0;
+    std::uint8_t Green = 0;
+    std::uint8_t Blue = 0;
+    friend constexpr bool operator==(const Channels&, const Channels&) = default;
+};
+
+constexpr Channels ChannelsOf(Colour colour)
+{
+    return {static_cast<std::uint8_t>(colour & 0xFFU), static_cast<std::uint8_t>((colour >> 8U) & 0xFFU),
+            static_cast<std::uint8_t>((colour >> 16U) & 0xFFU)};
+}
+
+constexpr Colour ColourOf(Channels channels)
+{
+    return static_cast<Colour>(channels.Blue) << 16U | static_cast<Colour>(channels.Green) << 8U | channels.Red;
+}
+
+static_assert(ChannelsOf(0x000080FF) == Channels{255, 128, 0} && ColourOf(ChannelsOf(0x00C0FFFF)) == 0x00C0FFFF);
+
 // Twips in whole logical pixels, rounded to the nearest (halves away from
 // zero).
 constexpr int ToPixels(Twips twips)
@@ -219,6 +242,12 @@ public:
     // look, and repaints it when the look changed; ControlLook{} restores
     // its row's. Throws RuntimeError for any other kind of control.
     static void SetLook(QWidget& control, const ControlLook& look);
+
+    // Gives a label looked up with Control() its row's caption back, and an
+    // AutoSize label the box it had at start (its row's, or wider where the
+    // caption needs it), as SetCaption with another text left it. Throws
+    // RuntimeError for any other kind of control.
+    static void RestoreCaption(QWidget& control);
 
     // Start-up: build the window, deliver Load, show it centred with the
     // focus on its first tab stop, deliver Activate. Returns at once.

@@ -6,8 +6,9 @@
 // is loaded the first time either is used.
 //
 // The program hands the module a page job, a size and a function that
-// paints the page, or a pages job, which paints a document of pages into
-// the paper's printable area; the module knows nothing of windows or
+// paints the page, to write as SVG, or a pages job, which paints a document
+// of pages into the paper's printable area, to print; a page job prints as
+// a document of one page (OnePage). The module knows nothing of windows or
 // controls.
 
 #include <QPageLayout>
@@ -33,14 +34,8 @@ namespace karvelo::runtime {
 struct PageJob {
     QSize Size{}; // in logical pixels
     QString Title{};
-    // What a print queue lists, and the name a print to a file suggests.
-    QString DocumentName{};
-    // The orientation the print dialog starts with.
-    QPageLayout::Orientation Orientation = QPageLayout::Portrait;
     // Paints the page at the painter's origin, one logical pixel to a unit.
     std::function<void(QPainter&)> Paint{};
-    // Told when the printer would not begin, with the printer's name or file.
-    std::function<void(const QString& printer)> PrintFailed{};
 };
 
 // A document of pages, laid out for the area of the page within the margins.
@@ -55,23 +50,21 @@ struct PagesJob {
     std::function<int(const QSizeF& area)> PageCount{};
     // Paints the page (0 for the first) into the area.
     std::function<void(QPainter&, int page, const QRectF& area)> Paint{};
-    // Told when the printer would not begin, with the printer's name or file.
+    // Told when the printer would not begin or take a page, with the
+    // printer's name or file.
     std::function<void(const QString& printer)> PrintFailed{};
 };
 
 struct PageOutputFunctions {
-    // Opens the print dialog, modal to the parent window, and returns at
-    // once. Accepted, it prints the page on one page, in the job's
-    // orientation unless the user turns it, fitted into the printable area
-    // and centred; cancelled, it prints nothing.
-    void (*Print)(QWidget& parent, const PageJob& job);
+    // Opens the print dialog for the pages, modal to the parent window, and
+    // returns at once. The dialog starts with the job's layout and, for a
+    // document of more than one page, offers a range of pages. Accepted, it
+    // prints the pages in the range chosen, laid out for the paper and
+    // orientation chosen; cancelled, it prints nothing.
+    void (*Print)(QWidget& parent, const PagesJob& job);
     // Writes the page as SVG in logical units, each font named by the family
     // it resolves to. False when not every byte was written.
     bool (*WriteSvg)(QIODevice& out, const PageJob& job);
-    // Opens the print dialog for the pages, modal to the parent window, and
-    // returns at once. Accepted, it prints the pages in the range chosen,
-    // laid out for the paper chosen; cancelled, it prints nothing.
-    void (*PrintPages)(QWidget& parent, const PagesJob& job);
 };
 
 // The module's one entry point.
@@ -92,6 +85,20 @@ inline QTransform FitInto(const QSizeF& page, const QRectF& area)
 }
 
 inline constexpr double LogicalDotsPerInch = 96;
+
+// The page as a document of one page in the layout: scaled to fit the area
+// within the margins, keeping its proportions, and centred there.
+inline PagesJob OnePage(const PageJob& job, const QPageLayout& layout)
+{
+    return {.Title = job.Title,
+            .Layout = layout,
+            .PageCount = [](const QSizeF& /*area*/) { return 1; },
+            .Paint =
+                [size = job.Size, paint = job.Paint](QPainter& painter, int /*page*/, const QRectF& area) {
+                    painter.setTransform(FitInto(size, area), true);
+                    paint(painter);
+                }};
+}
 
 // Paints the job's pages from the first to the last (counted from 1; 0 for
 // the first or the last page of the document) on the device, each within

@@ -27,40 +27,17 @@ namespace {
 
 constexpr int SvgDotsPerInch = 96;
 
-void PrintOn(QPrinter& printer, const PageJob& job)
-{
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        if (job.PrintFailed)
-            job.PrintFailed(printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName());
-        return;
-    }
-    const QRect printable = printer.pageLayout().paintRectPixels(printer.resolution());
-    painter.setTransform(FitInto(job.Size, QRectF(QPointF(0, 0), printable.size())));
-    job.Paint(painter);
-}
-
-void Print(QWidget& parent, const PageJob& job)
-{
-    auto* printer = new QPrinter(QPrinter::HighResolution);
-    printer->setPageOrientation(job.Orientation);
-    printer->setDocName(job.DocumentName.isEmpty() ? job.Title : job.DocumentName);
-    auto* dialog = new QPrintDialog(printer, &parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, &QObject::destroyed, [printer] { delete printer; });
-    QObject::connect(dialog, &QDialog::accepted, [printer, job] { PrintOn(*printer, job); });
-    dialog->open();
-}
-
-void PrintPages(QWidget& parent, const PagesJob& job)
+void Print(QWidget& parent, const PagesJob& job)
 {
     auto* printer = new QPrinter(QPrinter::HighResolution);
     printer->setPageLayout(job.Layout);
     printer->setDocName(job.DocumentName.isEmpty() ? job.Title : job.DocumentName);
     const QRectF area(QPointF(0, 0), job.Layout.paintRect(QPageLayout::Inch).size() * LogicalDotsPerInch);
+    const int pages = std::max(1, job.PageCount(area.size()));
     auto* dialog = new QPrintDialog(printer, &parent);
-    dialog->setOption(QAbstractPrintDialog::PrintPageRange);
-    dialog->setMinMax(1, std::max(1, job.PageCount(area.size())));
+    // After setMinMax, which offers the range.
+    dialog->setMinMax(1, pages);
+    dialog->setOption(QAbstractPrintDialog::PrintPageRange, pages > 1);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &QObject::destroyed, [printer] { delete printer; });
     QObject::connect(dialog, &QDialog::accepted, [printer, job] {
@@ -117,7 +94,7 @@ bool WriteSvg(QIODevice& out, const PageJob& job)
     return out.write(text) == text.size();
 }
 
-constexpr PageOutputFunctions Functions{.Print = Print, .WriteSvg = WriteSvg, .PrintPages = PrintPages};
+constexpr PageOutputFunctions Functions{.Print = Print, .WriteSvg = WriteSvg};
 
 } // namespace
 

@@ -29,8 +29,6 @@ namespace {
 
 constexpr char HooksName[] = "runtime-window-hooks";
 
-bool IsEnabled(const MenuEntry& entry) { return !entry.Enabled || entry.Enabled(); }
-
 // Letters and digits typed in quick succession, collected into one text.
 class TypedText {
 public:
@@ -103,12 +101,11 @@ private:
     std::vector<QPointer<QShortcut>> shortcuts_;
 };
 
-// The window's menu, built on first use; each opening asks the entries
-// whether they are enabled.
+// The window's menu, built on first use from the program's actions.
 class WindowMenu {
 public:
-    WindowMenu(QWidget& window, const std::vector<MenuEntry>& entries, const FontSpec& font)
-        : window_(window), entries_(entries), font_(font)
+    WindowMenu(QWidget& window, const std::vector<QAction*>& actions, const FontSpec& font)
+        : window_(window), actions_(actions), font_(font)
     {
     }
 
@@ -120,40 +117,29 @@ public:
         return focus->mapToGlobal(focus->rect().center());
     }
 
-    // Its entries run for as long as context lives.
-    void Open(const QPoint& place, const QObject* context)
+    void Open(const QPoint& place)
     {
         if (!menu_)
-            Build(context);
-        const QList<QAction*> actions = menu_->actions();
-        for (std::size_t i = 0; i < entries_.size(); ++i)
-            actions[static_cast<qsizetype>(i)]->setEnabled(IsEnabled(entries_[i]));
+            Build();
         menu_->popup(place);
     }
 
 private:
-    void Build(const QObject* context)
+    void Build()
     {
         menu_ = new QMenu(&window_);
         menu_->setFont(MakeFont(font_));
         menu_->setPalette(QApplication::palette());
-        for (const MenuEntry& entry : entries_) {
-            if (entry.Text.empty()) {
+        for (QAction* action : actions_) {
+            if (action == nullptr)
                 menu_->addSeparator();
-                continue;
-            }
-            QAction* action = menu_->addAction(ToQString(entry.Text));
-            // Shown beside the text, told to assistive technology, and taken
-            // while the menu is open; closed, the menu takes no key and the
-            // window's shortcut takes it.
-            action->setShortcuts(entry.Keys);
-            action->setShortcutVisibleInContextMenu(true);
-            QObject::connect(action, &QAction::triggered, context, [&entry] { entry.Run(); });
+            else
+                menu_->addAction(action);
         }
     }
 
     QWidget& window_;
-    const std::vector<MenuEntry>& entries_;
+    const std::vector<QAction*>& actions_;
     const FontSpec& font_;
     QPointer<QMenu> menu_;
 };
@@ -203,19 +189,9 @@ protected:
 private:
     void AddShortcuts()
     {
-        const QList<QKeySequence> copyKeys = QKeySequence::keyBindings(QKeySequence::Copy);
-        if (hooks_.Copy)
-            shortcuts_.Add(copyKeys, this, [this] { hooks_.Copy(); });
         if (!hooks_.Menu.empty())
             shortcuts_.Add({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}, this,
-                           [this] { menu_.Open(menu_.KeyboardPlace(), this); });
-        for (const MenuEntry& entry : hooks_.Menu) {
-            if (entry.Run && !entry.Keys.isEmpty() && !(hooks_.Copy && entry.Keys == copyKeys))
-                shortcuts_.Add(entry.Keys, this, [&entry] {
-                    if (IsEnabled(entry))
-                        entry.Run();
-                });
-        }
+                           [this] { menu_.Open(menu_.KeyboardPlace()); });
         if (hooks_.Escape || hooks_.Typed)
             shortcuts_.Add({QKeySequence(Qt::Key_Escape)}, this, [this] {
                 typed_.Clear();
@@ -238,8 +214,7 @@ private:
     {
         if (hooks_.Menu.empty())
             return false;
-        menu_.Open(asked.reason() == QContextMenuEvent::Keyboard ? menu_.KeyboardPlace() : asked.globalPos(),
-                   this);
+        menu_.Open(asked.reason() == QContextMenuEvent::Keyboard ? menu_.KeyboardPlace() : asked.globalPos());
         return true;
     }
 

@@ -5,8 +5,7 @@
 // programmatic button press.
 //
 // The hooks sit on the window alone: the keys that run one action each
-// (Escape, the copy keys, the menu's keys and those of its entries) as Qt
-// shortcuts of the window, taken whichever control has the focus while the
+// (Escape, the menu's keys) as Qt shortcuts of the window, taken whichever control has the focus while the
 // window is active and no menu is open; and one event filter, which hears
 // the letters and digits that none of its controls takes (a push button
 // leaves them to its window), the context-menu requests that no control
@@ -17,9 +16,6 @@
 // request comes. Keys with a meaning elsewhere (Tab, Space, Enter, the
 // arrows, Alt+letter access keys) are never taken.
 
-#include <QKeySequence>
-#include <QList>
-
 #include <functional>
 #include <string>
 #include <string_view>
@@ -27,22 +23,10 @@
 
 #include "FormRuntime.h"
 
+class QAction;
 class QWidget;
 
 namespace karvelo::runtime {
-
-// One entry of a window's menu; an entry without text is a separator line.
-struct MenuEntry {
-    std::string Text{};
-    // The keys of the action (the platform's, for an action it has keys
-    // for: QKeySequence::keyBindings(QKeySequence::Print)), the first shown
-    // beside the text; pressed anywhere in the window, they run the entry.
-    // Empty: none.
-    QList<QKeySequence> Keys{};
-    std::function<void()> Run{};
-    // Asked each time the menu opens and the keys are pressed; none: always.
-    std::function<bool()> Enabled{};
-};
 
 struct WindowHooks {
     // Letters and digits typed with no modifier but Shift collect into one
@@ -51,16 +35,15 @@ struct WindowHooks {
     std::function<void(std::string_view typed)> Typed{};
     // Escape, after the typed text has been dropped.
     std::function<void()> Escape{};
-    // The platform's copy key sequence (QKeySequence::Copy: Ctrl+C, Ctrl+Insert).
-    std::function<void()> Copy{};
     // The tooltip of the named control of the window, asked when Qt asks;
     // the empty text: none.
     std::function<std::string(std::string_view control)> ToolTip{};
     // The window's menu, opened by the right mouse button anywhere in the
-    // window, and by the Menu key and Shift+F10 at the focused control. An
-    // entry with the platform's copy keys leaves those keys to Copy when
-    // Copy is set.
-    std::vector<MenuEntry> Menu{};
+    // window, and by the Menu key and Shift+F10 at the focused control: the
+    // actions (a null one is a line between entries), which the program
+    // owns and keeps on the window, so that their keys work whether the
+    // menu is open or not.
+    std::vector<QAction*> Menu{};
     FontSpec MenuFont{};
 };
 

@@ -75,17 +75,7 @@ PageJob PageJobOf(QWidget& window)
 
 bool WritePdf(const PageJob& job, QIODevice& out, const QPageLayout& layout)
 {
-    QPdfWriter pdf(&out);
-    pdf.setTitle(job.Title);
-    pdf.setCreator(job.Title);
-    pdf.setPageLayout(layout);
-    QPainter painter;
-    if (!painter.begin(&pdf))
-        return false;
-    const QRect printable = pdf.pageLayout().paintRectPixels(pdf.resolution());
-    painter.setTransform(FitInto(job.Size, QRectF(QPointF(0, 0), printable.size())));
-    job.Paint(painter);
-    return painter.end();
+    return WritePdfPages(OnePage(job, layout), out);
 }
 
 bool WritePdfPages(const PagesJob& job, QIODevice& out)

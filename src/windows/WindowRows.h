@@ -122,4 +122,14 @@ constexpr std::optional<std::string_view> NameIn(std::span<const Row> rows, Role
     return std::nullopt;
 }
 
+// The objectName of the row with the role, for a role known when compiling:
+// a role no row has fails to compile.
+consteval std::string_view NameOf(std::span<const Row> rows, Role role)
+{
+    const std::optional<std::string_view> name = NameIn(rows, role);
+    if (!name)
+        throw "no row of the window has this role";
+    return *name;
+}
+
 } // namespace karvelo::windows

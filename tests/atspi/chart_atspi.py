@@ -2,16 +2,21 @@
 """The chart through a real AT-SPI client, as a screen reader sees it.
 
 Run by chart_atspi.sh inside a private session bus on a virtual display:
-turns accessibility on as an assistive technology does, starts the chart,
-and reads roles, names, states and relations over AT-SPI; presses Iron
-through its Press action and records every event that follows; opens and
-closes the About dialog. Each failed check is printed; the exit status is
-the number of failures (0: all passed). The events land in ARTIFACTS.
+turns accessibility on as an assistive technology does, starts the chart
+with a HOME of its own, and reads roles, names, states and relations over
+AT-SPI; presses Iron through its Press action and records every event that
+follows; opens and closes the About dialog; copies and saves by the keys and
+hears what each announces. The first failed check is printed and ends the
+run, as in the harness's scripts: what follows mostly depends on it. Each
+wait ends as soon as what it waits for comes, after its own few seconds,
+or at once when the chart has ended. Exit status 0 when every check
+passed, else 1. The events land in ARTIFACTS.
 """
 
 import os
 import subprocess
 import sys
+import tempfile
 import time
 
 import gi
@@ -29,26 +34,39 @@ IRON_SUMMARY = (
 )
 IRON_CONFIGURATION = "1s2 2s2 2p6 3s2 3p6 3d6 4s2"
 FIXED_FRAME_TEXTS = 14  # eleven captions and three notes
-KEY_ROWS = 14  # the rows of the README's Keyboard table
+KEY_ROWS = 14  # the rows of the README's Keyboard table of the main window
 
-failures = []
+START_SECONDS = 20  # for the chart to register, as the harness waits for its window
+WINDOW_SECONDS = 5  # for a window, a menu or an event after a key or an action
+
 checks = 0
+program = None  # the chart
+
+
+class CheckFailed(Exception):
+    pass
 
 
 def check(condition, what):
+    """Counts a check; a failed one is printed and ends the run."""
     global checks
     checks += 1
     if not condition:
-        failures.append(what)
         print("FAIL: " + what, flush=True)
+        raise CheckFailed(what)
     return condition
 
 
+def chart_ended():
+    return program is not None and program.poll() is not None
+
+
 def pump(seconds, until=None):
-    """Runs the client's main loop for up to `seconds`, or until `until()`."""
+    """Runs the client's main loop for up to `seconds`, or until `until()`,
+    or until the chart has ended."""
     context = GLib.MainContext.default()
     end = time.monotonic() + seconds
-    while time.monotonic() < end:
+    while time.monotonic() < end and not chart_ended():
         while context.iteration(False):
             pass
         if until and until():
@@ -62,12 +80,14 @@ def enable_accessibility():
     bus = Gio.bus_get_sync(Gio.BusType.SESSION)
     bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
                   GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", True))),
-                  None, Gio.DBusCallFlags.NONE, -1, None)
+                  None, Gio.DBusCallFlags.NONE, 10000, None)
 
 
-def find_application(name, seconds=20):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
+def find_application(name):
+    """The application `name` once it shows a window, or None after
+    START_SECONDS or when the chart has ended."""
+    end = time.monotonic() + START_SECONDS
+    while time.monotonic() < end and not chart_ended():
         desktop = pyatspi.Registry.getDesktop(0)
         for app in desktop:
             if app is not None and app.name == name and app.childCount > 0:
@@ -106,35 +126,44 @@ def press(obj):
     action.doAction(names.index("Press"))
 
 
-def walk(obj, depth=0):
+def walk(obj, depth=0, deepest=3):
     yield obj, depth
-    if depth < 3:
+    if depth < deepest:
         for child in obj:
             if child is not None:
-                yield from walk(child, depth + 1)
+                yield from walk(child, depth + 1, deepest)
 
 
 def main():
+    global program
     chart, artifacts = sys.argv[1], sys.argv[2]
     os.makedirs(artifacts, exist_ok=True)
     enable_accessibility()
-    program = subprocess.Popen([chart])
-    try:
-        run_checks(artifacts)
-    finally:
-        program.terminate()
-        program.wait(timeout=10)
-    print("%d passed, %d failed" % (checks - len(failures), len(failures)), flush=True)
-    return 1 if failures else 0
+    failed = False
+    with tempfile.TemporaryDirectory() as home:
+        program = subprocess.Popen([chart], env=dict(os.environ, HOME=home))
+        try:
+            run_checks(artifacts, home)
+        except CheckFailed:
+            failed = True
+            print("stopped at the first failure" + (" (the chart has ended)" if chart_ended() else ""),
+                  flush=True)
+        finally:
+            program.terminate()
+            try:
+                program.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                program.kill()
+                program.wait()
+    print("%d passed, %d failed" % (checks - failed, int(failed)), flush=True)
+    return 1 if failed else 0
 
 
-def run_checks(artifacts):
+def run_checks(artifacts, home):
     app = find_application("Karvelo")
-    if not check(app is not None, "the chart registers with the AT-SPI registry as Karvelo"):
-        return
+    check(app is not None, "the chart registers with the AT-SPI registry as Karvelo")
     frames = [child for child in app if child is not None and role(child) == "frame"]
-    if not check(len(frames) == 1, "one frame (found roles %r)" % [role(c) for c in app]):
-        return
+    check(len(frames) == 1, "one frame (found roles %r)" % [role(c) for c in app])
     main_window = frames[0]
     check(main_window.name == "Karvelo V.1.0.1", "the main window is named by its title")
 
@@ -145,8 +174,7 @@ def run_checks(artifacts):
               "a %s at depth %d is named without padding: %r" % (role(obj), depth, obj.name))
 
     iron = child_named(main_window, "Iron, Fe, 26")
-    if not check(iron is not None, "the iron button is named 'Iron, Fe, 26'"):
-        return
+    check(iron is not None, "the iron button is named 'Iron, Fe, 26'")
     check(role(iron) == "push button", "iron is a push button")
     # Each button's description: its state, then its place in the chart.
     places = {
@@ -158,24 +186,23 @@ def run_checks(artifacts):
     }
     for name, description in places.items():
         button = child_named(main_window, name)
-        if check(button is not None, "a button is named %r" % name):
-            check(button.description == description,
-                  "%r is described as %r (%r)" % (name, description, button.description))
+        check(button is not None, "a button is named %r" % name)
+        check(button.description == description,
+              "%r is described as %r (%r)" % (name, description, button.description))
     check(not states(iron).contains(pyatspi.STATE_SELECTED), "no element is selected at start")
     for name in ("Element 111", "Element 114, Uuq", "Element 113", "Ununoctium, Uuo, 118"):
         check(child_named(main_window, name) is not None, "a button is named %r" % name)
 
     swatch = child_named(main_window, "orange: solid")
-    if check(swatch is not None, "the solid swatch is named by colour and meaning"):
-        check(related(swatch, pyatspi.RELATION_LABELLED_BY) == ["Solid"],
-              "the swatch is labelled by 'Solid' (%r)" % related(swatch, pyatspi.RELATION_LABELLED_BY))
-        legend = child_named(main_window, "Solid")
-        check(legend is not None and related(legend, pyatspi.RELATION_LABEL_FOR) == ["orange: solid"],
-              "the legend label 'Solid' is the label for its swatch")
+    check(swatch is not None, "the solid swatch is named by colour and meaning")
+    check(related(swatch, pyatspi.RELATION_LABELLED_BY) == ["Solid"],
+          "the swatch is labelled by 'Solid' (%r)" % related(swatch, pyatspi.RELATION_LABELLED_BY))
+    legend = child_named(main_window, "Solid")
+    check(legend is not None and related(legend, pyatspi.RELATION_LABEL_FOR) == ["orange: solid"],
+          "the legend label 'Solid' is the label for its swatch")
 
     frame = child_named(main_window, "Properties")
-    if not check(frame is not None and role(frame) == "panel", "the Properties frame is a panel"):
-        return
+    check(frame is not None and role(frame) == "panel", "the Properties frame is a panel")
     check(frame.childCount == FIXED_FRAME_TEXTS,
           "before a selection the frame exposes only its %d fixed texts (%d)"
           % (FIXED_FRAME_TEXTS, frame.childCount))
@@ -197,7 +224,7 @@ def run_checks(artifacts):
                 and e[1] == "notification"]
 
     press(iron)
-    pump(5, until=lambda: spoken())
+    pump(WINDOW_SECONDS, until=lambda: spoken())
     pump(0.3)
     with open(os.path.join(artifacts, "iron-press-events.txt"), "w", encoding="utf-8") as log:
         for event in events:
@@ -218,13 +245,13 @@ def run_checks(artifacts):
     }
     for value, caption in values.items():
         slot = child_named(frame, value)
-        if check(slot is not None, "the frame shows %r" % value):
-            check(role(slot) == "label", "%r is a label" % value)
-            check(related(slot, pyatspi.RELATION_LABELLED_BY) == [caption],
-                  "%r is labelled by %r" % (value, caption))
-            label = child_named(frame, caption)
-            check(label is not None and related(label, pyatspi.RELATION_LABEL_FOR) == [value],
-                  "%r is the label for %r" % (caption, value))
+        check(slot is not None, "the frame shows %r" % value)
+        check(role(slot) == "label", "%r is a label" % value)
+        check(related(slot, pyatspi.RELATION_LABELLED_BY) == [caption],
+              "%r is labelled by %r" % (value, caption))
+        label = child_named(frame, caption)
+        check(label is not None and related(label, pyatspi.RELATION_LABEL_FOR) == [value],
+              "%r is the label for %r" % (caption, value))
     check(frame.childCount == FIXED_FRAME_TEXTS + 10 + 1,
           "after iron: the fixed texts, ten values and one configuration text (%d)" % frame.childCount)
     check(all(child.name in values or child.name in values.values() or ":" in child.name
@@ -241,26 +268,27 @@ def run_checks(artifacts):
                 return child
         return None
 
-    pump(5, until=lambda: about() is not None)
+    pump(WINDOW_SECONDS, until=lambda: about() is not None)
     dialog = about()
-    if check(dialog is not None, "About opens a dialog"):
-        check(dialog.name == "About Karvelo V.1.0.1", "the dialog is named by its title")
-        texts = [child.name for child in dialog if role(child) == "label"]
-        check(texts == ["Karvelo.", "This is a freeware.", "Developed by : the Karvelo developers.",
-                        "e-mail : karvelo@example.org"], "the dialog's texts: %r" % texts)
-        ok = child_named(dialog, "Ok")
-        if check(ok is not None and role(ok) == "push button", "the dialog has its Ok button"):
-            press(ok)
-            pump(5, until=lambda: about() is None)
-            check(about() is None, "Ok closes the dialog")
+    check(dialog is not None, "About opens a dialog")
+    check(dialog.name == "About Karvelo V.1.0.1", "the dialog is named by its title")
+    texts = [child.name for child in dialog if role(child) == "label"]
+    check(texts == ["Karvelo.", "This is a freeware.", "Developed by : the Karvelo developers.",
+                    "e-mail : karvelo@example.org"], "the dialog's texts: %r" % texts)
+    ok = child_named(dialog, "Ok")
+    check(ok is not None and role(ok) == "push button", "the dialog has its Ok button")
+    press(ok)
+    pump(WINDOW_SECONDS, until=lambda: about() is None)
+    check(about() is None, "Ok closes the dialog")
 
     check_keyboard_window(app)
     check_menu(app)
+    check_announcements(app, home, artifacts)
 
 
-def key(name):
-    """A key to the focused window, as the user would press it."""
-    subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=False, timeout=10)
+def key(*names):
+    """Keys to the focused window, one after the other, as the user would press them."""
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=False, timeout=10)
 
 
 def showing(app, wanted_role, name=None):
@@ -281,61 +309,154 @@ def check_keyboard_window(app):
     """F1: a dialog whose table of keys a screen reader can walk."""
     # A dialog that has just closed hands activation back a moment later; a
     # key sent before that reaches no window.
-    pump(10, until=lambda: main_window_active(app))
+    check(pump(WINDOW_SECONDS, until=lambda: main_window_active(app)),
+          "the main window is active again after the About dialog")
     key("F1")
-    pump(10, until=lambda: showing(app, "dialog", "Karvelo Keyboard") is not None)
+    pump(WINDOW_SECONDS, until=lambda: showing(app, "dialog", "Karvelo Keyboard") is not None)
     window = showing(app, "dialog", "Karvelo Keyboard")
-    if not check(window is not None, "F1 opens a dialog named 'Karvelo Keyboard'"):
-        return
-    table = next((obj for obj, _ in walk(window) if role(obj) == "table"), None)
-    if check(table is not None, "the Keyboard window holds a table"):
-        cells = table.queryTable()
-        check(cells.nColumns == 2 and cells.nRows == KEY_ROWS,
-              "the table has 2 columns and %d rows (%d, %d)" % (KEY_ROWS, cells.nColumns, cells.nRows))
-        headers = [cells.getColumnHeader(i).name for i in range(cells.nColumns)]
-        check(headers == ["Keys", "In the main window"], "the columns are headed %r" % headers)
-        rows = {cells.getAccessibleAt(r, 0).name: cells.getAccessibleAt(r, 1).name for r in range(cells.nRows)}
-        check(rows.get("F1") == "show this list in the Keyboard window; Escape or its Close button hides it",
-              "the row of F1 reads %r" % rows.get("F1"))
-        for keys in ("Ctrl+P", "Ctrl+S", "Menu, Shift+F10", "Tab, Shift+Tab"):
-            check(keys in rows, "the table lists %r" % keys)
+    check(window is not None, "F1 opens a dialog named 'Karvelo Keyboard'")
+    # The main window's page, in a page tab list of one page a window.
+    table = next((obj for obj, _ in walk(window, deepest=6)
+                  if role(obj) == "table" and states(obj).contains(pyatspi.STATE_SHOWING)), None)
+    check(table is not None, "the Keyboard window shows a table")
+    cells = table.queryTable()
+    check(cells.nColumns == 2 and cells.nRows == KEY_ROWS,
+          "the table has 2 columns and %d rows (%d, %d)" % (KEY_ROWS, cells.nColumns, cells.nRows))
+    headers = [cells.getColumnHeader(i).name for i in range(cells.nColumns)]
+    check(headers == ["Keys", "In the main window"], "the columns are headed %r" % headers)
+    rows = {cells.getAccessibleAt(r, 0).name: cells.getAccessibleAt(r, 1).name for r in range(cells.nRows)}
+    check(rows.get("F1") == "show this list in the Keyboard window; Escape or its Close button hides it",
+          "the row of F1 reads %r" % rows.get("F1"))
+    for keys in ("Ctrl+P", "Ctrl+S", "Menu, Shift+F10", "Tab, Shift+Tab"):
+        check(keys in rows, "the table lists %r" % keys)
     key("Escape")
-    pump(5, until=lambda: showing(app, "dialog", "Karvelo Keyboard") is None)
+    pump(WINDOW_SECONDS, until=lambda: showing(app, "dialog", "Karvelo Keyboard") is None)
     check(showing(app, "dialog", "Karvelo Keyboard") is None, "Escape closes the Keyboard window")
 
 
 def check_menu(app):
-    """The Menu key: the four entries, with their keys. Qt keeps popups out
-    of the application's children; a screen reader meets the menu through
-    the item that takes the focus."""
+    """The Menu key: the menu's entries, with their keys. Qt keeps popups
+    out of the application's children; a screen reader meets the menu
+    through the item that takes the focus."""
+    shown = []
     focused = []
 
     def record(event):
+        if event.detail1 == 1 and role(event.source) == "popup menu":
+            shown.append(event.source)
         if event.detail1 == 1 and role(event.source) == "menu item":
             focused.append(event.source)
 
-    pyatspi.Registry.registerEventListener(record, "object:state-changed:focused")
-    pump(10, until=lambda: main_window_active(app))
+    kinds = ["object:state-changed:showing", "object:state-changed:focused"]
+    pyatspi.Registry.registerEventListener(record, *kinds)
+    check(pump(WINDOW_SECONDS, until=lambda: main_window_active(app)),
+          "the main window is active again after the Keyboard window")
     key("Menu")
-    pump(1)
+    check(pump(WINDOW_SECONDS, until=lambda: shown), "the Menu key shows a popup menu")
     key("Down")
-    pump(5, until=lambda: focused)
-    pyatspi.Registry.deregisterEventListener(record, "object:state-changed:focused")
-    if check(focused, "the Menu key opens a menu whose first entry takes the focus"):
-        menu = focused[0].parent
-        items = [child for child in menu if child is not None and role(child) == "menu item"]
-        names = [item.name for item in items]
-        check(names == ["Copy", "Print\u2026", "Save Chart As\u2026", "View\u2026", "Data\u2026",
-                        "Keyboard"],
-              "the menu's entries are %r" % names)
-        check(focused[0].name == "Copy", "Copy, enabled after a selection, takes the focus first")
-        bindings = []
-        for item in items:
-            action = item.queryAction()
-            bindings.append(action.getKeyBinding(0) if action.nActions else "")
-        check(all(("Ctrl+%s" % letter) in binding for letter, binding in zip("CPS", bindings)),
-              "the entries tell their keys: %r" % bindings)
+    pump(WINDOW_SECONDS, until=lambda: focused)
+    pyatspi.Registry.deregisterEventListener(record, *kinds)
+    check(focused, "Down in the menu gives its first entry the focus")
+    menu = focused[0].parent
+    items = [child for child in menu if child is not None and role(child) == "menu item"]
+    names = [item.name for item in items]
+    check(names == ["Copy", "Print\u2026", "Save Chart As\u2026", "View\u2026", "Data\u2026",
+                    "Keyboard"],
+          "the menu's entries are %r" % names)
+    check(focused[0].name == "Copy", "Copy, enabled after a selection, takes the focus first")
+    bindings = []
+    for item in items:
+        action = item.queryAction()
+        bindings.append(action.getKeyBinding(0) if action.nActions else "")
+    check(all(("Ctrl+%s" % letter) in binding for letter, binding in zip("CPS", bindings)),
+          "the entries tell their keys: %r" % bindings)
     key("Escape")
+
+
+class Announcements:
+    """The texts of the notifications that become showing while it listens."""
+
+    def __init__(self):
+        self.texts = []
+        pyatspi.Registry.registerEventListener(self._record, "object:state-changed:showing")
+
+    def _record(self, event):
+        try:
+            if event.detail1 == 1 and role(event.source) == "notification":
+                self.texts.append(event.source.name)
+        except GLib.Error:
+            pass  # an object gone by the time the event is read, such as a closed dialog's
+
+    def after(self, keys, expected, seconds=10):
+        """Presses the keys; the texts announced until `expected` and a moment after."""
+        start = len(self.texts)
+        if keys:
+            key(keys)
+        pump(seconds, until=lambda: expected in self.texts[start:])
+        pump(0.3)
+        return self.texts[start:]
+
+    def close(self):
+        pyatspi.Registry.deregisterEventListener(self._record, "object:state-changed:showing")
+
+
+def check_announcements(app, home, artifacts):
+    """Ctrl+C in the chart and in the Data window says "Copied " and the
+    element's name once; a save through the dialog says "Saved " and the
+    file's name once."""
+    heard = Announcements()
+    try:
+        pump(10, until=lambda: main_window_active(app))
+        said = heard.after("ctrl+c", "Copied Iron")
+        check(said == ["Copied Iron"], "Ctrl+C with iron selected announces 'Copied Iron' once (%r)" % said)
+
+        saved = os.path.join(home, "atspi-chart.png")
+        key("ctrl+s")
+        pump(10, until=lambda: showing(app, "dialog", "Save Chart As") is not None)
+        if check(showing(app, "dialog", "Save Chart As") is not None, "Ctrl+S opens the save dialog"):
+            # The name typed over the suggested one, which the dialog selects.
+            subprocess.run(["xdotool", "type", "--delay", "15", saved], check=False, timeout=30)
+            said = heard.after("Return", "Saved atspi-chart.png")
+            check(said == ["Saved atspi-chart.png"],
+                  "the save announces 'Saved atspi-chart.png' once, without its folder (%r)" % said)
+            check(os.path.getsize(saved) > 0 if os.path.exists(saved) else False, "the PNG is written")
+
+        # Element 113, which has no name, found by typing its number.
+        pump(10, until=lambda: main_window_active(app))
+        key("1", "1", "3")
+        element = child_named(main_window_of(app), "Element 113")
+        pump(5, until=lambda: states(element).contains(pyatspi.STATE_SELECTED))
+        check(states(element).contains(pyatspi.STATE_SELECTED), "typing 113 selects element 113")
+        key("ctrl+d")
+        pump(10, until=lambda: active_dialog(app, "Karvelo Data") is not None)
+        data = active_dialog(app, "Karvelo Data")
+        if check(data is not None, "Ctrl+D opens the Data window"):
+            # The Filter field has the focus first, and keeps Ctrl+C for its
+            # text; three Tabs, past Sort by and Descending, reach the table.
+            table = next((obj for obj, _ in walk(data) if role(obj) == "table"), None)
+            key("Tab", "Tab", "Tab")
+            pump(5, until=lambda: table is not None and states(table).contains(pyatspi.STATE_FOCUSED))
+            check(table is not None and states(table).contains(pyatspi.STATE_FOCUSED), "Tab reaches the table")
+            said = heard.after("ctrl+c", "Copied Element 113")
+            check(said == ["Copied Element 113"],
+                  "Ctrl+C in the Data window announces 'Copied Element 113' once (%r)" % said)
+            key("Escape")
+    finally:
+        heard.close()
+    with open(os.path.join(artifacts, "announcements.txt"), "w", encoding="utf-8") as log:
+        log.write("".join(text + "\n" for text in heard.texts))
+
+
+def main_window_of(app):
+    return next(child for child in app if child is not None and role(child) == "frame")
+
+
+def active_dialog(app, name):
+    for child in app:
+        if child is not None and role(child) == "dialog" and child.name == name and \
+                states(child).contains(pyatspi.STATE_ACTIVE):
+            return child
+    return None
 
 
 if __name__ == "__main__":

@@ -12,6 +12,8 @@ source "$here/../../scripts/harness.sh"
 harness_begin "$2"
 start_virtual_display "$work" "$artifacts" || exit 1
 # The system's own Python, which has the AT-SPI bindings. (The session bus
-# daemon's complaint that it may not raise its file limit is noise.)
-timeout 100 dbus-run-session -- /usr/bin/python3 "$here/chart_atspi.py" "$chart" "$artifacts" \
+# daemon's complaint that it may not raise its file limit is noise.) Its own
+# bounded waits end a failing run; the time-out is for a client stuck in a
+# call.
+timeout -k 5 60 dbus-run-session -- /usr/bin/python3 "$here/chart_atspi.py" "$chart" "$artifacts" \
   2> >(grep -v 'Failed to set fd limit' >&2)

@@ -14,6 +14,8 @@
 
 using karvelo::catalogue::ElementAt;
 using karvelo::catalogue::ElementCount;
+using karvelo::catalogue::ElementNumber;
+using karvelo::catalogue::RecordOf;
 using karvelo::catalogue::FindElement;
 using karvelo::tests::DecimalText;
 using karvelo::runtime::ToQString;
@@ -66,7 +68,8 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, element);
         const std::string text = typed.toStdString();
-        QCOMPARE(FindElement(text).value_or(0), element);
+        const auto found = FindElement(text);
+        QCOMPARE(found ? found->Value() : 0, element);
     }
 
     // Over the whole catalogue: each symbol and each number finds its own
@@ -76,12 +79,13 @@ private slots:
         for (int element = 1; element <= ElementCount; ++element) {
             const auto& record = ElementAt(element);
             const QString where = "element " + DecimalText(element);
-            QVERIFY2(FindElement(DecimalText(element).toStdString()) == element, qPrintable(where));
+            QVERIFY2(FindElement(DecimalText(element).toStdString()) == ElementNumber::Of(element),
+                     qPrintable(where));
             if (record.Symbol != "-")
-                QVERIFY2(FindElement(record.Symbol) == element,
+                QVERIFY2(FindElement(record.Symbol) == ElementNumber::Of(element),
                          qPrintable(where + " " + ToQString(record.Symbol)));
             if (record.Name != "-")
-                QVERIFY2(ElementAt(FindElement(record.Name).value_or(0)).Name == record.Name,
+                QVERIFY2(FindElement(record.Name) && RecordOf(*FindElement(record.Name)).Name == record.Name,
                          qPrintable(where + " " + ToQString(record.Name)));
         }
     }

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QTabBar>
 #include <QTest>
 
 #include "Waiting.h"
@@ -19,6 +20,13 @@ QDialog* OpenAddedWindow(QWidget& main, const AddedWindow& added)
     QTest::keyClick(main.windowHandle(), added.Key, added.Modifiers);
     QDialog* window = FindAddedWindow(main, added);
     return window != nullptr && WaitActive(*window) ? window : nullptr;
+}
+
+bool IsNamedControl(const QWidget& widget, const QWidget& window)
+{
+    return widget.window() == &window && !widget.objectName().isEmpty() &&
+           !widget.objectName().startsWith(QLatin1String("qt_")) &&
+           qobject_cast<const QTabBar*>(widget.parentWidget()) == nullptr;
 }
 
 bool HideAddedWindow(QWidget& main)

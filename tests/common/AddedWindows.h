@@ -38,4 +38,10 @@ QDialog* OpenAddedWindow(QWidget& main, const AddedWindow& added);
 // active again; false when it did not become so.
 bool HideAddedWindow(QWidget& main);
 
+// Whether the widget is one of the window's own named controls, rather
+// than a part Qt makes and names itself inside a control (the parts named
+// "qt_...", a tab bar's scroll buttons) or a popup, which is a window of its
+// own.
+bool IsNamedControl(const QWidget& widget, const QWidget& window);
+
 } // namespace karvelo::tests

@@ -1,19 +1,28 @@
 // SPDX-License-Identifier: MIT
-// The name suggested for saving the chart, and the file and format a typed
-// name comes to under each filter.
+// The name suggested for saving the chart, the file and format a typed name
+// comes to under each filter of a page's and of the table's types, and the
+// words a screen reader is told after a save or a copy.
 
 #include <QTest>
 
+#include <optional>
+#include <span>
+
 #include "ChartFile.h"
+#include "ElementNumber.h"
+#include "OutputWords.h"
 #include "TestText.h"
 #include "Utf8.h"
 
-using karvelo::display::ChartFormat;
-using karvelo::display::ChosenChartFile;
+using karvelo::catalogue::ElementNumber;
+using karvelo::display::ChosenFileOf;
+using karvelo::display::FileFormat;
+using karvelo::display::FileType;
 using karvelo::display::SuggestedChartName;
 using karvelo::runtime::ToQString;
 
-Q_DECLARE_METATYPE(ChartFormat)
+Q_DECLARE_METATYPE(FileFormat)
+Q_DECLARE_METATYPE(std::span<const FileType>)
 
 class ChartFileTest : public QObject {
     Q_OBJECT
@@ -21,7 +30,7 @@ class ChartFileTest : public QObject {
 private slots:
     void suggestedNames_data()
     {
-        QTest::addColumn<int>("element");
+        QTest::addColumn<int>("element"); // 0: none shown
         QTest::addColumn<QString>("name");
         QTest::newRow("before any selection") << 0 << "karvelo.pdf";
         QTest::newRow("iron") << 26 << "karvelo-fe.pdf";
@@ -36,39 +45,76 @@ private slots:
     {
         QFETCH(int, element);
         QFETCH(QString, name);
-        QCOMPARE(ToQString(SuggestedChartName(element)), name);
+        QCOMPARE(ToQString(SuggestedChartName(ElementNumber::Of(element))), name);
     }
 
     void chosenFiles_data()
     {
+        QTest::addColumn<std::span<const FileType>>("types");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<ChartFormat>("format");
+        QTest::addColumn<FileFormat>("format");
+        const std::span<const FileType> page = karvelo::display::PageFileTypes;
+        const std::span<const FileType> table = karvelo::display::TableFileTypes;
         const QString pdf = "PDF document (*.pdf)";
         const QString svg = "SVG image (*.svg)";
         const QString png = "PNG image (*.png)";
-        QTest::newRow("pdf under its filter") << "/d/chart.pdf" << pdf << "/d/chart.pdf" << ChartFormat::Pdf;
-        QTest::newRow("svg under its filter") << "/d/chart.svg" << svg << "/d/chart.svg" << ChartFormat::Svg;
-        QTest::newRow("no suffix: the filter's") << "/d/chart" << png << "/d/chart.png" << ChartFormat::Png;
-        QTest::newRow("typed suffix wins") << "/d/chart.png" << pdf << "/d/chart.png" << ChartFormat::Png;
-        QTest::newRow("in capitals") << "/d/CHART.SVG" << pdf << "/d/CHART.SVG" << ChartFormat::Svg;
-        QTest::newRow("another suffix is kept") << "/d/chart.txt" << svg << "/d/chart.txt.svg" << ChartFormat::Svg;
-        QTest::newRow("a folder named .pdf") << "/d.pdf/chart" << svg << "/d.pdf/chart.svg" << ChartFormat::Svg;
-        QTest::newRow("unknown filter: PDF") << "/d/chart"
+        const QString csv = "CSV table (*.csv)";
+        const QString sheet = "PDF property sheet (*.pdf)";
+        QTest::newRow("pdf under its filter")
+            << page << "/d/chart.pdf" << pdf << "/d/chart.pdf" << FileFormat::Pdf;
+        QTest::newRow("svg under its filter")
+            << page << "/d/chart.svg" << svg << "/d/chart.svg" << FileFormat::Svg;
+        QTest::newRow("no suffix: the filter's") << page << "/d/chart" << png << "/d/chart.png" << FileFormat::Png;
+        QTest::newRow("typed suffix wins") << page << "/d/chart.png" << pdf << "/d/chart.png" << FileFormat::Png;
+        QTest::newRow("in capitals") << page << "/d/CHART.SVG" << pdf << "/d/CHART.SVG" << FileFormat::Svg;
+        QTest::newRow("another suffix is kept")
+            << page << "/d/chart.txt" << svg << "/d/chart.txt.svg" << FileFormat::Svg;
+        QTest::newRow("a folder named .pdf")
+            << page << "/d.pdf/chart" << svg << "/d.pdf/chart.svg" << FileFormat::Svg;
+        QTest::newRow("unknown filter: PDF") << page << "/d/chart"
                                              << "All files (*)"
-                                             << "/d/chart.pdf" << ChartFormat::Pdf;
+                                             << "/d/chart.pdf" << FileFormat::Pdf;
+        QTest::newRow("table: no suffix, CSV") << table << "/d/rows" << csv << "/d/rows.csv" << FileFormat::Csv;
+        QTest::newRow("table: no suffix, sheet")
+            << table << "/d/rows" << sheet << "/d/rows.pdf" << FileFormat::Pdf;
+        QTest::newRow("table: .pdf typed under CSV")
+            << table << "/d/rows.PDF" << csv << "/d/rows.PDF" << FileFormat::Pdf;
+        QTest::newRow("table: a page's suffix is not the table's")
+            << table << "/d/rows.png" << csv << "/d/rows.png.csv" << FileFormat::Csv;
+        QTest::newRow("table: the page's PDF filter is unknown")
+            << table << "/d/rows" << pdf << "/d/rows.csv" << FileFormat::Csv;
     }
 
     void chosenFiles()
     {
+        QFETCH(std::span<const FileType>, types);
         QFETCH(QString, typed);
         QFETCH(QString, filter);
         QFETCH(QString, name);
-        QFETCH(ChartFormat, format);
-        const auto chosen = ChosenChartFile(typed.toStdString(), filter.toStdString());
+        QFETCH(FileFormat, format);
+        const auto chosen = ChosenFileOf(types, typed.toStdString(), filter.toStdString());
         QCOMPARE(ToQString(chosen.Name), name);
         QCOMPARE(chosen.Format, format);
+    }
+
+    void announcements_data()
+    {
+        QTest::addColumn<int>("element");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("gold") << 79 << "Copied Gold";
+        QTest::newRow("hydrogen, the first") << 1 << "Copied Hydrogen";
+        QTest::newRow("113 has no name") << 113 << "Copied Element 113";
+        QTest::newRow("111 has no name") << 111 << "Copied Element 111";
+        QTest::newRow("ununoctium, the last") << 118 << "Copied Ununoctium";
+    }
+
+    void announcements()
+    {
+        QFETCH(int, element);
+        QFETCH(QString, copied);
+        QCOMPARE(ToQString(karvelo::display::CopiedWords(*ElementNumber::Of(element))), copied);
     }
 };
 

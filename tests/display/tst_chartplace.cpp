@@ -44,15 +44,13 @@ private slots:
         QTest::newRow("lawrencium, last actinide") << 103 << "period 7, actinide";
         QTest::newRow("element 113") << 113 << "period 7, group 3 B";
         QTest::newRow("element 118") << 118 << "period 7, group 8";
-        QTest::newRow("0 is no element") << 0 << "";
-        QTest::newRow("119 is no element") << 119 << "";
     }
 
     void places()
     {
         QFETCH(int, element);
         QFETCH(QString, spoken);
-        QCOMPARE(ToQString(SpokenPlace(element)), spoken);
+        QCOMPARE(ToQString(SpokenPlace(*karvelo::catalogue::ElementNumber::Of(element))), spoken);
     }
 
     void headings_data()

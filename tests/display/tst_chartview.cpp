@@ -10,16 +10,16 @@
 
 #include "ChartView.h"
 #include "Cividis.h"
+#include "PropertyFacts.h"
 #include "Utf8.h"
 
 using karvelo::display::Black;
-using karvelo::display::ChartView;
 using karvelo::display::Cividis;
 using karvelo::display::CividisEntries;
-using karvelo::display::Colouring;
 using karvelo::display::ContrastRatio;
 using karvelo::display::CountsLine;
 using karvelo::display::CountStates;
+using karvelo::display::ElementNumber;
 using karvelo::display::HighestEndText;
 using karvelo::display::KelvinText;
 using karvelo::display::LowestEndText;
@@ -37,13 +37,13 @@ using karvelo::display::State;
 using karvelo::display::StateAt;
 using karvelo::display::StateCounts;
 using karvelo::display::StateLetter;
+using karvelo::display::PropertyFact;
+using karvelo::display::StateFact;
 using karvelo::display::ValueText;
-using karvelo::display::ViewFact;
 using karvelo::display::White;
 using karvelo::runtime::ToQString;
 
 Q_DECLARE_METATYPE(karvelo::display::Property)
-Q_DECLARE_METATYPE(karvelo::display::Colouring)
 
 namespace {
 
@@ -248,9 +248,9 @@ private slots:
         QFETCH(int, highestElement);
         QFETCH(double, highest);
         const auto& scale = ScaleOf(property);
-        QCOMPARE(scale.LowestElement, lowestElement);
+        QCOMPARE(scale.LowestElement.Value(), lowestElement);
         QCOMPARE(scale.Lowest, lowest);
-        QCOMPARE(scale.HighestElement, highestElement);
+        QCOMPARE(scale.HighestElement.Value(), highestElement);
         QCOMPARE(scale.Highest, highest);
     }
 
@@ -293,7 +293,7 @@ private slots:
         QFETCH(int, element);
         QFETCH(Property, property);
         QFETCH(double, value);
-        const auto read = PropertyValue(element, property);
+        const auto read = PropertyValue(*ElementNumber::Of(element), property);
         QVERIFY(read.has_value());
         QCOMPARE(*read, value);
     }
@@ -301,8 +301,7 @@ private slots:
     void noPropertyValue()
     {
         QCOMPARE(PropertyValue(99, Property::Density), std::nullopt);
-        QCOMPARE(PropertyValue(0, Property::AtomicWeight), std::nullopt);
-        QCOMPARE(PropertyValue(119, Property::AtomicWeight), std::nullopt);
+        QCOMPARE(PropertyValue(113, Property::AtomicWeight), std::nullopt);
     }
 
     // Black or white text stays readable on every back colour the chart
@@ -349,7 +348,7 @@ private slots:
         QFETCH(Property, property);
         QFETCH(int, element);
         QFETCH(QString, text);
-        QCOMPARE(ToQString(ValueText(property, element)), text);
+        QCOMPARE(ToQString(ValueText(property, *ElementNumber::Of(element))), text);
     }
 
     void endTexts()
@@ -362,34 +361,42 @@ private slots:
         QCOMPARE(ToQString(HighestEndText(Property::AtomicWeight)), QStringLiteral("277 u (element 112)"));
     }
 
-    void viewFacts_data()
+    void stateFacts_data()
     {
-        QTest::addColumn<Colouring>("colouring");
         QTest::addColumn<double>("kelvin");
         QTest::addColumn<int>("element");
         QTest::addColumn<QString>("fact");
-        QTest::newRow("as described") << Colouring::AsDescribed << 2000.0 << 26 << "";
-        QTest::newRow("state") << Colouring::StateAtTemperature << 2000.0 << 26 << "liquid at 2000 K";
-        QTest::newRow("no state") << Colouring::StateAtTemperature << 2000.0 << 99 << "no state at 2000 K";
-        QTest::newRow("state, decimal kelvin")
-            << Colouring::StateAtTemperature << 300.01 << 80 << "liquid at 300.01 K";
-        QTest::newRow("density") << Colouring::Density << 298.0 << 26 << "density 7.86 g/cc";
-        QTest::newRow("estimate") << Colouring::MeltingPoint << 298.0 << 6 << "melting point about 4100 K";
-        QTest::newRow("no value") << Colouring::MeltingPoint << 298.0 << 99 << "no melting point given";
-        QTest::newRow("atomic weight") << Colouring::AtomicWeight << 298.0 << 26 << "atomic weight 55.847 u";
-        QTest::newRow("gas density") << Colouring::Density << 298.0 << 1 << "density 0.0899 g/l, a gas";
+        QTest::newRow("state") << 2000.0 << 26 << "liquid at 2000 K";
+        QTest::newRow("no state") << 2000.0 << 99 << "no state at 2000 K";
+        QTest::newRow("decimal kelvin") << 300.01 << 80 << "liquid at 300.01 K";
     }
 
-    void viewFacts()
+    void stateFacts()
     {
-        QFETCH(Colouring, colouring);
         QFETCH(double, kelvin);
         QFETCH(int, element);
         QFETCH(QString, fact);
-        ChartView view;
-        view.Colours = colouring;
-        view.Kelvin = kelvin;
-        QCOMPARE(ToQString(ViewFact(view, element)), fact);
+        QCOMPARE(ToQString(StateFact(*ElementNumber::Of(element), kelvin)), fact);
+    }
+
+    void propertyFacts_data()
+    {
+        QTest::addColumn<Property>("property");
+        QTest::addColumn<int>("element");
+        QTest::addColumn<QString>("fact");
+        QTest::newRow("density") << Property::Density << 26 << "density 7.86 g/cc";
+        QTest::newRow("estimate") << Property::MeltingPoint << 6 << "melting point about 4100 K";
+        QTest::newRow("no value") << Property::MeltingPoint << 99 << "no melting point given";
+        QTest::newRow("atomic weight") << Property::AtomicWeight << 26 << "atomic weight 55.847 u";
+        QTest::newRow("gas density") << Property::Density << 1 << "density 0.0899 g/l, a gas";
+    }
+
+    void propertyFacts()
+    {
+        QFETCH(Property, property);
+        QFETCH(int, element);
+        QFETCH(QString, fact);
+        QCOMPARE(ToQString(PropertyFact(property, *ElementNumber::Of(element))), fact);
     }
 };
 

@@ -30,7 +30,7 @@ using karvelo::display::PanelSlot;
 using karvelo::display::PlotDescription;
 using karvelo::display::PlotPoint;
 using karvelo::display::PlotPoints;
-using karvelo::display::PlotProperty;
+using karvelo::display::Property;
 using karvelo::display::PropertyPanel;
 using karvelo::display::RowsAsCsv;
 using karvelo::display::RowsAsHtml;
@@ -42,7 +42,7 @@ using karvelo::runtime::ToQString;
 using karvelo::tests::DecimalText;
 
 Q_DECLARE_METATYPE(karvelo::display::TableColumn)
-Q_DECLARE_METATYPE(karvelo::display::PlotProperty)
+Q_DECLARE_METATYPE(karvelo::display::Property)
 
 namespace {
 
@@ -366,64 +366,62 @@ private slots:
 
     void plotDescription_data()
     {
-        QTest::addColumn<PlotProperty>("property");
+        QTest::addColumn<Property>("property");
         QTest::addColumn<QString>("description");
-        QTest::newRow("melting point") << PlotProperty::MeltingPoint
+        QTest::newRow("melting point") << Property::MeltingPoint
                                        << "Melting point against atomic number: from 0.95 K (helium) to 4100 K "
                                           "(carbon)";
-        QTest::newRow("boiling point") << PlotProperty::BoilingPoint
+        QTest::newRow("boiling point") << Property::BoilingPoint
                                        << "Boiling point against atomic number: from 4.215 K (helium) to 5869 K "
                                           "(rhenium)";
-        QTest::newRow("density") << PlotProperty::Density
+        QTest::newRow("density") << Property::Density
                                  << "Density against atomic number: from 0.0000899 g/cc (hydrogen) to 22.5 g/cc "
                                     "(iridium)";
         QTest::newRow("atomic weight, an element without a name")
-            << PlotProperty::AtomicWeight
+            << Property::AtomicWeight
             << "Atomic weight against atomic number: from 1.00794 (hydrogen) to 277 (element 112)";
     }
 
     void plotDescription()
     {
-        QFETCH(PlotProperty, property);
+        QFETCH(Property, property);
         QFETCH(QString, description);
         QCOMPARE(ToQString(PlotDescription(property)), description);
     }
 
     void plotPoints_data()
     {
-        QTest::addColumn<PlotProperty>("property");
+        QTest::addColumn<Property>("property");
         QTest::addColumn<int>("record");
         QTest::addColumn<double>("value"); // NaN: no point
         QTest::addColumn<bool>("estimate");
-        QTest::newRow("carbon's estimated melting point") << PlotProperty::MeltingPoint << 6 << 4100.0 << true;
-        QTest::newRow("californium's estimated melting point")
-            << PlotProperty::MeltingPoint << 98 << 900.0 << true;
-        QTest::newRow("iron's melting point") << PlotProperty::MeltingPoint << 26 << 1809.0 << false;
-        QTest::newRow("no melting point for protactinium")
-            << PlotProperty::MeltingPoint << 91 << NoNumber << false;
-        QTest::newRow("hydrogen's gas density") << PlotProperty::Density << 1 << 0.0000899 << false;
-        QTest::newRow("berkelium's estimated density") << PlotProperty::Density << 97 << 14.0 << true;
-        QTest::newRow("neptunium's bracketed weight") << PlotProperty::AtomicWeight << 93 << 237.048 << false;
-        QTest::newRow("astatine's estimated boiling point") << PlotProperty::BoilingPoint << 85 << 610.0 << true;
-        QTest::newRow("no weight for record 113") << PlotProperty::AtomicWeight << 113 << NoNumber << false;
+        QTest::newRow("carbon's estimated melting point") << Property::MeltingPoint << 6 << 4100.0 << true;
+        QTest::newRow("californium's estimated melting point") << Property::MeltingPoint << 98 << 900.0 << true;
+        QTest::newRow("iron's melting point") << Property::MeltingPoint << 26 << 1809.0 << false;
+        QTest::newRow("no melting point for protactinium") << Property::MeltingPoint << 91 << NoNumber << false;
+        QTest::newRow("hydrogen's gas density") << Property::Density << 1 << 0.0000899 << false;
+        QTest::newRow("berkelium's estimated density") << Property::Density << 97 << 14.0 << true;
+        QTest::newRow("neptunium's bracketed weight") << Property::AtomicWeight << 93 << 237.048 << false;
+        QTest::newRow("astatine's estimated boiling point") << Property::BoilingPoint << 85 << 610.0 << true;
+        QTest::newRow("no weight for record 113") << Property::AtomicWeight << 113 << NoNumber << false;
     }
 
     void plotPoints()
     {
-        QFETCH(PlotProperty, property);
+        QFETCH(Property, property);
         QFETCH(int, record);
         QFETCH(double, value);
         QFETCH(bool, estimate);
         const std::vector<PlotPoint> points = PlotPoints(property);
         const auto point = std::find_if(points.begin(), points.end(),
-                                        [record](const PlotPoint& p) { return p.Record == record; });
+                                        [record](const PlotPoint& p) { return p.Element.Value() == record; });
         QCOMPARE(point != points.end(), !std::isnan(value));
         if (point == points.end())
             return;
         QCOMPARE(point->Value, value);
         QCOMPARE(point->Estimate, estimate);
         QVERIFY(std::is_sorted(points.begin(), points.end(),
-                               [](const PlotPoint& a, const PlotPoint& b) { return a.Record < b.Record; }));
+                               [](const PlotPoint& a, const PlotPoint& b) { return a.Element < b.Element; }));
     }
 };
 

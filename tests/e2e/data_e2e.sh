@@ -21,17 +21,14 @@ saved="$work/saved"
 home="$work/home"
 mkdir -p "$saved" "$home"
 
-table() { /usr/bin/python3 "$here/data_table.py" "$@"; }
+table() { accessible "$1" "Karvelo Data" 2>/dev/null; }
 rows_are() { [ "$(table rows)" = "$1" ]; }
+names_are() { [ "$(table names | tr '\n' ' ')" = "$1" ]; }
 selected_is() { [ "$(table selected)" = "$1" ]; }
 focused_is() { # focused_is ROLE NAME
   [ "$(table focused)" = "$1"$'\t'"$2" ]
 }
-main_labels_hold() { # main_labels_hold TEXT
-  local texts
-  texts=$(/usr/bin/python3 "$here/window_texts.py" "$(xdotool getwindowname "$main")") &&
-    grep -qxF -- "$1" <<<"$texts"
-}
+main_labels_hold() { labels_hold "$main_caption" "$1"; }
 
 # A window's client area on the screen, "LEFT TOP WIDTH HEIGHT".
 client_box() {
@@ -52,15 +49,15 @@ apart() { # apart WINDOW WINDOW
 # the column's description are the heading.
 headings=("Number" "Symbol" "Name" "Atomic weight" "Melting point (K)" "Boiling point (K)"
   "Melting point (°C)" "Boiling point (°C)" "Density" "Valence" "Electron configuration")
+full_shape=$(
+  echo "118 11"
+  for heading in "${headings[@]}"; do printf '%s\t%s\n' "$heading" "$heading"; done
+)
+shape_is() { [ "$(table shape)" = "$1" ]; }
 shape_is_full() {
-  local expected got
-  expected=$(
-    echo "118 11"
-    for heading in "${headings[@]}"; do printf '%s\t%s\n' "$heading" "$heading"; done
-  )
-  got=$(table shape) || return 1
-  [ "$got" = "$expected" ] || echo "  the table over AT-SPI: $(tr '\t\n' '=|' <<<"$got")"
-  [ "$got" = "$expected" ]
+  wait_for 5 shape_is "$full_shape" && return 0
+  echo "  the table over AT-SPI: $(accessible shape "Karvelo Data" 2>&1 | tr '\t\n' '=|')"
+  return 1
 }
 
 # A save dialog titled TITLE from KEYS, the name typed over the suggested
@@ -113,15 +110,7 @@ pages_hold_header() { # pages_hold_header PDF
 }
 
 start_virtual_display "$work" "$artifacts" || exit 1
-dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >"$artifacts/dbus.log" 2>&1 &
-started $!
-check "a session bus starts" wait_for 10 test -s "$work/bus"
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
-export DBUS_SESSION_BUS_ADDRESS
-accessibility_on() {
-  gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-    --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null
-}
+check "a session bus starts" start_session_bus
 check "accessibility is turned on" accessibility_on
 
 check "the chart starts, in a HOME of its own" start_chart env HOME="$home" "$chart"
@@ -139,7 +128,7 @@ check "over AT-SPI its table has 118 rows, 11 columns and the eleven headers" sh
 check "the filter has the focus" wait_for 5 focused_is text Filter
 xdotool type --delay 30 fe
 check "\"fe\" in the filter leaves two rows" wait_for 5 rows_are 2
-check "and they are Iron and Fermium" test "$(table names | tr '\n' ' ')" = "Iron Fermium "
+check "and they are Iron and Fermium" names_are "Iron Fermium "
 press ctrl+a BackSpace
 check "the emptied filter gives back every row" wait_for 5 rows_are 118
 

@@ -30,7 +30,7 @@ done
 run_without_display() {
   local name=$1 pattern=$2
   shift 2
-  timeout 20 env -i "${base_env[@]}" "$@" "$chart" >"$work/out" 2>"$work/err"
+  timeout 10 env -i "${base_env[@]}" "$@" "$chart" >"$work/out" 2>"$work/err"
   local status=$?
   echo "$name: status $status, standard error:"
   sed 's/^/    /' "$work/err"

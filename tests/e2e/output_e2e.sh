@@ -19,19 +19,6 @@ save_title='^Save Chart As$'
 keyboard_title='^Karvelo Keyboard$'
 message_title='^Karvelo$'
 
-# The chart's open menu: a window of its own that the window manager leaves
-# alone, taller than a tooltip.
-menu_window() {
-  local id
-  for id in $(xdotool search --onlyvisible --class '^Karvelo$' 2>/dev/null); do
-    xwininfo -id "$id" 2>/dev/null |
-      awk '/Override Redirect State: yes/ {popup = 1} /Height:/ {tall = $2 > 60} END {exit !(popup && tall)}' &&
-      echo "$id" && return 0
-  done
-  return 1
-}
-menu_shown() { menu_window >/dev/null; }
-menu_gone() { ! menu_shown; }
 # The menu's top-left corner on the screen is the point, give or take a pixel.
 menu_at() { # menu_at X Y
   local id corner

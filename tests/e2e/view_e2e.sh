@@ -45,24 +45,10 @@ grey_hatched() { # grey_hatched SHOT ELEMENT
 }
 
 the_counts_line() { # the_counts_line TEXT
-  local texts
-  texts=$(/usr/bin/python3 "$here/window_texts.py" "Karvelo View") || return 1
-  grep -qxF -- "$1" <<<"$texts" || echo "  the View window's labels: $(tr '\n' '|' <<<"$texts")"
-  grep -qxF -- "$1" <<<"$texts"
-}
-
-# The chart's open menu: a window of its own that the window manager leaves
-# alone, taller than a tooltip.
-menu_window() {
-  local id
-  for id in $(xdotool search --onlyvisible --class '^Karvelo$' 2>/dev/null); do
-    xwininfo -id "$id" 2>/dev/null |
-      awk '/Override Redirect State: yes/ {popup = 1} /Height:/ {tall = $2 > 60} END {exit !(popup && tall)}' &&
-      echo "$id" && return 0
-  done
+  wait_for 5 labels_hold "Karvelo View" "$1" && return 0
+  echo "  the View window's labels: $(accessible labels "Karvelo View" 2>&1 | tr '\n' '|')"
   return 1
 }
-menu_shown() { menu_window >/dev/null; }
 
 # The menu on the right button, its third entry (Save Chart As…), the name
 # typed over the suggested one, Enter.
@@ -81,44 +67,18 @@ shows_values() { # shows_values SHOT
   [ "$(convert "$1" -crop 410x105+160+524 +repage -fx '(b>0.7&&r<0.35&&g<0.35)?1:0' \
     -format '%[fx:round(mean*w*h)]' info:)" -gt 20 ]
 }
-# KEYS, then the wait (3 s at most) until the window shows something else.
-window_pixels() { timeout 10 import -window "$1" rgb:- 2>/dev/null | md5sum; }
-shows_other_than() { [ "$(window_pixels "$1")" != "$2" ]; }
-keys_change() { # keys_change WINDOW KEYS...
-  local window=$1 before
-  shift
-  before=$(window_pixels "$window")
-  press "$@"
-  wait_for 3 shows_other_than "$window" "$before"
-}
-is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 
 pixels_differ() { compare -metric AE "$1" "$2" null: 2>&1 >/dev/null; }
+shows_picture() { grab "$1" "$3" && [ "$(pixels_differ "$2" "$3")" = 0 ]; }
 # The window's grab is pixel for pixel the picture, within 3 s.
 shows_exactly() { # shows_exactly WINDOW PICTURE GRAB
-  local differ i
-  for i in $(seq 10); do
-    grab "$1" "$3" || return 1
-    differ=$(pixels_differ "$2" "$3")
-    [ "$differ" = 0 ] && return 0
-    sleep 0.3
-  done
-  echo "  $differ pixels differ from $(basename "$2")"
+  wait_for 3 shows_picture "$@" && return 0
+  echo "  $(pixels_differ "$2" "$3") pixels differ from $(basename "$2")"
   return 1
 }
 
 start_virtual_display "$work" "$artifacts" || exit 1
-# A session bus of its own, accessibility on as a screen reader turns it on.
-dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >"$artifacts/dbus.log" 2>&1 &
-started $!
-check "a session bus starts" wait_for 10 test -s "$work/bus"
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
-export DBUS_SESSION_BUS_ADDRESS
-# In a function, so that the check's own line is not sent to /dev/null too.
-accessibility_on() {
-  gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-    --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null
-}
+check "a session bus starts" start_session_bus
 check "accessibility is turned on" accessibility_on
 
 check "the chart starts" start_chart
@@ -180,14 +140,14 @@ press ctrl+a
 xdotool type --delay 30 "298"
 press Return
 check "the field clicked where the boxes file puts it takes 298 K" \
-  wait_for 5 the_counts_line "At 298 K (24.84 °C): 83 solid, 2 liquid, 11 gas, 22 without data"
+  the_counts_line "At 298 K (24.84 °C): 83 solid, 2 liquid, 11 gas, 22 without data"
 read -r handle_x handle_y <<<"$(control_centre ViewWindow TemperatureSlider/handle)"
 read -r slider_left _ slider_width _ <<<"$(control_box ViewWindow TemperatureSlider)"
 xdotool mousemove --window "$view" "$handle_x" "$handle_y" mousedown 1 \
   mousemove --window "$view" $((handle_x + 10)) "$handle_y" \
   mousemove --window "$view" $((slider_left + slider_width + 20)) "$handle_y" mouseup 1
 check "the slider's handle dragged past its end sets 6000 K" \
-  wait_for 5 the_counts_line "At 6000 K (5726.84 °C): 0 solid, 0 liquid, 93 gas, 25 without data"
+  the_counts_line "At 6000 K (5726.84 °C): 0 solid, 0 liquid, 93 gas, 25 without data"
 pointer_away
 press Escape
 check "Escape hides the View window" wait_for 5 window_gone "$view_title"

@@ -29,7 +29,7 @@ namespace {
 // The objectName of the label the chart shows the slot in.
 QString ValueLabel(display::PanelSlot slot)
 {
-    return ToQString(windows::ObjectNameOf(windows::role::Value(slot)));
+    return ToQString(windows::ObjectNameOf(*windows::DeclaredRole::Of(windows::role::Value(slot))));
 }
 
 const QStringList ValueSlots{"Label8",  "Label10", "Label9",  "Label25", "Label26",
@@ -86,14 +86,18 @@ private slots:
             const std::string name = control->objectName().toStdString();
             const std::optional<windows::Role> role = windows::RoleOf(name);
             QVERIFY2(role.has_value(), name.c_str());
-            QCOMPARE(windows::ObjectNameOf(*role), name);
-            QCOMPARE(&chart.forms->Control("Form1", windows::ObjectNameOf(*role)), control);
+            const std::optional<windows::DeclaredRole> declared = windows::DeclaredRole::Of(*role);
+            QVERIFY2(declared.has_value(), name.c_str());
+            QCOMPARE(windows::ObjectNameOf(*declared), name);
+            QCOMPARE(&chart.forms->Control("Form1", windows::ObjectNameOf(*declared)), control);
             names << control->objectName();
         }
         QCOMPARE(names.size(), 118 + static_cast<qsizetype>(windows::FixedRows.size()));
         QCOMPARE(windows::ObjectNameOf(windows::role::Element(26)), std::string("Command26"));
-        QCOMPARE(windows::ObjectNameOf(windows::role::Caption(display::CountSlot(3))), std::string());
-        QCOMPARE(windows::ObjectNameOf({windows::Part::ElementButton, 119}), std::string());
+        QCOMPARE(windows::ObjectNameOf(windows::role::ColumnHeading(9)), std::string("Label28"));
+        QVERIFY(!windows::DeclaredRole::Of(windows::role::Caption(display::CountSlot(3))).has_value());
+        QVERIFY(!windows::DeclaredRole::Of(windows::role::ColumnHeading(8)).has_value());
+        QVERIFY(!windows::DeclaredRole::Of({windows::Part::ElementButton, 119}).has_value());
         QVERIFY(!windows::RoleOf("Command119x").has_value());
         QVERIFY(!windows::RoleOf("Command0").has_value());
         QVERIFY(!windows::RoleOf("Command026").has_value());

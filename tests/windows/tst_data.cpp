@@ -265,7 +265,7 @@ private slots:
         QDialog& window = OpenWithCtrlD(chart);
         auto& plot = Child<karvelo::windows::PlotView>(window, "Plot");
         Child<QComboBox>(window, "PlotProperty").setCurrentIndex(1);
-        QCOMPARE(plot.Property(), karvelo::display::PlotProperty::Density);
+        QCOMPARE(plot.Property(), karvelo::display::Property::Density);
         const std::optional<QPointF> iron = plot.PointOf(26);
         QVERIFY(iron.has_value());
         QTest::mouseClick(&plot, Qt::LeftButton, {}, iron->toPoint());
@@ -309,7 +309,7 @@ private slots:
         if (byEscape)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         else
-            window.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close)->click();
+            window.findChild<QPushButton*>("Close")->click();
         QVERIFY(WaitFor([&] { return !window.isVisible(); }));
         QVERIFY(WaitActive(chart.Main()));
     }

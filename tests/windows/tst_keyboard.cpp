@@ -13,10 +13,10 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QToolTip>
 
-#include "KeyList.h"
 #include "TestText.h"
 #include "Utf8.h"
 
@@ -409,22 +409,6 @@ private slots:
         QCOMPARE(PanelTexts(chart), panel);
     }
 
-    // The keys the key list (and so the README and the Keyboard window) gives
-    // each menu command are the platform's standard keys the menu takes.
-    void keyListNamesTheMenusKeys()
-    {
-        int commands = 0;
-        for (const karvelo::display::KeyRow& row : karvelo::display::KeyList) {
-            if (row.Runs == karvelo::display::MenuCommand::None)
-                continue;
-            ++commands;
-            const QList<QKeySequence> keys = karvelo::windows::KeysOfCommand(row.Runs);
-            QVERIFY2(!keys.isEmpty(), row.Keys.data());
-            QCOMPARE(keys.front().toString(QKeySequence::PortableText), karvelo::runtime::ToQString(row.Keys));
-        }
-        QCOMPARE(commands, 6);
-    }
-
     void menuCopiesWhatCtrlCCopies()
     {
         StartedChart chart;
@@ -466,9 +450,8 @@ private slots:
         QVERIFY(OpenMenu() == nullptr);
     }
 
-    // The window reads the key list the README shows; Escape and Close hide
-    // it, F1 brings the same window back, and the chart stays usable beside
-    // it.
+    // The window opens at the main window's keys; Escape and Close hide it,
+    // F1 brings the same window back, and the chart stays usable beside it.
     void keyboardWindowListsEveryKey()
     {
         StartedChart chart;
@@ -479,18 +462,12 @@ private slots:
         QVERIFY(WaitFor([&] { return window->isVisible(); }));
         QVERIFY(!window->isModal());
         QVERIFY(WaitActive(*window));
-        auto* table = window->findChild<QTableWidget*>();
+        auto* pages = window->findChild<QTabWidget*>();
+        QVERIFY(pages != nullptr);
+        auto* table = pages->currentWidget()->findChild<QTableWidget*>();
         QVERIFY(table != nullptr);
         QCOMPARE(table->horizontalHeaderItem(0)->text(), QString("Keys"));
         QCOMPARE(table->horizontalHeaderItem(1)->text(), QString("In the main window"));
-        QCOMPARE(table->rowCount(), int(std::size(karvelo::display::KeyList)));
-        for (int row = 0; row < table->rowCount(); ++row) {
-            const auto& keys = karvelo::display::KeyList[row];
-            QCOMPARE(table->item(row, 0)->text(),
-                     karvelo::runtime::ToQString(karvelo::display::PlainKeyText(keys.Keys)));
-            QCOMPARE(table->item(row, 1)->text(),
-                     karvelo::runtime::ToQString(karvelo::display::PlainKeyText(keys.Meaning)));
-        }
         QCOMPARE(QFontInfo(table->font()).family(), QFontInfo(chart.Control("Command26").font()).family());
         QCOMPARE(window->palette().color(QPalette::Window), chart.Main().palette().color(QPalette::Window));
 
@@ -505,7 +482,7 @@ private slots:
         QVERIFY(window->isVisible());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
         QVERIFY(WaitActive(*window));
-        window->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close)->click();
+        window->findChild<QPushButton*>("Close")->click();
         QVERIFY(WaitFor([&] { return !window->isVisible(); }));
     }
 

@@ -6,33 +6,42 @@
 // added window (Keyboard, View, Data), opened once by its key at its opening
 // size, with its named controls in reading order: class, the widget that
 // holds it, its box in the window's client area and what it shows.
+// golden/legend.txt holds the main window's legend in each view the View
+// window offers: what each swatch and caption shows, and what a swatch
+// tells assistive technology and its tooltip.
 //
-// The dump is compared with golden/layout.txt at a device pixel ratio of 1
-// and with golden/layout-scale2.txt at 2 (QT_SCALE_FACTOR=2), the file
-// chosen by the screen's ratio. KARVELO_UPDATE_GOLDEN=1 rewrites the file
-// instead of comparing (the update_golden build target does that for
-// both); review its diff before committing.
+// The dumps are compared with golden/layout.txt and golden/legend.txt at a
+// device pixel ratio of 1 and with layout-scale2.txt and legend-scale2.txt
+// at 2 (QT_SCALE_FACTOR=2), the files chosen by the screen's ratio.
+// KARVELO_UPDATE_GOLDEN=1 rewrites the files instead of comparing (the
+// update_golden build target does that at both ratios); review their diff
+// before committing.
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSlider>
+#include <QToolTip>
 
 #include <algorithm>
 #include <vector>
 
+#include "AccessibleFaces.h"
 #include "AddedWindows.h"
 #include "ChartFixture.h"
+#include "MainLayout.h"
 #include "RenderedLook.h"
 #include "TestText.h"
 
@@ -46,14 +55,14 @@ using karvelo::tests::StartedChart;
 
 namespace {
 
-// The reviewed dump for the screen the test runs on: at twice the pixels
-// (QT_SCALE_FACTOR=2) its own file.
-QString GoldenPath()
+// The reviewed dump of the name ("layout", "legend") for the screen the
+// test runs on: at twice the pixels (QT_SCALE_FACTOR=2) its own file.
+QString GoldenPath(const char* name)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const bool doubled = screen != nullptr && screen->devicePixelRatio() > 1.5;
-    return QStringLiteral(KARVELO_GOLDEN_DIR) +
-           (doubled ? QStringLiteral("/layout-scale2.txt") : QStringLiteral("/layout.txt"));
+    return QStringLiteral(KARVELO_GOLDEN_DIR "/") + QLatin1String(name) +
+           (doubled ? QStringLiteral("-scale2.txt") : QStringLiteral(".txt"));
 }
 
 QString Num(long long value) { return DecimalText(value); }
@@ -252,20 +261,11 @@ QString WindowLine(QWidget& window)
            QStringLiteral("  title ") + Quoted(window.windowTitle());
 }
 
-// A control of ours in an added window: named, and not one of the parts Qt
-// makes and names itself ("qt_scrollarea_viewport"); a popup is a window
-// of its own.
-bool IsNamedControl(const QWidget& widget, const QWidget& window)
-{
-    return widget.window() == &window && !widget.objectName().isEmpty() &&
-           !widget.objectName().startsWith(QLatin1String("qt_"));
-}
-
 // The nearest named control that holds this one; "-" for the window.
 QString HolderOf(const QWidget& control, const QWidget& window)
 {
     for (const QWidget* up = control.parentWidget(); up != nullptr && up != &window; up = up->parentWidget())
-        if (IsNamedControl(*up, window))
+        if (karvelo::tests::IsNamedControl(*up, window))
             return up->objectName();
     return QStringLiteral("-");
 }
@@ -273,37 +273,37 @@ QString HolderOf(const QWidget& control, const QWidget& window)
 // What a control shows: a label's or a button's text (with a check box's
 // state), a field's text, a choice's entry among all its entries, a
 // slider's value in its range, a table's number of rows and its headings;
-// "-" for anything else, "(hidden)" for a control that is not shown.
+// "-" for anything else; "(hidden)" before it for a control not shown.
 QString ShownText(const QWidget& control, const QWidget& window)
 {
-    if (!control.isVisibleTo(&window))
-        return QStringLiteral("(hidden)");
+    const QString hidden = control.isVisibleTo(&window) ? QString() : QStringLiteral("(hidden) ");
     if (const auto* label = qobject_cast<const QLabel*>(&control))
-        return label->pixmap().isNull() ? Quoted(label->text()) : QStringLiteral("(picture)");
+        return hidden + (label->pixmap().isNull() ? Quoted(label->text()) : QStringLiteral("(picture)"));
     if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
         if (!button->isCheckable())
-            return Quoted(button->text());
-        return Quoted(button->text()) +
+            return hidden + Quoted(button->text());
+        return hidden + Quoted(button->text()) +
                (button->isChecked() ? QStringLiteral(" checked") : QStringLiteral(" unchecked"));
     }
     if (const auto* field = qobject_cast<const QLineEdit*>(&control))
-        return Quoted(field->text());
+        return hidden + Quoted(field->text());
     if (const auto* choice = qobject_cast<const QComboBox*>(&control)) {
         QStringList entries;
         for (int i = 0; i < choice->count(); ++i) entries << Quoted(choice->itemText(i));
-        return Quoted(choice->currentText()) + QStringLiteral(" of ") + entries.join(QStringLiteral(" | "));
+        return hidden + Quoted(choice->currentText()) + QStringLiteral(" of ") +
+               entries.join(QStringLiteral(" | "));
     }
     if (const auto* slider = qobject_cast<const QSlider*>(&control))
-        return Num(slider->value()) + QStringLiteral(" in ") + Num(slider->minimum()) + QStringLiteral("..") +
-               Num(slider->maximum());
+        return hidden + Num(slider->value()) + QStringLiteral(" in ") + Num(slider->minimum()) +
+               QStringLiteral("..") + Num(slider->maximum());
     if (const auto* view = qobject_cast<const QAbstractItemView*>(&control); view != nullptr && view->model()) {
         QStringList headings;
         const QAbstractItemModel& model = *view->model();
         for (int column = 0; column < model.columnCount(); ++column)
             headings << Quoted(model.headerData(column, Qt::Horizontal).toString());
-        return Num(model.rowCount()) + QStringLiteral(" rows: ") + headings.join(QStringLiteral(" | "));
+        return hidden + Num(model.rowCount()) + QStringLiteral(" rows: ") + headings.join(QStringLiteral(" | "));
     }
-    return QStringLiteral("-");
+    return hidden.isEmpty() ? QStringLiteral("-") : hidden.trimmed();
 }
 
 // One row per named control of an added window, in reading order (top to
@@ -312,7 +312,7 @@ std::vector<QStringList> AddedWindowRows(QWidget& window)
 {
     QList<QWidget*> controls;
     for (QWidget* w : window.findChildren<QWidget*>())
-        if (IsNamedControl(*w, window))
+        if (karvelo::tests::IsNamedControl(*w, window))
             controls << w;
     const auto place = [&window](const QWidget* w) { return w->mapTo(&window, QPoint(0, 0)); };
     std::sort(controls.begin(), controls.end(), [&place](const QWidget* a, const QWidget* b) {
@@ -327,7 +327,9 @@ std::vector<QStringList> AddedWindowRows(QWidget& window)
     std::vector<QStringList> rows{{"name", "class", "in", "rect", "shows"}};
     for (const QWidget* control : controls)
         rows.push_back({control->objectName(), QString::fromLatin1(control->metaObject()->className()),
-                        HolderOf(*control, window), RectText(QRect(place(control), control->size())),
+                        HolderOf(*control, window),
+                        control->isVisibleTo(&window) ? RectText(QRect(place(control), control->size()))
+                                                      : QStringLiteral("-"),
                         ShownText(*control, window)});
     return rows;
 }
@@ -386,6 +388,97 @@ QStringList Dump()
     return lines << AddedWindowsDump(chart);
 }
 
+// The tooltip the control shows when the mouse rests on it; empty for none.
+QString ToolTipOf(QWidget& control)
+{
+    const QPoint inside(control.width() / 2, control.height() / 2);
+    QHelpEvent request(QEvent::ToolTip, inside, control.mapToGlobal(inside));
+    QApplication::sendEvent(&control, &request);
+    QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return tip;
+}
+
+// The legend's swatches and captions, place by place, as the window shows
+// them now: a hidden one by its name alone; a swatch with what assistive
+// technology is told of it and its tooltip.
+std::vector<QStringList> LegendRows(StartedChart& chart)
+{
+    using karvelo::windows::ObjectNameOf;
+    namespace role = karvelo::windows::role;
+    QWidget& window = chart.Main();
+    const QImage rendered = karvelo::tests::RenderWindow(window);
+    std::vector<QStringList> rows{{"name", "shown", "rect", "fore", "back", "border", "caption", "told", "tip"}};
+    for (const karvelo::windows::CategoryLook& place : karvelo::windows::CategoryLooks) {
+        for (const bool isSwatch : {true, false}) {
+            const std::string name = ObjectNameOf(*karvelo::windows::DeclaredRole::Of(
+                isSwatch ? role::Swatch(place.Category) : role::LegendCaption(place.Category)));
+            QWidget& control = chart.Control(name.c_str());
+            if (control.isHidden()) {
+                rows.push_back({QString::fromStdString(name), QStringLiteral("hidden")});
+                continue;
+            }
+            const karvelo::tests::Look look = LookInWindow(control, rendered);
+            const QString dash = QStringLiteral("-");
+            QStringList row{control.objectName(),
+                            QStringLiteral("shown"),
+                            RectText(control.geometry()),
+                            look.Ink ? Hex(*look.Ink) : dash,
+                            look.Back ? Hex(*look.Back) : dash,
+                            Num(look.Border)};
+            if (isSwatch) {
+                row << dash << Quoted(karvelo::tests::Face(control)->text(QAccessible::Name))
+                    << Quoted(ToolTipOf(control));
+            } else {
+                row << Quoted(qobject_cast<QLabel*>(&control)->text());
+            }
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+QStringList LegendDump()
+{
+    StartedChart chart;
+    if (!karvelo::tests::WaitExposed(chart.Main()) || !karvelo::tests::WaitActive(chart.Main()))
+        return {QStringLiteral("the main window never became active")};
+    QTest::keyClick(&chart.Main(), Qt::Key_F2);
+    auto* window = chart.Main().findChild<QDialog*>("ViewWindow", Qt::FindDirectChildrenOnly);
+    if (window == nullptr || !karvelo::tests::WaitActive(*window))
+        return {QStringLiteral("F2 opened no View window")};
+    auto* colourBy = window->findChild<QComboBox*>("ColourBy");
+    auto* letters = window->findChild<QCheckBox*>("StateLetters");
+
+    QStringList lines{
+        QStringLiteral("# The main window's legend in each view, place by place (swatch, then its caption); "
+                       "rect in pixels."),
+        QStringLiteral("# fore, back, border: as in layout.txt; told: the swatch's name for assistive "
+                       "technology; tip: its tooltip."),
+        QStringLiteral("# Regenerate: KARVELO_UPDATE_GOLDEN=1 (cmake --build --preset default "
+                       "--target update_golden)."),
+    };
+    const auto section = [&](const QString& title) {
+        lines << QString() << QStringLiteral("## ") + title;
+        lines << Aligned(LegendRows(chart));
+    };
+    for (int index = 0; index < colourBy->count(); ++index) {
+        colourBy->setCurrentIndex(index);
+        section(colourBy->itemText(index) + QStringLiteral(" at 298 K"));
+        // Letters on the swatches show only in the state views.
+        if (index < 2) {
+            letters->setChecked(true);
+            section(colourBy->itemText(index) + QStringLiteral(", letters for states"));
+            letters->setChecked(false);
+        }
+    }
+    QTest::keyClick(window, Qt::Key_Escape);
+    if (!karvelo::tests::WaitFor([&] { return !window->isVisible(); }))
+        return {QStringLiteral("Escape did not hide the View window")};
+    section(QStringLiteral("the View window hidden again"));
+    return lines;
+}
+
 // The lines of `from` and `to` with one line of context around each change:
 // "-" only in the golden file, "+" only now.
 QStringList Difference(const QStringList& from, const QStringList& to)
@@ -429,6 +522,35 @@ QStringList Difference(const QStringList& from, const QStringList& to)
     return shown;
 }
 
+// Compares the lines with the reviewed file, or with KARVELO_UPDATE_GOLDEN=1
+// rewrites it; true when they agree or it was rewritten.
+bool MatchesGolden(const QStringList& now, const QString& path)
+{
+    const QByteArray text = now.join('\n').toUtf8() + '\n';
+    if (qEnvironmentVariableIntValue("KARVELO_UPDATE_GOLDEN") == 1) {
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(text) != text.size()) {
+            qWarning("cannot write %s", qPrintable(path));
+            return false;
+        }
+        qInfo("wrote %s; review its diff before committing", qPrintable(path));
+        return true;
+    }
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly)) {
+        qWarning("cannot read %s", qPrintable(path));
+        return false;
+    }
+    QStringList golden = QString::fromUtf8(in.readAll()).split('\n');
+    if (!golden.isEmpty() && golden.back().isEmpty())
+        golden.removeLast();
+    if (golden == now)
+        return true;
+    const QStringList diff = Difference(golden, now);
+    qWarning("%s", qPrintable("--- " + path + "\n+++ now\n" + diff.join('\n')));
+    return false;
+}
+
 } // namespace
 
 class LayoutTest : public QObject {
@@ -437,26 +559,16 @@ class LayoutTest : public QObject {
 private slots:
     void bothWindowsMatchTheReviewedDump()
     {
-        const QStringList now = Dump();
-        const QByteArray text = now.join('\n').toUtf8() + '\n';
-        const QString goldenPath = GoldenPath();
-        if (qEnvironmentVariableIntValue("KARVELO_UPDATE_GOLDEN") == 1) {
-            QFile out(goldenPath);
-            QVERIFY2(out.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(goldenPath));
-            out.write(text);
-            qInfo("wrote %s; review its diff before committing", qPrintable(goldenPath));
-            return;
-        }
-        QFile in(goldenPath);
-        QVERIFY2(in.open(QIODevice::ReadOnly), qPrintable("cannot read " + goldenPath));
-        QStringList golden = QString::fromUtf8(in.readAll()).split('\n');
-        if (!golden.isEmpty() && golden.back().isEmpty())
-            golden.removeLast();
-        if (golden == now)
-            return;
-        const QStringList diff = Difference(golden, now);
-        qWarning("%s", qPrintable("--- " + goldenPath + "\n+++ now\n" + diff.join('\n')));
-        QFAIL("the windows differ from the reviewed dump (diff above)");
+        QVERIFY2(MatchesGolden(Dump(), GoldenPath("layout")),
+                 "the windows differ from the reviewed dump (diff above)");
+    }
+
+    // Each view's legend, and the legend as laid out once the View window
+    // hides.
+    void legendInEachViewMatchesTheReviewedDump()
+    {
+        QVERIFY2(MatchesGolden(LegendDump(), GoldenPath("legend")),
+                 "the legend differs from the reviewed dump (diff above)");
     }
 };
 

@@ -5,66 +5,50 @@
 // dialog. The files are checked with the tools a user would reach for
 // (poppler's, librsvg's) and kept in test-artifacts.
 
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
-#include <clocale>
+#include <algorithm>
+#include <functional>
 #include <optional>
-#include <string>
+#include <span>
+#include <string_view>
 
 #include "ChartFixture.h"
 #include "ChartKey.h"
 #include "ChartOutput.h"
+#include "FileChecks.h"
+#include "Output.h"
+#include "PropertyFacts.h"
 
-using karvelo::display::ChartFormat;
+using karvelo::catalogue::ElementNumber;
 using karvelo::display::ChartView;
 using karvelo::display::Colouring;
+using karvelo::display::FileFormat;
+using karvelo::display::FileType;
 using karvelo::display::Property;
-using karvelo::tests::StartedChart;
-using karvelo::tests::WaitActive;
-using karvelo::tests::WaitFor;
+using namespace karvelo::tests; // the fixture, the bounded waits, the file checks
 
-Q_DECLARE_METATYPE(ChartFormat)
+Q_DECLARE_METATYPE(FileFormat)
 Q_DECLARE_METATYPE(ChartView)
 Q_DECLARE_METATYPE(karvelo::windows::KeyCounts)
 
 namespace {
 
 const QString Artifacts = QStringLiteral(KARVELO_OUTPUT_ARTIFACTS);
-
-// Where the tests write, for the whole run.
-const QTemporaryDir& Folder()
-{
-    static const QTemporaryDir folder;
-    return folder;
-}
-
-struct ToolRun {
-    int Status = -1;
-    QString Out;
-    QString Errors;
-};
-
-ToolRun Run(const QString& program, const QStringList& arguments)
-{
-    QProcess tool;
-    tool.start(program, arguments);
-    if (!tool.waitForFinished(30000)) {
-        tool.kill();
-        tool.waitForFinished();
-        return {-1, {}, program + QStringLiteral(" did not finish")};
-    }
-    return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1,
-            QString::fromUtf8(tool.readAllStandardOutput()), QString::fromUtf8(tool.readAllStandardError())};
-}
+constexpr ElementNumber Iron = 26;
 
 // The smallest rectangle holding every pixel that is not white paper.
 QRect Inked(const QImage& image)
@@ -110,7 +94,8 @@ QImage KeyImage(const ChartView& view, int element, QSize size)
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    karvelo::windows::PaintKey(painter, QRect(QPoint(0, 0), size), view, element, KeyFont());
+    karvelo::windows::PaintKey(painter, QRect(QPoint(0, 0), size), view,
+                               karvelo::catalogue::ElementNumber::Of(element), KeyFont());
     return image;
 }
 
@@ -125,11 +110,53 @@ QRect Differing(const QImage& a, const QImage& b)
     return differing;
 }
 
-// Keeps a copy of the file in test-artifacts under the name.
-void Keep(const QString& file, const QString& name)
+// HOME is a fresh folder for the life of the object.
+class HomeFolder {
+public:
+    HomeFolder() : previous_(qgetenv("HOME")) { qputenv("HOME", folder_.path().toUtf8()); }
+    HomeFolder(const HomeFolder&) = delete;
+    HomeFolder& operator=(const HomeFolder&) = delete;
+    HomeFolder(HomeFolder&&) = delete;
+    HomeFolder& operator=(HomeFolder&&) = delete;
+    ~HomeFolder() { qputenv("HOME", previous_); }
+    QString Path() const { return folder_.path(); }
+
+private:
+    QTemporaryDir folder_;
+    QByteArray previous_;
+};
+
+// Answers the next modal dialog of the type once it shows, as a user would
+// while the code that opened it waits: the dialog a static Qt function
+// opens, say. A dialog of another type that is still there after 10 s is
+// closed, so that a test which waits for the wrong one fails rather than
+// hangs.
+template <typename Dialog> void AnswerNextModal(std::function<void(Dialog&)> answer)
 {
-    QFile::remove(Artifacts + "/" + name);
-    QFile::copy(file, Artifacts + "/" + name);
+    auto* poll = new QTimer(QApplication::instance());
+    QObject::connect(poll, &QTimer::timeout, [poll, answer = std::move(answer), bound = QDeadlineTimer(10000)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dialog = qobject_cast<Dialog*>(modal);
+        if (dialog == nullptr && !bound.hasExpired())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (dialog != nullptr)
+            answer(*dialog);
+        else if (modal != nullptr)
+            modal->close();
+    });
+    poll->start(10);
+}
+
+// Types the name over the one the save dialog shows and accepts it, as
+// Return does.
+void TypeAndAccept(QFileDialog& dialog, const QString& name)
+{
+    auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit");
+    QVERIFY(edit);
+    edit->setText(name);
+    static_cast<QDialog&>(dialog).accept(); // QFileDialog's own, which it keeps protected
 }
 
 // The chart with iron selected.
@@ -137,24 +164,20 @@ struct IronChart : StartedChart {
     IronChart() { QTest::mouseClick(&Button("Command26"), Qt::LeftButton); }
 };
 
-// Sets LC_PAPER for the life of the object.
-class PaperLocale {
-public:
-    explicit PaperLocale(const char* name)
-        : previous_(std::setlocale(LC_PAPER, nullptr)), found_(std::setlocale(LC_PAPER, name) != nullptr)
-    {
-    }
-    PaperLocale(const PaperLocale&) = delete;
-    PaperLocale& operator=(const PaperLocale&) = delete;
-    PaperLocale(PaperLocale&&) = delete;
-    PaperLocale& operator=(PaperLocale&&) = delete;
-    ~PaperLocale() { std::setlocale(LC_PAPER, previous_.c_str()); }
-    bool Found() const { return found_; }
-
-private:
-    std::string previous_;
-    bool found_;
-};
+// Ctrl+P in the active chart, and the print dialog it shows; null when none
+// shows.
+QPrintDialog* PressCtrlP(StartedChart& chart)
+{
+    if (!WaitActive(chart.Main()))
+        return nullptr;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+    QPrintDialog* dialog = nullptr;
+    return WaitFor([&] {
+        return (dialog = chart.Main().findChild<QPrintDialog*>()) != nullptr && dialog->isVisible();
+    })
+               ? dialog
+               : nullptr;
+}
 
 } // namespace
 
@@ -164,7 +187,7 @@ class OutputTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(Folder().isValid());
+        QVERIFY(RunFolder().isValid());
         QVERIFY(QDir().mkpath(Artifacts));
     }
 
@@ -175,14 +198,14 @@ private slots:
     {
         IronChart chart;
         QVERIFY(WaitActive(chart.Main()));
-        const QString pdf = Folder().filePath("iron.pdf");
+        const QString pdf = RunFolder().filePath("iron.pdf");
         QString reason;
-        QVERIFY2(karvelo::windows::SaveChart(chart.Main(), {}, 0, pdf, ChartFormat::Pdf, reason),
+        QVERIFY2(karvelo::windows::SaveChart(chart.Main(), {}, std::nullopt, pdf, FileFormat::Pdf, reason),
                  qPrintable(reason));
         const ToolRun render =
-            Run("pdftoppm", {"-r", "150", "-png", "-singlefile", pdf, Folder().filePath("page")});
+            RunTool("pdftoppm", {"-r", "150", "-png", "-singlefile", pdf, RunFolder().filePath("page")});
         QVERIFY2(render.Status == 0, qPrintable(render.Errors));
-        const QImage page(Folder().filePath("page.png"));
+        const QImage page(RunFolder().filePath("page.png"));
         const QRect chartOnPage = Inked(page);
         QVERIFY(!chartOnPage.isEmpty());
         const QImage scaled =
@@ -201,27 +224,22 @@ private slots:
     void pdfIsTextInTheChartFont()
     {
         IronChart chart;
-        const QString pdf = Folder().filePath("fonts.pdf");
+        const QString pdf = RunFolder().filePath("fonts.pdf");
         QString reason;
-        QVERIFY2(karvelo::windows::SaveChart(chart.Main(), {}, 0, pdf, ChartFormat::Pdf, reason),
+        QVERIFY2(karvelo::windows::SaveChart(chart.Main(), {}, std::nullopt, pdf, FileFormat::Pdf, reason),
                  qPrintable(reason));
-        QFile::copy(pdf, Artifacts + "/iron.pdf");
+        Keep(pdf, Artifacts, "iron.pdf");
 
-        const ToolRun fonts = Run("pdffonts", {pdf});
-        QCOMPARE(fonts.Status, 0);
-        for (const char* face : {"ComicNeue-Regular", "ComicNeue-Bold"}) {
-            const QStringList line = fonts.Out.section(face, 1, 1).section('\n', 0, 0).simplified().split(' ');
-            // type, encoding, then "emb": "CID TrueType Identity-H yes …"
-            QVERIFY2(line.size() > 3 && line[3] == "yes", qPrintable(fonts.Out));
-        }
-        const ToolRun images = Run("pdfimages", {"-list", pdf});
-        QCOMPARE(images.Status, 0);
-        QCOMPARE(images.Out.trimmed().split('\n').size(), 2); // the two heading lines, no image
-        const ToolRun text = Run("pdftotext", {pdf, "-"});
-        QCOMPARE(text.Status, 0);
+        const QList<PdfFont> fonts = PdfFonts(pdf);
+        for (const char* face : {"ComicNeue-Regular", "ComicNeue-Bold"})
+            QVERIFY2(std::any_of(fonts.begin(), fonts.end(),
+                                 [face](const auto& font) { return font.Name.endsWith(face) && font.Embedded; }),
+                     face);
+        QCOMPARE(PdfImageCount(pdf), 0);
+        const QString text = PdfText(pdf);
         for (const char* shown :
              {"Properties", "Element Name:", "Iron", "Fe", "55.847", "1535.84", "2861.84", "Karvelo", "About"})
-            QVERIFY2(text.Out.contains(shown), shown);
+            QVERIFY2(text.contains(shown), shown);
     }
 
     void pdfPaperFollowsTheLocale_data()
@@ -241,17 +259,16 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QString, size);
         StartedChart chart;
-        const QString pdf = Folder().filePath("paper.pdf");
+        const QString pdf = RunFolder().filePath("paper.pdf");
         {
             const PaperLocale paper(locale.toLatin1().constData());
             QVERIFY2(paper.Found(),
                      qPrintable("no locale " + locale + " (LOCPATH=" + qEnvironmentVariable("LOCPATH")));
             QString reason;
-            QVERIFY(karvelo::windows::SaveChart(chart.Main(), {}, 0, pdf, ChartFormat::Pdf, reason));
+            QVERIFY(karvelo::windows::SaveChart(chart.Main(), {}, std::nullopt, pdf, FileFormat::Pdf, reason));
         }
-        const ToolRun info = Run("pdfinfo", {pdf});
-        QVERIFY2(info.Out.contains("Page size:       " + size), qPrintable(info.Out));
-        QVERIFY(info.Out.contains("Pages:           1"));
+        QCOMPARE(PdfPageSize(pdf), size);
+        QCOMPARE(PdfPageCount(pdf), 1);
     }
 
     // Logical units, texts as text in the family the chart renders with,
@@ -259,11 +276,11 @@ private slots:
     void svgIsTextInLogicalUnits()
     {
         IronChart chart;
-        const QString svg = Folder().filePath("iron.svg");
+        const QString svg = RunFolder().filePath("iron.svg");
         QString reason;
-        QVERIFY2(karvelo::windows::SaveChart(chart.Main(), {}, 0, svg, ChartFormat::Svg, reason),
+        QVERIFY2(karvelo::windows::SaveChart(chart.Main(), {}, std::nullopt, svg, FileFormat::Svg, reason),
                  qPrintable(reason));
-        QFile::copy(svg, Artifacts + "/iron.svg");
+        Keep(svg, Artifacts, "iron.svg");
         QFile file(svg);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(file.readAll());
@@ -277,8 +294,8 @@ private slots:
         for (const char* shown : {">Properties</text>", ">Iron</text>", ">1535.84</text>"})
             QVERIFY2(text.contains(shown), shown);
 
-        const QString png = Folder().filePath("svg.png");
-        const ToolRun render = Run("rsvg-convert", {"-o", png, svg});
+        const QString png = RunFolder().filePath("svg.png");
+        const ToolRun render = RunTool("rsvg-convert", {"-o", png, svg});
         QCOMPARE(render.Status, 0);
         QCOMPARE(render.Errors, QString());
         QCOMPARE(QImage(png).size(), QSize(868, 700));
@@ -290,11 +307,11 @@ private slots:
     {
         IronChart chart;
         QVERIFY(WaitActive(chart.Main()));
-        const QString png = Folder().filePath("iron.png");
+        const QString png = RunFolder().filePath("iron.png");
         QString reason;
-        QVERIFY2(karvelo::windows::SaveChart(chart.Main(), {}, 0, png, ChartFormat::Png, reason),
+        QVERIFY2(karvelo::windows::SaveChart(chart.Main(), {}, std::nullopt, png, FileFormat::Png, reason),
                  qPrintable(reason));
-        QFile::copy(png, Artifacts + "/iron.png");
+        Keep(png, Artifacts, "iron.png");
         const QImage image(png);
         QCOMPARE(image.size(), QSize(1736, 1400));
         QCOMPARE(qRound(image.dotsPerMeterX() * 0.0254), 192);
@@ -308,7 +325,7 @@ private slots:
     void keyIsTextOnThePage_data()
     {
         QTest::addColumn<ChartView>("view");
-        QTest::addColumn<ChartFormat>("format");
+        QTest::addColumn<FileFormat>("format");
         QTest::addColumn<QStringList>("texts");
         const QStringList density{"Density (logarithmic scale)",
                                   Text(karvelo::display::LowestEndText(Property::Density)),
@@ -321,30 +338,27 @@ private slots:
                               "Without a state at this temperature"};
         const QStringList letters{"State as described", "Not shown: symbols", "Synthetically Prepared",
                                   "Not Yet Known"};
-        QTest::newRow("density.pdf") << DensityView << ChartFormat::Pdf << density;
-        QTest::newRow("density.svg") << DensityView << ChartFormat::Svg << density;
-        QTest::newRow("state-2000K.pdf") << HotView << ChartFormat::Pdf << hot;
-        QTest::newRow("letters-no-symbols.svg") << LettersView << ChartFormat::Svg << letters;
+        QTest::newRow("density.pdf") << DensityView << FileFormat::Pdf << density;
+        QTest::newRow("density.svg") << DensityView << FileFormat::Svg << density;
+        QTest::newRow("state-2000K.pdf") << HotView << FileFormat::Pdf << hot;
+        QTest::newRow("letters-no-symbols.svg") << LettersView << FileFormat::Svg << letters;
     }
 
     void keyIsTextOnThePage()
     {
         QFETCH(ChartView, view);
-        QFETCH(ChartFormat, format);
+        QFETCH(FileFormat, format);
         QFETCH(QStringList, texts);
         IronChart chart;
-        const bool pdf = format == ChartFormat::Pdf;
-        const QString file = Folder().filePath(pdf ? "key.pdf" : "key.svg");
+        const bool pdf = format == FileFormat::Pdf;
+        const QString file = RunFolder().filePath(pdf ? "key.pdf" : "key.svg");
         QString reason;
-        QVERIFY2(karvelo::windows::SaveChart(chart.Main(), view, 26, file, format, reason), qPrintable(reason));
-        Keep(file, QTest::currentDataTag());
+        QVERIFY2(karvelo::windows::SaveChart(chart.Main(), view, Iron, file, format, reason), qPrintable(reason));
+        Keep(file, Artifacts, QTest::currentDataTag());
         QString content;
         if (pdf) {
-            const ToolRun text = Run("pdftotext", {file, "-"});
-            QCOMPARE(text.Status, 0);
-            content = text.Out.simplified();
-            const ToolRun images = Run("pdfimages", {"-list", file});
-            QCOMPARE(images.Out.trimmed().split('\n').size(), 2); // the heading lines, no image
+            content = PdfText(file);
+            QCOMPARE(PdfImageCount(file), 0);
         } else {
             QFile svg(file);
             QVERIFY(svg.open(QIODevice::ReadOnly));
@@ -380,19 +394,19 @@ private slots:
         QFETCH(ChartView, view);
         QFETCH(QRectF, printable);
         IronChart chart;
-        const QString pdf = Folder().filePath("fitted.pdf");
+        const QString pdf = RunFolder().filePath("fitted.pdf");
         {
             const PaperLocale paper(locale.toLatin1().constData());
             QVERIFY(paper.Found());
             QString reason;
-            QVERIFY2(karvelo::windows::SaveChart(chart.Main(), view, 26, pdf, ChartFormat::Pdf, reason),
+            QVERIFY2(karvelo::windows::SaveChart(chart.Main(), view, Iron, pdf, FileFormat::Pdf, reason),
                      qPrintable(reason));
         }
         // At 144 dpi, two pixels to a point.
         const ToolRun render =
-            Run("pdftoppm", {"-r", "144", "-png", "-singlefile", pdf, Folder().filePath("fitted")});
+            RunTool("pdftoppm", {"-r", "144", "-png", "-singlefile", pdf, RunFolder().filePath("fitted")});
         QVERIFY2(render.Status == 0, qPrintable(render.Errors));
-        const QRect inked = Inked(QImage(Folder().filePath("fitted.png")));
+        const QRect inked = Inked(QImage(RunFolder().filePath("fitted.png")));
         const QRectF painted(inked.x() / 2.0, inked.y() / 2.0, inked.width() / 2.0, inked.height() / 2.0);
         const double pageHeight = 700 + karvelo::windows::KeyHeight(view, 868, KeyFont());
         qInfo("painted %.1f x %.1f pt at (%.1f, %.1f); the printable area %.1f x %.1f pt", painted.width(),
@@ -417,14 +431,14 @@ private slots:
         QFETCH(ChartView, view);
         IronChart chart;
         QVERIFY(WaitActive(chart.Main()));
-        const QString plain = Folder().filePath("plain.png");
-        const QString keyed = Folder().filePath("keyed.png");
+        const QString plain = RunFolder().filePath("plain.png");
+        const QString keyed = RunFolder().filePath("keyed.png");
         QString reason;
-        QVERIFY2(karvelo::windows::SaveChart(chart.Main(), {}, 26, plain, ChartFormat::Png, reason),
+        QVERIFY2(karvelo::windows::SaveChart(chart.Main(), {}, Iron, plain, FileFormat::Png, reason),
                  qPrintable(reason));
-        QVERIFY2(karvelo::windows::SaveChart(chart.Main(), view, 26, keyed, ChartFormat::Png, reason),
+        QVERIFY2(karvelo::windows::SaveChart(chart.Main(), view, Iron, keyed, FileFormat::Png, reason),
                  qPrintable(reason));
-        Keep(keyed, QTest::currentDataTag());
+        Keep(keyed, Artifacts, QTest::currentDataTag());
         const QImage image(keyed);
         const int keyHeight = karvelo::windows::KeyHeight(view, 868, KeyFont());
         qInfo("the key is %d pixels tall", keyHeight);
@@ -476,7 +490,9 @@ private slots:
         const QSize size(868, karvelo::windows::KeyHeight(DensityView, 868, KeyFont()));
         const QImage unmarked = KeyImage(DensityView, 0, size);
         int withoutDensity = 1;
-        while (withoutDensity <= 118 && karvelo::display::PropertyValue(withoutDensity, Property::Density))
+        while (withoutDensity <= 118 &&
+               karvelo::display::PropertyValue(*karvelo::display::ElementNumber::Of(withoutDensity),
+                                               Property::Density))
             ++withoutDensity;
         QVERIFY(withoutDensity <= 118);
         QVERIFY(Differing(KeyImage(DensityView, withoutDensity, size), unmarked).isEmpty());
@@ -526,7 +542,8 @@ private slots:
             QImage key(size, QImage::Format_RGB32);
             key.fill(Qt::white);
             QPainter painter(&key);
-            karvelo::windows::PaintKey(painter, QRect(QPoint(0, 0), size), view, 26, KeyFont(), counts);
+            karvelo::windows::PaintKey(painter, QRect(QPoint(0, 0), size), view,
+                                       karvelo::catalogue::ElementNumber(26), KeyFont(), counts);
             return key;
         };
         const bool paintedAlike =
@@ -540,39 +557,155 @@ private slots:
     void aFailedSaveLeavesNothing_data()
     {
         QTest::addColumn<QString>("name"); // in an empty folder
-        QTest::addColumn<ChartFormat>("format");
-        QTest::newRow("a missing folder") << "missing/chart.pdf" << ChartFormat::Pdf;
-        QTest::newRow("a name too long") << QString(300, 'a') + ".png" << ChartFormat::Png;
-        QTest::newRow("a folder in the way") << "taken.svg" << ChartFormat::Svg;
+        QTest::addColumn<FileFormat>("format");
+        QTest::newRow("a missing folder") << "missing/chart.pdf" << FileFormat::Pdf;
+        QTest::newRow("a name too long") << QString(300, 'a') + ".png" << FileFormat::Png;
+        QTest::newRow("a folder in the way") << "taken.svg" << FileFormat::Svg;
     }
 
     void aFailedSaveLeavesNothing()
     {
         QFETCH(QString, name);
-        QFETCH(ChartFormat, format);
+        QFETCH(FileFormat, format);
         StartedChart chart;
         QTemporaryDir empty;
         QVERIFY(QDir(empty.path()).mkdir("taken.svg"));
         QString reason;
-        QVERIFY(!karvelo::windows::SaveChart(chart.Main(), {}, 0, empty.filePath(name), format, reason));
+        QVERIFY(
+            !karvelo::windows::SaveChart(chart.Main(), {}, std::nullopt, empty.filePath(name), format, reason));
         QVERIFY(!reason.isEmpty());
         QCOMPARE(QDir(empty.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList("taken.svg"));
+    }
+
+    // The save dialog offers the request's types under its title, starts at
+    // the suggested name in Documents, and the typed name's suffix, else the
+    // chosen filter, gives the format the writer is asked for and the file's
+    // name; the file holds what the writer wrote.
+    void saveAsThroughTheDialog_data()
+    {
+        QTest::addColumn<bool>("table");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<FileFormat>("format");
+        QTest::newRow("page: the filter's suffix") << false << "plain" << 1 << "plain.svg" << FileFormat::Svg;
+        QTest::newRow("page: the typed suffix") << false << "named.png" << 0 << "named.png" << FileFormat::Png;
+        QTest::newRow("table: the first filter") << true << "rows" << 0 << "rows.csv" << FileFormat::Csv;
+        QTest::newRow("table: a sheet by its suffix")
+            << true << "sheet.PDF" << 0 << "sheet.PDF" << FileFormat::Pdf;
+    }
+
+    void saveAsThroughTheDialog()
+    {
+        QFETCH(bool, table);
+        QFETCH(QString, typed);
+        QFETCH(int, filter);
+        QFETCH(QString, saved);
+        QFETCH(FileFormat, format);
+        const HomeFolder home;
+        QVERIFY(QDir(home.Path()).mkdir("Documents"));
+        const QString folder = home.Path() + "/Documents";
+        QWidget window;
+        window.show();
+        const std::span<const FileType> types = table ? std::span<const FileType>(karvelo::display::TableFileTypes)
+                                                      : std::span<const FileType>(karvelo::display::PageFileTypes);
+        const QString suggested = "suggested" + Text(types.front().Suffix);
+        std::optional<FileFormat> asked;
+        const karvelo::windows::SaveRequest request{
+            .Title = "Save Test As",
+            .SuggestedName = suggested,
+            .Types = types,
+            .Noun = "test",
+            .Write = [&asked](QIODevice& out, FileFormat chosen, QString& /*reason*/) {
+                asked = chosen;
+                return out.write("written") == 7;
+            }};
+        QString title;
+        QStringList offered;
+        QStringList startedAt;
+        AnswerNextModal<QFileDialog>([&](QFileDialog& dialog) {
+            title = dialog.windowTitle();
+            offered = dialog.nameFilters();
+            startedAt = dialog.selectedFiles();
+            // The filter first: choosing a filter changes a typed suffix.
+            dialog.selectNameFilter(offered.value(filter));
+            TypeAndAccept(dialog, folder + "/" + typed);
+        });
+        const std::optional<QString> path = karvelo::windows::SaveAs(window, request);
+        QCOMPARE(title, QString("Save Test As"));
+        QStringList filters;
+        for (const FileType& type : types) filters << Text(type.Filter);
+        QCOMPARE(offered, filters);
+        QCOMPARE(startedAt, QStringList(folder + "/" + suggested));
+        QCOMPARE(path.value_or("(none)"), folder + "/" + saved);
+        QCOMPARE(asked, std::optional<FileFormat>(format));
+        QFile file(*path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("written"));
+    }
+
+    // A save that fails says so in one message under the program's name,
+    // naming what was saved, the file and the reason, and leaves nothing
+    // behind, partial or temporary.
+    void aFailedSaveSaysWhichAndWhy_data()
+    {
+        QTest::addColumn<QString>("noun");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("refusal"); // the writer's; none: it writes
+        QTest::newRow("the writer refuses, half way") << "plot"
+                                                      << "plot.png"
+                                                      << "the points ran out";
+        QTest::newRow("a missing folder") << "chart"
+                                          << "missing/chart.pdf" << QString();
+    }
+
+    void aFailedSaveSaysWhichAndWhy()
+    {
+        QFETCH(QString, noun);
+        QFETCH(QString, name);
+        QFETCH(QString, refusal);
+        const HomeFolder home;
+        QTemporaryDir target;
+        QWidget window;
+        window.show();
+        const karvelo::windows::SaveRequest request{
+            .Title = "Save Test As",
+            .SuggestedName = "suggested.pdf",
+            .Types = karvelo::display::PageFileTypes,
+            .Noun = noun,
+            .Write = [&refusal](QIODevice& out, FileFormat /*format*/, QString& reason) {
+                out.write("half of it");
+                reason = refusal;
+                return refusal.isEmpty();
+            }};
+        AnswerNextModal<QFileDialog>([&](QFileDialog& dialog) { TypeAndAccept(dialog, target.filePath(name)); });
+        QString title;
+        QString message;
+        AnswerNextModal<QMessageBox>([&](QMessageBox& box) {
+            title = box.windowTitle();
+            message = box.text();
+            box.accept();
+        });
+        QVERIFY(!karvelo::windows::SaveAs(window, request));
+        QCOMPARE(title, QString("Karvelo"));
+        const QString opening =
+            QString("The %1 could not be saved as \u201C%2\u201D: ").arg(noun, target.filePath(name));
+        QVERIFY2(message.startsWith(opening) && message.endsWith('.'), qPrintable(message));
+        const QString reason = message.mid(opening.size()).chopped(1);
+        QVERIFY2(refusal.isEmpty() ? !reason.isEmpty() : reason == refusal, qPrintable(reason));
+        QCOMPARE(QDir(target.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
     }
 
     // In Documents when there is one, else at home; named after the
     // selection.
     void suggestedFile()
     {
-        QTemporaryDir home;
-        const QByteArray previous = qgetenv("HOME");
-        qputenv("HOME", home.path().toUtf8());
-        const QString atHome = karvelo::windows::SuggestedChartPath(0);
-        QVERIFY(QDir(home.path()).mkdir("Documents"));
-        const QString inDocuments = karvelo::windows::SuggestedChartPath(26);
-        qputenv("HOME", previous);
-        QCOMPARE(atHome, home.filePath("karvelo.pdf"));
-        QCOMPARE(inDocuments, home.filePath("Documents/karvelo-fe.pdf"));
+        const HomeFolder home;
+        QCOMPARE(karvelo::windows::SuggestedChartPath(std::nullopt), home.Path() + "/karvelo.pdf");
+        QVERIFY(QDir(home.Path()).mkdir("Documents"));
+        QCOMPARE(karvelo::windows::SuggestedChartPath(Iron), home.Path() + "/Documents/karvelo-fe.pdf");
     }
 
     // Ctrl+P opens Qt's print dialog on the chart, modal to it, for one
@@ -581,11 +714,8 @@ private slots:
     void ctrlPOpensThePrintDialog()
     {
         IronChart chart;
-        QVERIFY(WaitActive(chart.Main()));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
-        QPrintDialog* dialog = nullptr;
-        QVERIFY(WaitFor(
-            [&] { return (dialog = chart.Main().findChild<QPrintDialog*>()) != nullptr && dialog->isVisible(); }));
+        QPrintDialog* dialog = PressCtrlP(chart);
+        QVERIFY(dialog);
         QCOMPARE(dialog->windowModality(), Qt::WindowModal);
         QCOMPARE(dialog->printer()->pageLayout().orientation(), QPageLayout::Landscape);
         QCOMPARE(dialog->printer()->docName(), QString("karvelo-fe"));
@@ -593,6 +723,28 @@ private slots:
         dialog->reject();
         QVERIFY(WaitFor([&] { return chart.Main().findChild<QPrintDialog*>() == nullptr; }));
         QVERIFY(output.isEmpty() || !QFile::exists(output));
+    }
+
+    // Printed to a file, as the dialog offers where there is no printer, the
+    // chart is one page of the locale's paper, landscape, as its PDF is, and
+    // the page offers no range of pages.
+    void printedChartIsOnePage()
+    {
+        IronChart chart;
+        QPrintDialog* dialog = PressCtrlP(chart);
+        QVERIFY(dialog);
+        QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintPageRange));
+        auto* name = dialog->findChild<QLineEdit*>("filename");
+        QVERIFY(name);
+        const QString printed = RunFolder().filePath("printed-chart.pdf");
+        name->setText(printed);
+        dialog->accept();
+        QCOMPARE(dialog->printer()->outputFileName(), printed);
+        Keep(printed, Artifacts, "iron-printed.pdf");
+        QCOMPARE(PdfPageCount(printed), 1);
+        QCOMPARE(PdfPageSize(printed), QString("842 x 595 pts (A4)"));
+        const QString text = PdfText(printed);
+        for (const char* shown : {"Properties", "Iron", "1535.84"}) QVERIFY2(text.contains(shown), shown);
     }
 };
 

@@ -14,88 +14,35 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPainter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
-#include <clocale>
 #include <numeric>
 #include <string>
 #include <vector>
 
 #include "ChartFixture.h"
 #include "ElementTable.h"
+#include "FileChecks.h"
 #include "PlotView.h"
 #include "PropertySheet.h"
 #include "TestText.h"
 #include "Utf8.h"
 
-using karvelo::display::ChartFormat;
-using karvelo::display::PlotProperty;
+using karvelo::display::FileFormat;
+using karvelo::display::Property;
 using karvelo::display::TableColumn;
 using karvelo::runtime::ToQString;
-using karvelo::tests::DecimalText;
-using karvelo::tests::WaitExposed;
-using karvelo::tests::WaitFor;
+using namespace karvelo::tests; // the fixture, the bounded waits, the file checks
 
-Q_DECLARE_METATYPE(ChartFormat)
-Q_DECLARE_METATYPE(PlotProperty)
+Q_DECLARE_METATYPE(FileFormat)
+Q_DECLARE_METATYPE(Property)
 
 namespace {
 
 const QString Artifacts = QStringLiteral(KARVELO_OUTPUT_ARTIFACTS);
-
-const QTemporaryDir& Folder()
-{
-    static const QTemporaryDir folder;
-    return folder;
-}
-
-struct ToolRun {
-    int Status = -1;
-    QString Out;
-    QString Errors;
-};
-
-ToolRun Run(const QString& program, const QStringList& arguments)
-{
-    QProcess tool;
-    tool.start(program, arguments);
-    if (!tool.waitForFinished(30000)) {
-        tool.kill();
-        tool.waitForFinished();
-        return {-1, {}, program + QStringLiteral(" did not finish")};
-    }
-    return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1,
-            QString::fromUtf8(tool.readAllStandardOutput()), QString::fromUtf8(tool.readAllStandardError())};
-}
-
-void Keep(const QString& file, const QString& name)
-{
-    QFile::remove(Artifacts + "/" + name);
-    QFile::copy(file, Artifacts + "/" + name);
-}
-
-// Sets LC_PAPER for the life of the object.
-class PaperLocale {
-public:
-    explicit PaperLocale(const char* name)
-        : previous_(std::setlocale(LC_PAPER, nullptr)), found_(std::setlocale(LC_PAPER, name) != nullptr)
-    {
-    }
-    PaperLocale(const PaperLocale&) = delete;
-    PaperLocale& operator=(const PaperLocale&) = delete;
-    PaperLocale(PaperLocale&&) = delete;
-    PaperLocale& operator=(PaperLocale&&) = delete;
-    ~PaperLocale() { std::setlocale(LC_PAPER, previous_.c_str()); }
-    bool Found() const { return found_; }
-
-private:
-    std::string previous_;
-    bool found_;
-};
 
 std::vector<int> AllRecords()
 {
@@ -104,42 +51,22 @@ std::vector<int> AllRecords()
     return records;
 }
 
-// The page's text in the order it was written, each run of blanks one space.
-QString PageText(const QString& pdf, int page)
-{
-    const QString number = DecimalText(page);
-    return Run("pdftotext", {"-raw", "-f", number, "-l", number, pdf, "-"}).Out.simplified();
-}
-
 // Every font in the file is embedded; the chart's faces are among them.
 void VerifyFontsEmbedded(const QString& pdf)
 {
-    const ToolRun fonts = Run("pdffonts", {pdf});
-    QCOMPARE(fonts.Status, 0);
-    const QStringList lines = fonts.Out.trimmed().split('\n');
-    QVERIFY(lines.size() > 2);
-    QVERIFY2(fonts.Out.contains("ComicNeue-Regular"), qPrintable(fonts.Out));
-    // name, type, encoding, then "emb sub uni object ID": emb is the fifth
-    // field from the end.
-    for (const QString& line : lines.mid(2)) {
-        const QStringList fields = line.simplified().split(' ');
-        QVERIFY2(fields.size() > 5 && fields[fields.size() - 5] == "yes", qPrintable(line));
-    }
-}
-
-void VerifyNoImages(const QString& pdf)
-{
-    const ToolRun images = Run("pdfimages", {"-list", pdf});
-    QCOMPARE(images.Status, 0);
-    QCOMPARE(images.Out.trimmed().split('\n').size(), 2); // the two heading lines
+    const QList<PdfFont> fonts = PdfFonts(pdf);
+    QVERIFY(!fonts.isEmpty());
+    QVERIFY(std::any_of(fonts.begin(), fonts.end(),
+                        [](const auto& font) { return font.Name.endsWith("ComicNeue-Regular"); }));
+    for (const PdfFont& font : fonts) QVERIFY2(font.Embedded, qPrintable(font.Name));
 }
 
 // The plot shown at its size hint with the property and selection.
 struct ShownPlot {
-    ShownPlot(PlotProperty property, int selected)
+    ShownPlot(Property property, int selected)
     {
         plot.SetProperty(property);
-        plot.SetSelected(selected);
+        plot.SetSelected(karvelo::catalogue::ElementNumber::Of(selected));
         plot.resize(plot.sizeHint());
         plot.show();
     }
@@ -154,7 +81,7 @@ class PlotSheetTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(Folder().isValid());
+        QVERIFY(RunFolder().isValid());
         QVERIFY(QDir().mkpath(Artifacts));
     }
 
@@ -178,7 +105,7 @@ private slots:
         QFETCH(std::vector<int>, records);
         QFETCH(QString, paper);
         QFETCH(bool, severalPages);
-        const QString pdf = Folder().filePath("sheet.pdf");
+        const QString pdf = RunFolder().filePath("sheet.pdf");
         {
             const PaperLocale paperLocale(locale.toLatin1().constData());
             QVERIFY2(paperLocale.Found(), qPrintable(locale));
@@ -186,18 +113,17 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             QVERIFY(karvelo::windows::WritePropertySheet(file, records));
         }
-        Keep(pdf,
+        Keep(pdf, Artifacts,
              QStringLiteral("sheet-%1.pdf").arg(QTest::currentDataTag()).replace(", ", "-").replace(' ', '-'));
 
-        const ToolRun info = Run("pdfinfo", {pdf});
-        QVERIFY2(info.Out.contains("Page size:       " + paper), qPrintable(info.Out));
-        const int pages = info.Out.section("Pages:", 1, 1).section('\n', 0, 0).trimmed().toInt();
+        QCOMPARE(PdfPageSize(pdf), paper);
+        const int pages = PdfPageCount(pdf);
         qInfo("%d pages", pages);
         QVERIFY(severalPages ? pages >= 2 : pages == 1);
 
         QStringList texts;
         for (int page = 1; page <= pages; ++page) {
-            const QString text = PageText(pdf, page);
+            const QString text = PdfText(pdf, page);
             for (const TableColumn column : karvelo::display::AllTableColumns)
                 QVERIFY2(text.contains(ToQString(karvelo::display::ColumnHeading(column))),
                          qPrintable(DecimalText(page) + ": " + text.left(300)));
@@ -216,7 +142,7 @@ private slots:
                      qPrintable(row));
         }
         VerifyFontsEmbedded(pdf);
-        VerifyNoImages(pdf);
+        QCOMPARE(PdfImageCount(pdf), 0);
     }
 
     // Printing opens Qt's print dialog on the sheet, modal to its window,
@@ -239,18 +165,18 @@ private slots:
         QBuffer written;
         QVERIFY(written.open(QIODevice::WriteOnly));
         QVERIFY(karvelo::windows::WritePropertySheet(written, records));
-        const QString pdf = Folder().filePath("written.pdf");
+        const QString pdf = RunFolder().filePath("written.pdf");
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(written.data()) == written.data().size());
         file.close();
-        const int pages = Run("pdfinfo", {pdf}).Out.section("Pages:", 1, 1).section('\n', 0, 0).trimmed().toInt();
+        const int pages = PdfPageCount(pdf);
         QCOMPARE(dialog->maxPage(), pages);
 
         // Printed to a file, as the dialog offers where there is no printer;
         // off X it suggests a folder, not a file.
         auto* name = dialog->findChild<QLineEdit*>("filename");
         QVERIFY(name);
-        name->setText(Folder().filePath("printed.pdf"));
+        name->setText(RunFolder().filePath("printed.pdf"));
         // A failed print says so in a message box, which would wait for ever.
         QTimer closer;
         closer.setSingleShot(true);
@@ -261,49 +187,47 @@ private slots:
         closer.start(10000);
         dialog->accept();
         const QString printed = dialog->printer()->outputFileName();
-        QCOMPARE(printed, Folder().filePath("printed.pdf"));
-        Keep(printed, "sheet-printed.pdf");
-        QVERIFY(Run("pdfinfo", {printed}).Out.contains(QStringLiteral("Pages:           %1").arg(pages)));
+        QCOMPARE(printed, RunFolder().filePath("printed.pdf"));
+        Keep(printed, Artifacts, "sheet-printed.pdf");
+        QCOMPARE(PdfPageCount(printed), pages);
         for (const int page : {1, pages})
-            QVERIFY(PageText(printed, page).contains(QStringLiteral("Page %1 of %2").arg(page).arg(pages)));
+            QVERIFY(PdfText(printed, page).contains(QStringLiteral("Page %1 of %2").arg(page).arg(pages)));
     }
 
     // The plot's texts on the page as text: the title, the value axis's
     // unit and labels, the selected element's name.
     void plotIsTextOnThePage_data()
     {
-        QTest::addColumn<PlotProperty>("property");
-        QTest::addColumn<ChartFormat>("format");
+        QTest::addColumn<Property>("property");
+        QTest::addColumn<FileFormat>("format");
         QTest::addColumn<QStringList>("texts");
         const QStringList melting{"Melting point", "K", "4000", "Atomic number", "118", "Fe"};
         const QStringList density{"Density", "g/cc (logarithmic scale)", "0.0001", "1", "10", "Fe"};
         const QStringList weight{"Atomic weight", "200", "Fe"};
-        QTest::newRow("melting-point.pdf") << PlotProperty::MeltingPoint << ChartFormat::Pdf << melting;
-        QTest::newRow("melting-point.svg") << PlotProperty::MeltingPoint << ChartFormat::Svg << melting;
-        QTest::newRow("density.pdf") << PlotProperty::Density << ChartFormat::Pdf << density;
-        QTest::newRow("density.svg") << PlotProperty::Density << ChartFormat::Svg << density;
-        QTest::newRow("atomic-weight.svg") << PlotProperty::AtomicWeight << ChartFormat::Svg << weight;
+        QTest::newRow("melting-point.pdf") << Property::MeltingPoint << FileFormat::Pdf << melting;
+        QTest::newRow("melting-point.svg") << Property::MeltingPoint << FileFormat::Svg << melting;
+        QTest::newRow("density.pdf") << Property::Density << FileFormat::Pdf << density;
+        QTest::newRow("density.svg") << Property::Density << FileFormat::Svg << density;
+        QTest::newRow("atomic-weight.svg") << Property::AtomicWeight << FileFormat::Svg << weight;
     }
 
     void plotIsTextOnThePage()
     {
-        QFETCH(PlotProperty, property);
-        QFETCH(ChartFormat, format);
+        QFETCH(Property, property);
+        QFETCH(FileFormat, format);
         QFETCH(QStringList, texts);
         const ShownPlot shown(property, 26);
-        const bool pdf = format == ChartFormat::Pdf;
-        const QString file = Folder().filePath(pdf ? "plot.pdf" : "plot.svg");
+        const bool pdf = format == FileFormat::Pdf;
+        const QString file = RunFolder().filePath(pdf ? "plot.pdf" : "plot.svg");
         QString reason;
         QVERIFY2(karvelo::windows::SavePlot(shown.plot, file, format, reason), qPrintable(reason));
-        Keep(file, QStringLiteral("plot-") + QTest::currentDataTag());
+        Keep(file, Artifacts, QStringLiteral("plot-") + QTest::currentDataTag());
         if (pdf) {
-            const ToolRun text = Run("pdftotext", {"-raw", file, "-"});
-            QCOMPARE(text.Status, 0);
-            const QString words = " " + text.Out.simplified() + " ";
+            const QString words = " " + PdfText(file) + " ";
             for (const QString& shownText : texts)
                 QVERIFY2(words.contains(" " + shownText + " "), qPrintable(shownText + " in " + words));
             VerifyFontsEmbedded(file);
-            VerifyNoImages(file);
+            QCOMPARE(PdfImageCount(file), 0);
             return;
         }
         QFile svg(file);
@@ -313,8 +237,8 @@ private slots:
         QVERIFY(content.contains("font-family=\"Comic Neue\""));
         for (const QString& shownText : texts)
             QVERIFY2(content.contains(">" + shownText + "</text>"), qPrintable(shownText));
-        const QString png = Folder().filePath("plot-svg.png");
-        const ToolRun render = Run("rsvg-convert", {"-o", png, file});
+        const QString png = RunFolder().filePath("plot-svg.png");
+        const ToolRun render = RunTool("rsvg-convert", {"-o", png, file});
         QCOMPARE(render.Status, 0);
         QCOMPARE(render.Errors, QString());
         QCOMPARE(QImage(png).size(), shown.plot.sizeHint());
@@ -324,20 +248,20 @@ private slots:
     // plot's size; scaled back, it is the plot on the screen.
     void pngIsTwiceThePlot_data()
     {
-        QTest::addColumn<PlotProperty>("property");
-        QTest::newRow("melting-point.png") << PlotProperty::MeltingPoint;
-        QTest::newRow("density.png") << PlotProperty::Density;
+        QTest::addColumn<Property>("property");
+        QTest::newRow("melting-point.png") << Property::MeltingPoint;
+        QTest::newRow("density.png") << Property::Density;
     }
 
     void pngIsTwiceThePlot()
     {
-        QFETCH(PlotProperty, property);
+        QFETCH(Property, property);
         ShownPlot shown(property, 26);
         QVERIFY(WaitExposed(shown.plot));
-        const QString png = Folder().filePath("plot.png");
+        const QString png = RunFolder().filePath("plot.png");
         QString reason;
-        QVERIFY2(karvelo::windows::SavePlot(shown.plot, png, ChartFormat::Png, reason), qPrintable(reason));
-        Keep(png, QStringLiteral("plot-") + QTest::currentDataTag());
+        QVERIFY2(karvelo::windows::SavePlot(shown.plot, png, FileFormat::Png, reason), qPrintable(reason));
+        Keep(png, Artifacts, QStringLiteral("plot-") + QTest::currentDataTag());
         const QImage image(png);
         QCOMPARE(image.size(), shown.plot.size() * 2);
         QCOMPARE(qRound(image.dotsPerMeterX() * 0.0254), 192);
@@ -357,17 +281,17 @@ private slots:
     // resting on it shows its value as the table writes it.
     void ironsPoint_data()
     {
-        QTest::addColumn<PlotProperty>("property");
+        QTest::addColumn<Property>("property");
         QTest::addColumn<QString>("tip");
-        QTest::newRow("melting point") << PlotProperty::MeltingPoint << "Iron: 1809 K";
-        QTest::newRow("boiling point") << PlotProperty::BoilingPoint << "Iron: 3135 K";
-        QTest::newRow("density") << PlotProperty::Density << "Iron: 7.86 g/cc";
-        QTest::newRow("atomic weight") << PlotProperty::AtomicWeight << "Iron: 55.847";
+        QTest::newRow("melting point") << Property::MeltingPoint << "Iron: 1809 K";
+        QTest::newRow("boiling point") << Property::BoilingPoint << "Iron: 3135 K";
+        QTest::newRow("density") << Property::Density << "Iron: 7.86 g/cc";
+        QTest::newRow("atomic weight") << Property::AtomicWeight << "Iron: 55.847";
     }
 
     void ironsPoint()
     {
-        QFETCH(PlotProperty, property);
+        QFETCH(Property, property);
         QFETCH(QString, tip);
         ShownPlot shown(property, 0);
         QVERIFY(WaitExposed(shown.plot));
@@ -378,14 +302,15 @@ private slots:
         const QPoint at = iron->toPoint();
 
         const QImage plain = shown.plot.grab().toImage();
-        shown.plot.SetSelected(26);
+        shown.plot.SetSelected(karvelo::catalogue::ElementNumber(26));
         const QImage selected = shown.plot.grab().toImage();
         QVERIFY(plain.pixel(at) != QColor(Qt::white).rgb());
         QVERIFY(selected.pixel(at) != QColor(Qt::white).rgb());
         QVERIFY(selected.pixel(at) != plain.pixel(at));
 
         std::vector<int> clicked;
-        shown.plot.OnPointClicked([&clicked](int record) { clicked.push_back(record); });
+        shown.plot.OnPointClicked(
+            [&clicked](karvelo::catalogue::ElementNumber element) { clicked.push_back(element.Value()); });
         QTest::mouseClick(&shown.plot, Qt::LeftButton, {}, at);
         QTest::mouseClick(&shown.plot, Qt::LeftButton, {}, QPoint(2, 2)); // no point there
         QCOMPARE(clicked, std::vector<int>{26});
@@ -399,7 +324,7 @@ private slots:
     // A gas's density is written as the table writes it, in g/l.
     void gasDensityTip()
     {
-        ShownPlot shown(PlotProperty::Density, 0);
+        ShownPlot shown(Property::Density, 0);
         QVERIFY(WaitExposed(shown.plot));
         const std::optional<QPointF> hydrogen = shown.plot.PointOf(1);
         QVERIFY(hydrogen);
@@ -412,7 +337,7 @@ private slots:
     // What the widget shows is what PaintPlot paints.
     void paintPlotIsTheWidget()
     {
-        ShownPlot shown(PlotProperty::Density, 79);
+        ShownPlot shown(Property::Density, 79);
         QVERIFY(WaitExposed(shown.plot));
         const QImage widget = shown.plot.grab().toImage().convertToFormat(QImage::Format_RGB32);
         QImage painted(widget.size(), QImage::Format_RGB32);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The View window: how it opens and hides, what its controls do to the
-// chart, the text colour on every button in every view, and the chart as
-// laid out coming back when it hides.
+// chart, the text colour on every button in every view, the legend within
+// its area in every view, and the chart and its legend as laid out coming
+// back when it hides.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,13 +14,14 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "AccessibleFaces.h"
 #include "ChartLook.h"
+#include "ColourScheme.h"
 #include "ChartRoles.h"
 #include "MainLayout.h"
 #include "Utf8.h"
-#include "ViewPlace.h"
 
 #include "ChartFixture.h"
 
@@ -79,28 +81,66 @@ QWidget& ElementButton(StartedChart& chart, int element)
     return chart.Control(karvelo::windows::ElementButtonName(*ElementNumber::Of(element)).c_str());
 }
 
+// The legend's swatches and captions, place by place.
+std::vector<QWidget*> LegendControls(StartedChart& chart)
+{
+    namespace role = karvelo::windows::role;
+    std::vector<QWidget*> controls;
+    for (const karvelo::windows::CategoryLook& place : karvelo::windows::CategoryLooks)
+        for (const karvelo::windows::Role is : {role::Swatch(place.Category), role::LegendCaption(place.Category)})
+            controls.push_back(
+                &chart.Control(karvelo::windows::ObjectNameOf(*karvelo::windows::DeclaredRole::Of(is)).c_str()));
+    return controls;
+}
+
+// The legend's area in the main window: 4815 to 8055 twips across, 960 to
+// 2010 down.
+const QRect LegendArea(QPoint(321, 64), QPoint(536, 133));
+
+// What the legend shows and tells: its area's pixels, and each control's
+// box, visibility, caption and the name assistive technology is given.
+struct LegendState {
+    QImage Pixels;
+    QStringList Controls;
+    friend bool operator==(const LegendState&, const LegendState&) = default;
+};
+
+LegendState LegendNow(StartedChart& chart)
+{
+    LegendState state{Shot(chart.Main()).copy(LegendArea), {}};
+    for (QWidget* control : LegendControls(chart)) {
+        const auto* label = qobject_cast<QLabel*>(control);
+        const QRect box = control->geometry();
+        state.Controls << QString("%1 %2 %3,%4 %5x%6 %7 %8")
+                              .arg(control->objectName(), control->isHidden() ? "hidden" : "shown")
+                              .arg(box.x())
+                              .arg(box.y())
+                              .arg(box.width())
+                              .arg(box.height())
+                              .arg(label != nullptr ? label->text() : QString(),
+                                   karvelo::tests::Face(*control)->text(QAccessible::Name));
+    }
+    return state;
+}
+
 } // namespace
 
 class ViewTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Right where the screen has room, else left, else over the main
-    // window's lower right corner.
-    void placeBeside_data()
+    // Each colouring is registered once, with a scheme of its own, the
+    // chart as laid out (the view the window starts at and gives back)
+    // first.
+    void eachColouringHasOneScheme()
     {
-        QTest::addColumn<QRect>("owner");
-        QTest::addColumn<QPoint>("expected");
-        QTest::addRow("room on the right") << QRect(100, 50, 900, 750) << QPoint(1000, 50);
-        QTest::addRow("room on the left only") << QRect(800, 50, 900, 750) << QPoint(300, 50);
-        QTest::addRow("room on neither side") << QRect(200, 100, 1500, 750) << QPoint(1200, 450);
-        QTest::addRow("kept on the screen") << QRect(100, 700, 900, 750) << QPoint(1000, 680);
-    }
-    void placeBeside()
-    {
-        QFETCH(QRect, owner);
-        QFETCH(QPoint, expected);
-        QCOMPARE(karvelo::windows::PlaceBeside(owner, QSize(500, 400), QRect(0, 0, 1920, 1080)), expected);
+        const auto colourings = karvelo::windows::Colourings();
+        QCOMPARE(colourings.front(), ChartView{}.Colours);
+        for (std::size_t i = 0; i < colourings.size(); ++i)
+            for (std::size_t j = i + 1; j < colourings.size(); ++j) {
+                QVERIFY(colourings[i] != colourings[j]);
+                QVERIFY(&karvelo::windows::SchemeOf(colourings[i]) != &karvelo::windows::SchemeOf(colourings[j]));
+            }
     }
 
     // F2 and the menu's entry open one window, titled as it should be; F2
@@ -183,7 +223,7 @@ private slots:
         for (const int index : order) {
             colourBy.setCurrentIndex(index);
             ChartView view;
-            view.Colours = karvelo::display::AllColourings[static_cast<std::size_t>(index)];
+            view.Colours = karvelo::windows::Colourings()[static_cast<std::size_t>(index)];
             view.Kelvin = 1500;
             for (const ElementNumber element : karvelo::windows::AllElements()) {
                 const Rgb back = karvelo::windows::BackColourIn(view, element);
@@ -201,16 +241,51 @@ private slots:
         }
     }
 
+    // In every view, each control of the legend that shows lies within the
+    // legend's area and clear of the others, at any scale.
+    void legendFitsItsAreaInEveryView()
+    {
+        StartedChart chart;
+        QVERIFY(WaitActive(chart.Main()));
+        QDialog& window = OpenWithF2(chart);
+        auto& colourBy = Child<QComboBox>(window, "ColourBy");
+        for (int index = 0; index < colourBy.count(); ++index) {
+            colourBy.setCurrentIndex(index);
+            std::vector<QWidget*> shown;
+            for (QWidget* control : LegendControls(chart))
+                if (!control->isHidden())
+                    shown.push_back(control);
+            QVERIFY2(shown.size() >= 4, qPrintable(colourBy.itemText(index)));
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                const QString where = colourBy.itemText(index) + ": " + shown[i]->objectName();
+                QVERIFY2(LegendArea.contains(shown[i]->geometry()), qPrintable(where));
+                for (std::size_t j = i + 1; j < shown.size(); ++j)
+                    QVERIFY2(!shown[i]->geometry().intersects(shown[j]->geometry()),
+                             qPrintable(where + " and " + shown[j]->objectName()));
+            }
+        }
+    }
+
     // Hidden by Escape, the window gives back the chart exactly as laid out,
-    // and the focus where it was.
+    // the legend too after each view, and the focus where it was.
     void hidingGivesBackTheChartAsLaidOut()
     {
         StartedChart chart;
         QVERIFY(WaitActive(chart.Main()));
         ElementButton(chart, 26).setFocus();
         const QImage before = Shot(chart.Main());
+        const LegendState legend = LegendNow(chart);
         QDialog& window = OpenWithF2(chart);
-        Child<QComboBox>(window, "ColourBy").setCurrentIndex(3);
+        auto& colourBy = Child<QComboBox>(window, "ColourBy");
+        for (int index = 1; index < colourBy.count(); ++index) {
+            colourBy.setCurrentIndex(index);
+            // The state views keep the legend as laid out, the others change it.
+            const bool changed = index >= 2;
+            QCOMPARE(LegendNow(chart) != legend, changed);
+            colourBy.setCurrentIndex(0);
+            QCOMPARE(LegendNow(chart), legend);
+        }
+        colourBy.setCurrentIndex(3);
         Child<QCheckBox>(window, "StateLetters").setChecked(true);
         Child<QCheckBox>(window, "Symbols").setChecked(false);
         QVERIFY(Shot(chart.Main()) != before);
@@ -219,6 +294,7 @@ private slots:
         QVERIFY(WaitActive(chart.Main()));
         QCOMPARE(QApplication::focusWidget(), &ElementButton(chart, 26));
         QCOMPARE(Shot(chart.Main()), before);
+        QCOMPARE(LegendNow(chart), legend);
         // Opened again, the window shows its choice again.
         QVERIFY(&OpenWithF2(chart) == &window);
         QVERIFY(Shot(chart.Main()) != before);

@@ -137,9 +137,9 @@ void WriteHeadings(std::string& text, const std::string& window, const std::stri
     }
 }
 
-// The added window's shown controls of ours, the names Qt gives its own
-// parts ("qt_scrollarea_viewport") and the unnamed ones left out; a
-// slider's handle and a table's headings too.
+// The added window's shown controls of ours, the parts Qt makes and names
+// itself and the unnamed ones left out; a slider's handle and a table's
+// headings too.
 void WriteAddedWindow(std::string& text, const QDialog& dialog)
 {
     const std::string window = dialog.objectName().toStdString();
@@ -147,8 +147,7 @@ void WriteAddedWindow(std::string& text, const QDialog& dialog)
     text += "\n";
     for (const QWidget* control : dialog.findChildren<QWidget*>()) {
         const QString name = control->objectName();
-        if (control->window() != &dialog || name.isEmpty() || name.startsWith(QLatin1String("qt_")) ||
-            !control->isVisibleTo(&dialog))
+        if (!karvelo::tests::IsNamedControl(*control, dialog) || !control->isVisibleTo(&dialog))
             continue;
         const QPoint place = control->mapTo(&dialog, QPoint(0, 0));
         WriteBox(text, window, name.toStdString(), QRect(place, control->size()));

@@ -53,7 +53,7 @@ SortKey KeyOf(int record, std::size_t column)
         return text == None ? std::optional<std::string>() : std::optional<std::string>(Lowered(text));
     };
     switch (column) {
-    case 0: // Number
+    case 0:                                                   // Number
     case 10: return {.Number = record, .Word = std::nullopt}; // Electron configuration
     case 1: return {.Number = std::nullopt, .Word = word(element.Symbol)};
     case 2: return {.Number = std::nullopt, .Word = word(element.Name)};
@@ -63,7 +63,8 @@ SortKey KeyOf(int record, std::size_t column)
     case 5:
     case 7: return {.Number = Kelvin(element.BoilingPointK), .Word = std::nullopt};
     case 8: return {.Number = NumberIn(element.Density), .Word = std::nullopt};
-    case 9: return {.Number = NumberIn(element.Valence.substr(0, element.Valence.find(','))), .Word = std::nullopt};
+    case 9:
+        return {.Number = NumberIn(element.Valence.substr(0, element.Valence.find(','))), .Word = std::nullopt};
     default: return {};
     }
 }
@@ -162,9 +163,9 @@ std::string CountsLine(double kelvin)
     std::array<int, 4> counts{};
     for (int element = 1; element <= catalogue::ElementCount; ++element)
         ++counts[static_cast<std::size_t>(StateOf(element, kelvin))];
-    return "At " + FifteenDigits(kelvin) + " K (" + FifteenDigits(kelvin - CelsiusOffset) + " \u00B0C): " +
-           Number(counts[0]) + " solid, " + Number(counts[1]) + " liquid, " + Number(counts[2]) + " gas, " +
-           Number(counts[3]) + " without data";
+    return "At " + FifteenDigits(kelvin) + " K (" + FifteenDigits(kelvin - CelsiusOffset) +
+           " \u00B0C): " + Number(counts[0]) + " solid, " + Number(counts[1]) + " liquid, " + Number(counts[2]) +
+           " gas, " + Number(counts[3]) + " without data";
 }
 
 std::vector<bool> KeptRecords(std::string_view filter)
@@ -175,8 +176,8 @@ std::vector<bool> KeptRecords(std::string_view filter)
         const catalogue::ElementRecord element = catalogue::ElementAt(record);
         const std::string name = Lowered(element.Name);
         kept[static_cast<std::size_t>(record)] =
-            text.empty() || (element.Symbol != None && Lowered(element.Symbol) == text) || text == Number(record) ||
-            (element.Name != None && name.starts_with(text));
+            text.empty() || (element.Symbol != None && Lowered(element.Symbol) == text) ||
+            text == Number(record) || (element.Name != None && name.starts_with(text));
     }
     return kept;
 }
@@ -211,6 +212,64 @@ std::optional<double> ColouringValue(int element, int colouring)
     case 5: return Kelvin(record.BoilingPointK);
     default: return std::nullopt;
     }
+}
+
+namespace {
+
+// A value's number as the key writes it: the catalogue's text without its
+// markers, a gas's density (grams per litre) with its decimal point moved
+// three places to the left, "0.0899" to "0.0000899".
+std::string NumberShown(std::string_view text)
+{
+    text = Trimmed(text);
+    const bool gas = text.ends_with(Gas);
+    if (gas)
+        text.remove_suffix(Gas.size());
+    if (text.ends_with(Estimate))
+        text.remove_suffix(Estimate.size());
+    if (text.size() >= 2 && text.front() == '(' && text.back() == ')')
+        text = text.substr(1, text.size() - 2);
+    if (!gas)
+        return std::string(text);
+    const std::size_t point = std::min(text.find('.'), text.size());
+    const std::string digits =
+        std::string(text.substr(0, point)) + std::string(point < text.size() ? text.substr(point + 1) : "");
+    // The digits before the point once it is three places further left.
+    const auto whole = static_cast<long long>(point) - 3;
+    if (whole > 0)
+        return digits.substr(0, static_cast<std::size_t>(whole)) + "." +
+               digits.substr(static_cast<std::size_t>(whole));
+    return "0." + std::string(static_cast<std::size_t>(-whole), '0') + digits;
+}
+
+} // namespace
+
+std::string PropertyLegendTip(int colouring, std::size_t place)
+{
+    constexpr std::array<std::string_view, 4> names{"atomic weight", "density", "melting point", "boiling point"};
+    constexpr std::array<std::string_view, 4> units{"u", "g/cc", "K", "K"};
+    const auto index = static_cast<std::size_t>(colouring - 2);
+    const std::string name(names[index]);
+    if (place == 4)
+        return "Colour of elements with no " + name + " given";
+    if (place != 0 && place != 3)
+        return {};
+    // The lowest or highest value, the lower atomic number on a tie.
+    int end = 0;
+    for (int element = 1; element <= catalogue::ElementCount; ++element) {
+        const std::optional<double> value = ColouringValue(element, colouring);
+        const std::optional<double> best = end == 0 ? std::nullopt : ColouringValue(end, colouring);
+        if (value && (!best || (place == 0 ? *value < *best : *value > *best)))
+            end = element;
+    }
+    const catalogue::ElementRecord record = catalogue::ElementAt(end);
+    const std::string_view text = colouring == 2   ? record.AtomicWeight
+                                  : colouring == 3 ? record.Density
+                                  : colouring == 4 ? record.MeltingPointK
+                                                   : record.BoilingPointK;
+    const std::string who = record.Symbol == None ? "element " + Number(end) : std::string(record.Symbol);
+    return "Colour of the " + std::string(place == 0 ? "lowest " : "highest ") + name + ", " + NumberShown(text) +
+           " " + std::string(units[index]) + " (" + who + ")";
 }
 
 std::string SuggestedChartName(int element)

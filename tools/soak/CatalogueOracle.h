@@ -54,9 +54,17 @@ double HeldKelvin(long long hundredths, bool celsius);
 std::string CountsLine(double kelvin);
 
 // The Data window's columns, in the order of its headings.
-inline constexpr std::array<std::string_view, 11> ColumnHeadings{
-    "Number",  "Symbol",  "Name",    "Atomic weight", "Melting point (K)",     "Boiling point (K)",
-    "Melting point (\u00B0C)", "Boiling point (\u00B0C)", "Density", "Valence", "Electron configuration"};
+inline constexpr std::array<std::string_view, 11> ColumnHeadings{"Number",
+                                                                 "Symbol",
+                                                                 "Name",
+                                                                 "Atomic weight",
+                                                                 "Melting point (K)",
+                                                                 "Boiling point (K)",
+                                                                 "Melting point (\u00B0C)",
+                                                                 "Boiling point (\u00B0C)",
+                                                                 "Density",
+                                                                 "Valence",
+                                                                 "Electron configuration"};
 
 // The records whose rows the filter text keeps: the symbol or the atomic
 // number is the text, or the name begins with it, ignoring case and the
@@ -74,6 +82,14 @@ std::vector<int> SortedRecords(std::size_t column, bool descending);
 // "Colour by" entries 2 to 5 (Atomic weight, Density, Melting point,
 // Boiling point); none for "-".
 std::optional<double> ColouringValue(int element, int colouring);
+
+// The tooltip of a legend swatch (its place in the legend: solid, liquid,
+// gas, synthetically prepared, not yet known) in the view of a property
+// colouring (Colour by's entries 2 to 5): the first names the lowest value,
+// "Colour of the lowest atomic weight, 1.00794 u (H)", the fourth the
+// highest, the fifth "Colour of elements with no atomic weight given"; the
+// others are left out of that view (empty).
+std::string PropertyLegendTip(int colouring, std::size_t place);
 
 // "karvelo.pdf" before any selection, "karvelo-fe.pdf" with iron,
 // "karvelo-113.pdf" for an element without a symbol.

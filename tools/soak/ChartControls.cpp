@@ -71,9 +71,10 @@ ChartControls::ChartControls(runtime::FormRuntime& forms)
                                                      control("Label" + Number(54 + 2 * pair))};
     for (display::PanelSlot slot : display::AllSlots()) {
         const auto index = static_cast<std::size_t>(slot);
-        slotLabels_[index] = control(windows::ObjectNameOf(windows::role::Value(slot)));
-        if (const std::string caption = windows::ObjectNameOf(windows::role::Caption(slot)); !caption.empty())
-            captionLabels_[index] = control(caption);
+        slotLabels_[index] =
+            control(windows::ObjectNameOf(*windows::DeclaredRole::Of(windows::role::Value(slot))));
+        if (const auto caption = windows::DeclaredRole::Of(windows::role::Caption(slot)))
+            captionLabels_[index] = control(windows::ObjectNameOf(*caption));
     }
 }
 

@@ -160,7 +160,8 @@ TypedKey Checks::ExpectTyped(char c, qint64 sent, qint64 returned)
 Checks::Search Checks::Predict(std::string text) const
 {
     Search search{.Text = std::move(text), .Found = std::nullopt, .Selected = selected_};
-    search.Found = catalogue::FindElement(search.Text);
+    if (const std::optional<catalogue::ElementNumber> found = catalogue::FindElement(search.Text))
+        search.Found = found->Value();
     search.Selects = search.Found && !(search.Text.size() > 1 && search.Found == typing_.LastFound);
     if (search.Selects)
         search.Selected = *search.Found;
@@ -221,6 +222,17 @@ void Checks::CheckHomeEnd(int from, bool end)
 
 void Checks::CheckToolTip(const QWidget& control, const QString& before, const QString& shown)
 {
+    // In a property's view the legend's swatches stand for its ends and for
+    // no value.
+    const int colouring = shown_[static_cast<std::size_t>(Window::View)] ? view_.Colouring : 0;
+    for (std::size_t place = 0; place < controls_.Legend.size(); ++place)
+        if (controls_.Legend[place].first == &control && colouring > 1) {
+            const QString expected = QString::fromStdString(PropertyLegendTip(colouring, place));
+            if (shown != expected)
+                Fail("the tooltip of " + NameOf(control) + " is \"" + shown.toStdString() + "\", expected \"" +
+                     expected.toStdString() + "\"");
+            return;
+        }
     const auto tip = tipOf_.find(&control);
     // A control without a tip shows none; one that was up fades out over a
     // moment, as Qt hides it.

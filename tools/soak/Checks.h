@@ -138,8 +138,9 @@ public:
     void ExpectClipboard(const QString& text) { clipboard_ = text; }
     void ExpectSelected(int element) { selected_ = element; }
     void ExpectAbout(bool shown);
-    // An added window is shown and in front, or hidden, which hands the
-    // keyboard back to the main window.
+    // An added window is shown and in front; or hidden, which hands the
+    // keyboard back to the window it was opened from (the one in front when
+    // it was shown), or to the main window when that one is hidden.
     void ExpectShown(Window window);
     void ExpectHidden(Window window);
     // A shown window was brought to the front, as a window manager does on a
@@ -235,6 +236,7 @@ private:
     bool aboutShown_ = false;
     Window front_ = Window::Main;
     std::array<bool, WindowCount> shown_{true, false, false, false, false};
+    std::array<Window, WindowCount> opener_{}; // by Window: what it hands back to
     ViewChoice view_;
     DataChoice data_;
     // The chart's look or the Data window's rows and choices may have

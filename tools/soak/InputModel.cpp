@@ -230,8 +230,12 @@ QWidget* InputModel::ToolTipControl()
     const int kind = Between(0, 99);
     if (kind < 75)
         return controls_.Elements[static_cast<std::size_t>(Between(1, catalogue::ElementCount))];
-    if (kind < 95)
-        return controls_.Legend[static_cast<std::size_t>(Between(0, LegendSwatchCount - 1))].first;
+    // A swatch the view leaves out cannot be pointed at: an element instead.
+    if (QWidget* swatch = controls_.Legend[static_cast<std::size_t>(Between(0, LegendSwatchCount - 1))].first;
+        kind < 95)
+        return swatch->isVisible()
+                   ? swatch
+                   : controls_.Elements[static_cast<std::size_t>(Between(1, catalogue::ElementCount))];
     return controls_.Untipped[static_cast<std::size_t>(Between(0, UntippedCount - 1))];
 }
 

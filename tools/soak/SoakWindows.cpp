@@ -232,7 +232,8 @@ void Soak::ViewTyped(const Drawn& input)
 {
     BringForward(Window::View);
     QLineEdit& field = *controls_.View.Temperature;
-    Note("\"" + input.Text.toStdString() + "\" and " + std::string(KeyName(input.Key)) + " in the Temperature field");
+    Note("\"" + input.Text.toStdString() + "\" and " + std::string(KeyName(input.Key)) +
+         " in the Temperature field");
     Driver::ClickOn(field, Middle(field));
     Driver::Key(Qt::Key_A, Qt::ControlModifier);
     if (input.Text.isEmpty())
@@ -364,7 +365,9 @@ void Soak::DialogClose(const Drawn& input)
 {
     BringForward(input.Target);
     QWidget& window = *WindowWidget(input.Target);
-    Note(std::string(input.Index == 0 ? "Escape on " : input.Index == 1 ? "Close on " : "closing ") +
+    Note(std::string(input.Index == 0   ? "Escape on "
+                     : input.Index == 1 ? "Close on "
+                                        : "closing ") +
          NameOf(window));
     if (input.Index == 0) {
         Driver::Key(Qt::Key_Escape);

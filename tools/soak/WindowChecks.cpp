@@ -44,9 +44,9 @@ constexpr QRgb NoValueGrey = 0xFFDCDCDC;
 // the map, as its 8-bit channels are rounded.
 constexpr double LuminanceSlack = 1e-4;
 // The entries of Plot and the properties the plot then shows.
-constexpr std::array<display::PlotProperty, 4> PlotOfEntry{
-    display::PlotProperty::AtomicWeight, display::PlotProperty::Density, display::PlotProperty::MeltingPoint,
-    display::PlotProperty::BoilingPoint};
+constexpr std::array<display::Property, 4> PlotOfEntry{display::Property::AtomicWeight, display::Property::Density,
+                                                       display::Property::MeltingPoint,
+                                                       display::Property::BoilingPoint};
 
 std::size_t At(Window window) { return static_cast<std::size_t>(window); }
 
@@ -128,7 +128,8 @@ Face FaceIn(const QImage& image, const QRect& box)
         const QRgb colour = it.key();
         if (Distance2(colour, text) < Distance2(colour, face.Back))
             textPixels += it.value();
-        else if (qRed(colour) == qGreen(colour) && qGreen(colour) == qBlue(colour) && qRed(colour) < qRed(face.Back))
+        else if (qRed(colour) == qGreen(colour) && qGreen(colour) == qBlue(colour) &&
+                 qRed(colour) < qRed(face.Back))
             face.Hatch = true;
     }
     face.Text = textPixels >= TextPixels;
@@ -148,6 +149,8 @@ int RecordInRow(const QTableView& table, int row)
 
 void Checks::ExpectShown(Window window)
 {
+    if (!shown_[At(window)])
+        opener_[At(window)] = front_;
     shown_[At(window)] = true;
     front_ = window;
     // Shown again, the View window tells its choice to the chart again.
@@ -158,8 +161,12 @@ void Checks::ExpectShown(Window window)
 void Checks::ExpectHidden(Window window)
 {
     shown_[At(window)] = false;
-    front_ = Window::Main;
     lookChanged_ = lookChanged_ || window == Window::View;
+    const Window opener = opener_[At(window)];
+    if (opener != Window::Main && shown_[At(opener)])
+        front_ = opener;
+    else
+        MainActivated();
 }
 
 void Checks::Activated(Window window)
@@ -172,8 +179,8 @@ void Checks::Activated(Window window)
 
 void Checks::CheckMenu(const QStringList& entries, const std::vector<bool>& enabled)
 {
-    const QStringList expected{"Copy", "Print\u2026", "Save Chart As\u2026", "", "View\u2026", "Data\u2026",
-                               "Keyboard"};
+    const QStringList expected{"Copy",       "Print\u2026", "Save Chart As\u2026", "", "View\u2026",
+                               "Data\u2026", "Keyboard"};
     if (entries != expected)
         Fail("the menu offers " + Quoted(entries.join('|')) + ", expected " + Quoted(expected.join('|')));
     else if (enabled.front() != (selected_ != 0))
@@ -286,7 +293,8 @@ void Checks::CheckWindows()
         const QWidget* widget = WidgetOf(controls_, window);
         const bool visible = widget != nullptr && widget->isVisible();
         if (visible != shown_[At(window)])
-            Fail(std::string(WindowNames[At(window)]) + (visible ? " is shown, expected hidden" : " is hidden, expected shown"));
+            Fail(std::string(WindowNames[At(window)]) +
+                 (visible ? " is shown, expected hidden" : " is hidden, expected shown"));
     }
     const QWidget* active = WidgetOf(controls_, front_);
     if (QApplication::activeWindow() != active)
@@ -369,7 +377,8 @@ void Checks::CheckData()
     if (shown.Descending->isChecked() != data_.Descending)
         Fail(std::string("Descending is ") + (data_.Descending ? "unchecked" : "checked"));
     if (shown.PlotProperty->currentIndex() != data_.Plot)
-        Fail("Plot shows entry " + Number(shown.PlotProperty->currentIndex()) + ", expected " + Number(data_.Plot));
+        Fail("Plot shows entry " + Number(shown.PlotProperty->currentIndex()) + ", expected " +
+             Number(data_.Plot));
     const auto* plot = dynamic_cast<const windows::PlotView*>(shown.Plot);
     if (plot == nullptr || plot->Property() != PlotOfEntry[static_cast<std::size_t>(data_.Plot)])
         Fail("the plot does not show the property of entry " + Number(data_.Plot) + " of Plot");
@@ -439,8 +448,8 @@ void Checks::CheckPropertyOrder(const std::vector<QRgb>& backs, int colouring)
         if ((same && back(element) != back(previous)) ||
             (!same && Luminance(back(element)) < Luminance(back(previous)) - LuminanceSlack)) {
             Fail("in the view of Colour by entry " + Number(colouring) + " element " + Number(element) + " (" +
-                 Hex(back(element)) + ") is darker than element " + Number(previous) + " (" +
-                 Hex(back(previous)) + ") of a smaller value");
+                 Hex(back(element)) + ") is darker than element " + Number(previous) + " (" + Hex(back(previous)) +
+                 ") of a smaller value");
             return;
         }
     }

@@ -6,6 +6,7 @@
 #include "Accessibility.h"
 #include "ProgramIcon.h"
 #include "WindowHooks.h"
+#include "ChartRoles.h"
 #include "WindowRows.h"
 
 namespace karvelo::windows {
@@ -19,15 +20,11 @@ constexpr FontSpec AboutFont{.Points = 11.25};
 
 constexpr Row TextLine(AboutText line, std::string_view name, std::string_view caption, runtime::Rect box)
 {
-    return {.Is = {Part::AboutLine, static_cast<int>(line)},
-            .Name = name,
-            .Caption = caption,
-            .Box = box,
-            .Font = AboutFont};
+    return {.Is = role::AboutLine(line), .Name = name, .Caption = caption, .Box = box, .Font = AboutFont};
 }
 
-constexpr Role Icon{Part::AboutIcon};
-constexpr Role Ok{Part::OkCommand};
+constexpr Role Icon = role::AboutIcon();
+constexpr Role Ok = role::OkCommand();
 
 // The picture is the program icon's XPM, which the runtime's row takes
 // apart from the constant rows.
@@ -45,14 +42,6 @@ constexpr std::array Rows{
 
 static_assert(checks::EachRoleOnce(Rows) && checks::EachNameOnce(Rows));
 
-consteval std::string_view NameOf(Role role)
-{
-    const std::optional<std::string_view> name = NameIn(Rows, role);
-    if (!name)
-        throw "no row of the About window has this role";
-    return *name;
-}
-
 } // namespace
 
 runtime::WindowLayout AboutWindowLayout()
@@ -67,7 +56,7 @@ runtime::WindowLayout AboutWindowLayout()
         .MaxButton = false,
         .ShowInTaskbar = false,
         .Icon = resources::ProgramIconXpm(),
-        .CloseClicks = std::string(NameOf(Ok)),
+        .CloseClicks = std::string(NameOf(Rows, Ok)),
     };
     for (const Row& row : Rows) {
         layout.Controls.push_back(row.Layout());
@@ -79,20 +68,20 @@ runtime::WindowLayout AboutWindowLayout()
 
 void WireAboutWindow(runtime::FormRuntime& forms)
 {
-    forms.On(AboutWindowName, NameOf(Ok), runtime::Event::Click,
+    forms.On(AboutWindowName, NameOf(Rows, Ok), runtime::Event::Click,
              [&forms] { forms.SetVisible(AboutWindowName, false); });
     forms.On(AboutWindowName, "", runtime::Event::Load, [&forms] {
         // Escape does what Ok does.
         runtime::InstallHooks(
             forms.Window(AboutWindowName),
             {
-                .Escape = [&forms] { runtime::FocusAndClick(forms.Control(AboutWindowName, NameOf(Ok))); },
+                .Escape = [&forms] { runtime::FocusAndClick(forms.Control(AboutWindowName, NameOf(Rows, Ok))); },
             });
         // A dialog, so that a screen reader reads its lines when it opens.
         runtime::DescribeWindow(forms.Window(AboutWindowName),
                                 {.Role = runtime::WindowRole::Dialog, .Facts = [](std::string_view control) {
                                      return runtime::AccessibleFacts{
-                                         .Name = control == NameOf(Icon) ? "Karvelo icon" : std::string()};
+                                         .Name = control == NameOf(Rows, Icon) ? "Karvelo icon" : std::string()};
                                  }});
     });
 }

@@ -7,54 +7,63 @@
 // the table or a point clicked on the plot selects the element in the chart;
 // an element selected in the chart selects its row. Ctrl+C copies the
 // selected row, Ctrl+S saves the rows as shown as a CSV table or a PDF
-// property sheet, Ctrl+P prints the sheet. Modeless, beside the main window;
-// Escape, its Close button and the window system's close hide it and hand
-// activation back to the main window. Built the first time it is shown.
+// property sheet, Ctrl+P prints the sheet.
 
 #include <functional>
-#include <memory>
+#include <optional>
 #include <vector>
 
-class QWidget;
+#include "ChartWindow.h"
+#include "ElementNumber.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QTableView;
 
 namespace karvelo::windows {
 
-class DataWindow {
+class ElementRows;
+class PlotView;
+
+class DataWindow : public ChartWindow {
 public:
-    struct Hooks {
-        // Selects the element (1 to 118) in the chart, as a click on its
-        // button does.
-        std::function<void(int element)> Select;
-        // Opens the View window.
-        std::function<void()> OpenView;
-    };
+    // Selects the element in the chart, as a click on its button does.
+    using Select = std::function<void(catalogue::ElementNumber element)>;
 
-    // Builds the window, hidden, as a dialog of the owner.
-    DataWindow(QWidget& owner, Hooks hooks);
-    ~DataWindow();
-    DataWindow(const DataWindow&) = delete;
-    DataWindow& operator=(const DataWindow&) = delete;
-    DataWindow(DataWindow&&) = delete;
-    DataWindow& operator=(DataWindow&&) = delete;
+    // Builds the window, hidden.
+    DataWindow(const ChartLink& link, Select select);
 
-    // Shows and activates the window, placed beside the owner the first
-    // time; brings it forward when it is showing.
-    void Open();
-
-    // The element the chart shows (0: none): its row is selected, unless
-    // the filter hides it, and its point is marked on the plot. Nothing is
-    // told back to the chart.
-    void SetSelected(int element);
+    // The element the chart shows: its row is selected, unless the filter
+    // hides it, and its point is marked on the plot. Nothing is told back
+    // to the chart.
+    void SetSelected(std::optional<catalogue::ElementNumber> element);
 
     // The records of the rows as the table shows them, sorted and filtered.
     std::vector<int> RowsShown() const;
 
-    QWidget& Window();
-
-    class Dialog;
+protected:
+    QSize OpeningSize(const QRect& screen, const QRect& main) override;
 
 private:
-    std::unique_ptr<Dialog> dialog_;
+    void Build();
+    void ShowSelectedRow();
+    void ScrollToSelected();
+    void CopyRows();
+    void SaveRows();
+    void PrintRows();
+
+    Select select_;
+    std::optional<catalogue::ElementNumber> selected_;
+    // Set while the table follows the chart, whose selection is then not
+    // told back to it.
+    bool following_ = false;
+    QLineEdit* filter_ = nullptr;
+    QComboBox* sortBy_ = nullptr;
+    QCheckBox* descending_ = nullptr;
+    ElementRows* rows_ = nullptr;
+    QTableView* table_ = nullptr;
+    PlotView* plot_ = nullptr;
 };
 
 } // namespace karvelo::windows

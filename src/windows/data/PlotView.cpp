@@ -1,20 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "PlotView.h"
 
-#include <QDir>
 #include <QEvent>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHelpEvent>
-#include <QImage>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
-#include <QStringList>
 #include <QToolTip>
 
 #include <algorithm>
@@ -26,12 +20,13 @@
 
 #include "ChartFile.h"
 #include "ChartFont.h"
-#include "ChartOutput.h"
 #include "Decimal.h"
+#include "Notation.h"
+#include "OutputWords.h"
 #include "FormRuntime.h"
+#include "Output.h"
 #include "PageOutput.h"
 #include "Utf8.h"
-#include "WindowPage.h"
 
 namespace karvelo::windows {
 
@@ -54,31 +49,12 @@ constexpr int TargetIntervals = 6; // of the linear value axis
 constexpr int FirstNumber = 1;
 constexpr int LastNumber = 118;
 constexpr int NumberTickStep = 10;
-constexpr int ImageScale = 2;
-constexpr char MessageTitle[] = "Karvelo";
 constexpr char SuggestedName[] = "karvelo-plot.pdf";
 
 const QColor Ink(0, 0, 0);
 const QColor GridColour(225, 225, 225);
 const QColor PointColour(31, 86, 160);   // blue
 const QColor SelectedColour(213, 94, 0); // vermilion, apart from the blue for any colour vision
-
-struct PropertyLook {
-    const char* Title;
-    const char* Unit;    // beside a value; empty for none
-    const char* Caption; // over the value axis
-};
-
-PropertyLook LookOf(display::PlotProperty property)
-{
-    switch (property) {
-    case display::PlotProperty::AtomicWeight: return {"Atomic weight", "", ""};
-    case display::PlotProperty::Density: return {"Density", "g/cc", "g/cc (logarithmic scale)"};
-    case display::PlotProperty::MeltingPoint: return {"Melting point", "K", "K"};
-    case display::PlotProperty::BoilingPoint: return {"Boiling point", "K", "K"};
-    }
-    return {"", "", ""};
-}
 
 QFont TextFont() { return runtime::MakeFont({.Face = resources::LayoutFontFace, .Points = TextPoints}); }
 
@@ -171,8 +147,9 @@ ValueAxis LogarithmicAxis(double lowest, double highest)
 // each element's point.
 class PlotFrame {
 public:
-    PlotFrame(display::PlotProperty property, const QSizeF& size)
-        : points_(display::PlotPoints(property)), look_(LookOf(property))
+    PlotFrame(display::Property property, const QSizeF& size)
+        : points_(display::PlotPoints(property)), title_(ToQString(display::FactsOf(property).Name)),
+          caption_(ToQString(display::PlotCaption(property)))
     {
         double lowest = points_.empty() ? 0 : points_.front().Value;
         double highest = 0;
@@ -180,8 +157,8 @@ public:
             lowest = std::min(lowest, point.Value);
             highest = std::max(highest, point.Value);
         }
-        axis_ = property == display::PlotProperty::Density && lowest > 0 ? LogarithmicAxis(lowest, highest)
-                                                                         : LinearAxis(highest);
+        axis_ = display::IsLogarithmic(property) && lowest > 0 ? LogarithmicAxis(lowest, highest)
+                                                               : LinearAxis(highest);
         const QFontMetricsF text(TextFont());
         const QFontMetricsF title(TitleFont());
         double labelWidth = 0;
@@ -198,7 +175,8 @@ public:
 
     const std::vector<display::PlotPoint>& Points() const { return points_; }
     const ValueAxis& Axis() const { return axis_; }
-    const PropertyLook& Look() const { return look_; }
+    const QString& Title() const { return title_; }
+    const QString& Caption() const { return caption_; }
     const QRectF& Area() const { return area_; }
     const QRectF& TitleBox() const { return titleBox_; }
     const QRectF& CaptionBox() const { return captionBox_; }
@@ -209,20 +187,21 @@ public:
         return area_.left() + area_.width() * (number - FirstNumber + 1) / (LastNumber - FirstNumber + 2);
     }
     double Y(double value) const { return area_.bottom() - area_.height() * axis_.Fraction(value); }
-    QPointF PointOf(const display::PlotPoint& point) const { return {X(point.Record), Y(point.Value)}; }
+    QPointF PointOf(const display::PlotPoint& point) const { return {X(point.Element.Value()), Y(point.Value)}; }
 
-    // The record whose point is nearest the position within reach, or 0;
-    // the selected record's larger point reaches further.
-    int RecordAt(const QPointF& position, int selected) const
+    // The element whose point is nearest the position within reach; the
+    // selected element's larger point reaches further.
+    std::optional<display::ElementNumber> ElementAt(const QPointF& position,
+                                                    std::optional<display::ElementNumber> selected) const
     {
-        int found = 0;
+        std::optional<display::ElementNumber> found;
         double nearest = 0;
         for (const display::PlotPoint& point : points_) {
             const QPointF offset = PointOf(point) - position;
             const double distance = std::hypot(offset.x(), offset.y());
-            const double reach = point.Record == selected ? SelectedRadius + 1 : HitRadius;
-            if (distance <= reach && (found == 0 || distance < nearest)) {
-                found = point.Record;
+            const double reach = point.Element == selected ? SelectedRadius + 1 : HitRadius;
+            if (distance <= reach && (!found || distance < nearest)) {
+                found = point.Element;
                 nearest = distance;
             }
         }
@@ -231,40 +210,30 @@ public:
 
 private:
     std::vector<display::PlotPoint> points_;
-    PropertyLook look_;
+    QString title_;
+    QString caption_; // over the value axis
     ValueAxis axis_;
     QRectF area_;
     QRectF titleBox_;
     QRectF captionBox_;
 };
 
-// "Iron", or "Element 112" for an element without a name.
-QString NameOf(int record)
-{
-    const std::string name = display::CellText(record, display::TableColumn::Name);
-    if (name.empty() || name == "-")
-        return QStringLiteral("Element %1").arg(ToQString(display::Decimal(record)));
-    return ToQString(name);
-}
-
 // "Fe", or "Element 112" for an element without a symbol.
-QString LabelOf(int record)
+QString LabelOf(display::ElementNumber element)
 {
-    const std::string symbol = display::CellText(record, display::TableColumn::Symbol);
-    if (symbol.empty() || symbol == "-")
-        return QStringLiteral("Element %1").arg(ToQString(display::Decimal(record)));
-    return ToQString(symbol);
+    const std::string_view symbol = catalogue::RecordOf(element).Symbol;
+    return symbol != catalogue::NoValue
+               ? ToQString(symbol)
+               : QStringLiteral("Element ") + ToQString(display::Decimal(element.Value()));
 }
 
 // "Iron: 1809 K", the value as the table shows it; a gas's density, marked
 // "\u2020", is in g/l.
-QString ToolTipText(display::PlotProperty property, int record)
+QString ToolTipText(display::Property property, display::ElementNumber element)
 {
-    const QString value = ToQString(display::CellText(record, display::ColumnOf(property)));
-    QString unit = QString::fromLatin1(LookOf(property).Unit);
-    if (property == display::PlotProperty::Density && value.endsWith(QChar(0x2020)))
-        unit = QStringLiteral("g/l");
-    return NameOf(record) + QStringLiteral(": ") + value +
+    const QString value = ToQString(display::CellText(element.Value(), display::FactsOf(property).Column));
+    const QString unit = ToQString(display::PlotUnitOf(property, element));
+    return ToQString(display::ElementName(element)) + QStringLiteral(": ") + value +
            (unit.isEmpty() ? QString() : QStringLiteral(" ") + unit);
 }
 
@@ -338,20 +307,23 @@ PlotView::PlotView(QWidget* parent) : QWidget(parent)
     setAccessibleDescription(ToQString(display::PlotDescription(property_)));
 }
 
-void PlotView::SetProperty(display::PlotProperty property)
+void PlotView::SetProperty(display::Property property)
 {
     property_ = property;
     setAccessibleDescription(ToQString(display::PlotDescription(property_)));
     update();
 }
 
-void PlotView::SetSelected(int record)
+void PlotView::SetSelected(std::optional<display::ElementNumber> element)
 {
-    selected_ = record;
+    selected_ = element;
     update();
 }
 
-void PlotView::OnPointClicked(std::function<void(int record)> clicked) { clicked_ = std::move(clicked); }
+void PlotView::OnPointClicked(std::function<void(display::ElementNumber element)> clicked)
+{
+    clicked_ = std::move(clicked);
+}
 
 QSize PlotView::sizeHint() const { return {640, 400}; }
 
@@ -364,15 +336,14 @@ void PlotView::PaintPlot(QPainter& painter, const QSize& size) const
 
     painter.setFont(TitleFont());
     painter.setPen(Ink);
-    painter.drawText(frame.TitleBox(), Qt::AlignCenter, QString::fromLatin1(frame.Look().Title));
+    painter.drawText(frame.TitleBox(), Qt::AlignCenter, frame.Title());
     painter.setFont(TextFont());
-    painter.drawText(frame.CaptionBox(), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::fromLatin1(frame.Look().Caption));
+    painter.drawText(frame.CaptionBox(), Qt::AlignLeft | Qt::AlignVCenter, frame.Caption());
     PaintAxes(painter, frame);
 
     const display::PlotPoint* selected = nullptr;
     for (const display::PlotPoint& point : frame.Points()) {
-        if (point.Record == selected_)
+        if (point.Element == selected_)
             selected = &point;
         else
             PaintPoint(painter, frame.PointOf(point), PointRadius, PointColour, point.Estimate);
@@ -381,7 +352,7 @@ void PlotView::PaintPlot(QPainter& painter, const QSize& size) const
         const QPointF at = frame.PointOf(*selected);
         PaintPoint(painter, at, SelectedRadius, SelectedColour, selected->Estimate);
         painter.setFont(BoldFont());
-        PaintSelectedName(painter, frame, at, LabelOf(selected->Record));
+        PaintSelectedName(painter, frame, at, LabelOf(selected->Element));
     }
     painter.restore();
 }
@@ -392,25 +363,26 @@ void PlotView::paintEvent(QPaintEvent* /*event*/)
     PaintPlot(painter, size());
 }
 
-int PlotView::RecordAt(const QPoint& position) const
+std::optional<display::ElementNumber> PlotView::ElementAt(const QPoint& position) const
 {
-    return PlotFrame(property_, size()).RecordAt(position, selected_);
+    return PlotFrame(property_, size()).ElementAt(position, selected_);
 }
 
 void PlotView::mouseMoveEvent(QMouseEvent* event)
 {
-    const int record = RecordAt(event->position().toPoint());
-    setCursor(record != 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    if (record == 0)
+    const bool onPoint = ElementAt(event->position().toPoint()).has_value();
+    setCursor(onPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (!onPoint)
         QToolTip::hideText();
     QWidget::mouseMoveEvent(event);
 }
 
 void PlotView::mousePressEvent(QMouseEvent* event)
 {
-    const int record = event->button() == Qt::LeftButton ? RecordAt(event->position().toPoint()) : 0;
-    if (record != 0 && clicked_) {
-        clicked_(record);
+    const std::optional<display::ElementNumber> element =
+        event->button() == Qt::LeftButton ? ElementAt(event->position().toPoint()) : std::nullopt;
+    if (element && clicked_) {
+        clicked_(*element);
         return;
     }
     QWidget::mousePressEvent(event);
@@ -420,9 +392,8 @@ bool PlotView::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
-        const int record = RecordAt(help->pos());
-        if (record != 0)
-            QToolTip::showText(help->globalPos(), ToolTipText(property_, record), this);
+        if (const std::optional<display::ElementNumber> element = ElementAt(help->pos()))
+            QToolTip::showText(help->globalPos(), ToolTipText(property_, *element), this);
         else {
             QToolTip::hideText();
             event->ignore();
@@ -432,55 +403,45 @@ bool PlotView::event(QEvent* event)
     return QWidget::event(event);
 }
 
-std::optional<QPointF> PlotView::PointOf(int record) const
+std::optional<QPointF> PlotView::PointOf(display::ElementNumber element) const
 {
     const PlotFrame frame(property_, size());
     for (const display::PlotPoint& point : frame.Points())
-        if (point.Record == record)
+        if (point.Element == element)
             return frame.PointOf(point);
     return std::nullopt;
 }
 
-bool SavePlot(const PlotView& plot, const QString& path, display::ChartFormat format, QString& reason)
+namespace {
+
+// The plot as it shows when the file is written: at the widget's size
+// while it is shown, at its size hint otherwise.
+FileWriter PlotWriter(const PlotView& plot)
 {
-    const QSize size = plot.isVisible() ? plot.size() : plot.sizeHint();
-    const runtime::PageJob job{.Size = size,
-                               .Title = QString::fromLatin1(LookOf(plot.Property()).Title) +
-                                        QStringLiteral(" against atomic number"),
-                               .Paint = [&plot, size](QPainter& painter) { plot.PaintPlot(painter, size); }};
-    return SaveAtomically(
-        path,
-        [&job, format](QIODevice& out, QString& why) {
-            switch (format) {
-            case display::ChartFormat::Pdf: return runtime::WritePdf(job, out, ChartPageLayout());
-            case display::ChartFormat::Png: return runtime::PageImage(job, ImageScale).save(&out, "PNG");
-            case display::ChartFormat::Svg: {
-                const runtime::PageOutputFunctions* output = PageOutput(why);
-                return output != nullptr && output->WriteSvg(out, job);
-            }
-            }
-            return false;
-        },
-        reason);
+    return [&plot](QIODevice& out, display::FileFormat format, QString& reason) {
+        const QSize size = plot.isVisible() ? plot.size() : plot.sizeHint();
+        const runtime::PageJob job{.Size = size,
+                                   .Title = ToQString(display::FactsOf(plot.Property()).Name) +
+                                            QStringLiteral(" against atomic number"),
+                                   .Paint = [&plot, size](QPainter& painter) { plot.PaintPlot(painter, size); }};
+        return WritePage(job, out, format, reason);
+    };
+}
+
+} // namespace
+
+bool SavePlot(const PlotView& plot, const QString& path, display::FileFormat format, QString& reason)
+{
+    return SaveFile(path, format, PlotWriter(plot), reason);
 }
 
 void SavePlotAs(QWidget& parent, const PlotView& plot)
 {
-    QStringList filters;
-    for (const display::ChartFileType& type : display::ChartFileTypes) filters << ToQString(type.Filter);
-    QString filter = filters.front();
-    const QString typed = QFileDialog::getSaveFileName(&parent, QStringLiteral("Save Plot As"),
-                                                       InDocuments(QString::fromLatin1(SuggestedName)),
-                                                       filters.join(QStringLiteral(";;")), &filter);
-    if (typed.isEmpty())
-        return;
-    const display::ChosenFile chosen = display::ChosenChartFile(typed.toStdString(), filter.toStdString());
-    const QString path = ToQString(chosen.Name);
-    QString reason;
-    if (!SavePlot(plot, path, chosen.Format, reason))
-        QMessageBox::warning(&parent, QString::fromLatin1(MessageTitle),
-                             QStringLiteral("The plot could not be saved as \u201C%1\u201D: %2.")
-                                 .arg(QDir::toNativeSeparators(path), reason));
+    SaveAs(parent, {.Title = QStringLiteral("Save Plot As"),
+                    .SuggestedName = QString::fromLatin1(SuggestedName),
+                    .Types = display::PageFileTypes,
+                    .Noun = QStringLiteral("plot"),
+                    .Write = PlotWriter(plot)});
 }
 
 } // namespace karvelo::windows

@@ -5,7 +5,6 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QIODevice>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPen>
 #include <QRectF>
@@ -20,10 +19,10 @@
 #include <vector>
 
 #include "ChartFont.h"
-#include "ChartOutput.h"
 #include "Decimal.h"
 #include "ElementTable.h"
 #include "FormRuntime.h"
+#include "Output.h"
 #include "PageOutput.h"
 #include "Utf8.h"
 #include "WindowPage.h"
@@ -47,7 +46,6 @@ constexpr int LeftFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
 constexpr int RightFlags = Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine;
 constexpr char SheetTitle[] = "Karvelo property sheet";
 constexpr char DocumentName[] = "karvelo-sheet";
-constexpr char MessageTitle[] = "Karvelo";
 
 const QColor Ink(0, 0, 0);
 const QColor HeaderFill(226, 226, 226);
@@ -275,7 +273,7 @@ runtime::PagesJob SheetJob(std::span<const int> records)
     return {
         .Title = QString::fromLatin1(SheetTitle),
         .DocumentName = QString::fromLatin1(DocumentName),
-        .Layout = ChartPageLayout(),
+        .Layout = PageLayout(),
         .PageCount = [laid](const QSizeF& area) { return static_cast<int>(laid->For(area).PageStarts.size()); },
         .Paint = [laid](QPainter& painter, int page,
                         const QRectF& area) { PaintPage(painter, laid->For(area.size()), page, area); }};
@@ -290,20 +288,7 @@ bool WritePropertySheet(QIODevice& out, std::span<const int> records)
 
 void PrintPropertySheet(QWidget& parent, std::span<const int> records)
 {
-    QString reason;
-    const runtime::PageOutputFunctions* output = PageOutput(reason);
-    if (!output) {
-        QMessageBox::warning(&parent, QString::fromLatin1(MessageTitle),
-                             QStringLiteral("Printing is not available: %1.").arg(reason));
-        return;
-    }
-    runtime::PagesJob job = SheetJob(records);
-    job.PrintFailed = [&parent](const QString& printer) {
-        QMessageBox::warning(
-            &parent, QString::fromLatin1(MessageTitle),
-            QStringLiteral("The property sheet could not be printed on \u201C%1\u201D.").arg(printer));
-    };
-    output->PrintPages(parent, job);
+    Print(parent, QStringLiteral("property sheet"), SheetJob(records));
 }
 
 } // namespace karvelo::windows

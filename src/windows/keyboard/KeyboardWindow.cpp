@@ -1,19 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "KeyboardWindow.h"
 
-#include <QApplication>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QHeaderView>
-#include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "ChartFont.h"
-#include "FormRuntime.h"
-#include "ChartDialog.h"
-#include "KeyList.h"
-#include "MainWindow.h"
+#include <string>
+
+#include "KeyText.h"
 #include "Utf8.h"
 
 namespace karvelo::windows {
@@ -22,24 +17,26 @@ namespace {
 
 using runtime::ToQString;
 
-constexpr char WindowName[] = "KeyboardWindow";
 constexpr int MeaningWidth = 520;
 
-QTableWidget* KeyTable(QWidget& parent)
+QTableWidget* KeyTable(WindowId window, QWidget& parent)
 {
-    constexpr int rows = static_cast<int>(std::size(display::KeyList));
+    const std::vector<ListedKey> keys = KeysIn(window);
+    const int rows = static_cast<int>(keys.size());
     auto* table = new QTableWidget(rows, 2, &parent);
     table->setObjectName(QStringLiteral("Keys"));
-    table->setHorizontalHeaderLabels(
-        {ToQString(display::KeyColumnHeading), ToQString(display::MeaningColumnHeading)});
+    table->setAccessibleName(ToQString(WindowHeading(window)));
+    table->setHorizontalHeaderLabels({ToQString(KeyColumnHeading), ToQString(WindowHeading(window))});
     for (int row = 0; row < rows; ++row) {
-        const display::KeyRow& keys = display::KeyList[row];
-        table->setItem(row, 0, new QTableWidgetItem(ToQString(display::PlainKeyText(keys.Keys))));
-        table->setItem(row, 1, new QTableWidgetItem(ToQString(display::PlainKeyText(keys.Meaning))));
+        const ListedKey& key = keys[static_cast<std::size_t>(row)];
+        table->setItem(row, 0, new QTableWidgetItem(ToQString(display::PlainKeyText(key.Keys))));
+        table->setItem(row, 1, new QTableWidgetItem(ToQString(display::PlainKeyText(key.Meaning))));
     }
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab leaves the table for the next control.
+    table->setTabKeyNavigation(false);
     table->setWordWrap(true);
     table->verticalHeader()->hide();
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
@@ -54,33 +51,31 @@ QTableWidget* KeyTable(QWidget& parent)
     return table;
 }
 
-QDialog& Built(QWidget& owner)
-{
-    // A title bar with a close button only, as on the About window.
-    auto* window = new QDialog(&owner, ChartDialogFlags);
-    DressAsChartDialog(*window, owner, WindowName, QStringLiteral("Karvelo Keyboard"));
-
-    auto* layout = new QVBoxLayout(window);
-    layout->addWidget(KeyTable(*window));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, window);
-    buttons->setObjectName(QStringLiteral("Buttons"));
-    buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("Close"));
-    QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::reject);
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    return *window;
-}
-
 } // namespace
 
-void ShowKeyboardWindow(QWidget& owner)
+KeyboardWindow::KeyboardWindow(const ChartLink& link)
+    : ChartWindow(link, WindowId::Keyboard, "KeyboardWindow", QStringLiteral("Karvelo Keyboard")),
+      pages_(new QTabWidget(this))
 {
-    auto* window = owner.findChild<QDialog*>(WindowName, Qt::FindDirectChildrenOnly);
-    if (!window)
-        window = &Built(owner);
-    window->show();
-    window->raise();
-    window->activateWindow();
+    pages_->setObjectName(QStringLiteral("Pages"));
+    for (const WindowId window : AllWindowIds) {
+        auto* page = new QWidget(pages_);
+        auto* layout = new QVBoxLayout(page);
+        layout->addWidget(KeyTable(window, *page));
+        layout->addStretch(1);
+        pages_->addTab(page, ToQString(WindowTitleWords(window)));
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pages_);
+    layout->addWidget(ButtonRow());
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void KeyboardWindow::OpenAt(WindowId window)
+{
+    pages_->setCurrentIndex(static_cast<int>(window));
+    Present();
 }
 
 } // namespace karvelo::windows

@@ -1,17 +1,26 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The Keyboard window: every key of the main window with what it does, as a
-// two-column table read from the one key list the README shows too, in the
-// chart's font and colours. Modeless and without a taskbar entry of its
-// own; Escape and its Close button hide it. Built the first time it is
-// shown.
+// The Keyboard window: the keys of each of the chart's windows with what
+// they do, one page per window, each a two-column table read from the
+// command table (Commands.h) that the README shows too, in the chart's font
+// and colours. It opens at the page of the window it was opened from.
 
-class QWidget;
+#include "ChartWindow.h"
+
+class QTabWidget;
 
 namespace karvelo::windows {
 
-// Shows the window, or brings it forward when it is showing.
-void ShowKeyboardWindow(QWidget& owner);
+class KeyboardWindow : public ChartWindow {
+public:
+    explicit KeyboardWindow(const ChartLink& link);
+
+    // Opens the window at the page of the window's keys.
+    void OpenAt(WindowId window);
+
+private:
+    QTabWidget* pages_ = nullptr;
+};
 
 } // namespace karvelo::windows

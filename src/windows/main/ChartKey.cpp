@@ -16,9 +16,9 @@
 #include <string_view>
 #include <vector>
 
-#include "ElementCatalog.h"
-#include "Notation.h"
-#include "PhaseCategory.h"
+#include "ColourScheme.h"
+#include "ControlPaint.h"
+#include "FormRuntime.h"
 #include "Utf8.h"
 
 namespace karvelo::windows {
@@ -33,46 +33,16 @@ constexpr int CaptionGap = 5;    // between a swatch and its caption
 constexpr int EntrySpacing = 18; // between one swatch's caption and the next swatch
 constexpr int MarkHeight = 6;    // the triangle over the bar
 constexpr int MarkHalfWidth = 4;
-constexpr int HatchStep = 5;
-constexpr double HatchShade = 0.22;
 constexpr double BorderShade = 0.55;
 constexpr int MapEntries = 256;
 constexpr double MapOverlap = 0.5; // hides seams between the bar's rects on a page
 constexpr int TextFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
 
-QColor ToColour(display::Rgb colour) { return {colour.Red, colour.Green, colour.Blue}; }
+using runtime::Darker;
 
-display::Rgb ToRgb(runtime::Colour colour)
-{
-    return {static_cast<std::uint8_t>(colour & 0xFF), static_cast<std::uint8_t>((colour >> 8) & 0xFF),
-            static_cast<std::uint8_t>((colour >> 16) & 0xFF)};
-}
-
-QColor Darker(const QColor& colour, double amount)
-{
-    const auto channel = [amount](int value) { return static_cast<int>(std::lround(value * (1 - amount))); };
-    return {channel(colour.red()), channel(colour.green()), channel(colour.blue())};
-}
+QColor ToColour(display::Rgb colour) { return runtime::ToQColor(ToLayoutColour(colour)); }
 
 const QColor Ink = ToColour(display::Black);
-
-// A swatch of the key and what it means: a colour, hatched or not, with a
-// letter on it, and a caption beside it.
-struct Entry {
-    display::Rgb Back;
-    bool Hatched = false;
-    QString Letter;
-    QString Caption;
-};
-
-Entry NoValueEntry(const char* caption) { return {display::NoValueGrey, true, {}, QString::fromLatin1(caption)}; }
-
-Entry CategoryEntry(PhaseCategory category)
-{
-    const CategoryLook& look = LookOf(category);
-    return {ToRgb(look.Colour), false, QString(QChar::fromLatin1(look.Letter)),
-            ToQString(look.LegendCaption).trimmed()};
-}
 
 // "Not shown: symbols and atomic numbers"; empty when both are shown.
 QString HiddenTexts(const display::ChartView& view)
@@ -91,12 +61,6 @@ QFont BoldOf(const QFont& font)
     QFont bold = font;
     bold.setBold(true);
     return bold;
-}
-
-QString SymbolOf(int element)
-{
-    const std::string_view symbol = catalogue::ElementAt(element).Symbol;
-    return symbol != catalogue::NoValue ? ToQString(symbol) : QString::number(element);
 }
 
 // Lays the key out row by row from the top of its box. Without a painter it
@@ -129,20 +93,20 @@ public:
 
     // The swatches with their captions, left to right, on as many rows as
     // the width needs.
-    void Entries(const std::vector<Entry>& entries)
+    void Entries(const std::vector<KeyEntry>& entries)
     {
         const QSize swatch = SwatchSize();
         int x = Left();
-        for (const Entry& entry : entries) {
-            const int captionWidth = metrics_.horizontalAdvance(entry.Caption);
+        for (const KeyEntry& entry : entries) {
+            const QString caption = ToQString(entry.Caption);
+            const int captionWidth = metrics_.horizontalAdvance(caption);
             const int width = swatch.width() + CaptionGap + captionWidth;
             if (x > Left() && x + width > Right()) {
                 x = Left();
                 top_ += swatch.height() + RowGap;
             }
-            Swatch(QRect(QPoint(x, top_), swatch), entry.Back, entry.Hatched, entry.Letter);
-            Text(QRect(x + swatch.width() + CaptionGap, top_, captionWidth, swatch.height()), font_,
-                 entry.Caption);
+            Swatch(QRect(QPoint(x, top_), swatch), entry.Back, entry.Hatched, ToQString(entry.Letter));
+            Text(QRect(x + swatch.width() + CaptionGap, top_, captionWidth, swatch.height()), font_, caption);
             x += width + EntrySpacing;
         }
         top_ += swatch.height() + RowGap;
@@ -162,32 +126,36 @@ public:
     }
 
     // The colour map as a bar, the mark of the element's value over it, the
-    // "No value" swatch at its right, and the values of its ends under it.
-    void Bar(display::Property property, int element)
+    // swatch aside at its right ("No value"), and the values of its ends
+    // under it.
+    void Bar(const KeyBar& bar)
     {
-        const Entry noValue = NoValueEntry("No value");
         const QSize swatch(SwatchSize().width(), metrics_.height());
-        const int noValueWidth = swatch.width() + CaptionGap + metrics_.horizontalAdvance(noValue.Caption);
+        const QString asideCaption = bar.Aside ? ToQString(bar.Aside->Caption) : QString();
+        const int asideWidth =
+            bar.Aside ? swatch.width() + CaptionGap + metrics_.horizontalAdvance(asideCaption) + EntrySpacing : 0;
         const int barLeft = Left();
-        const int barWidth = std::max(1, Width() - noValueWidth - EntrySpacing);
+        const int barWidth = std::max(1, Width() - asideWidth);
 
         const int markTop = top_;
         const int barTop = markTop + boldMetrics_.height() + MarkHeight;
         if (painter_) {
-            PaintMap(QRect(barLeft, barTop, barWidth, swatch.height()));
-            if (const std::optional<double> value = display::PropertyValue(element, property))
-                PaintMark(barLeft + display::PlaceOnScale(property, *value) * barWidth, markTop, barTop,
-                          SymbolOf(element));
+            PaintMap(QRect(barLeft, barTop, barWidth, swatch.height()), bar.Map);
+            if (bar.MarkPlace)
+                PaintMark(barLeft + *bar.MarkPlace * barWidth, markTop, barTop, ToQString(bar.MarkLabel));
         }
-        const int noValueLeft = Right() - noValueWidth;
-        Swatch(QRect(QPoint(noValueLeft, barTop), swatch), noValue.Back, true, {});
-        Text(QRect(noValueLeft + swatch.width() + CaptionGap, barTop, noValueWidth - swatch.width() - CaptionGap,
-                   swatch.height()),
-             font_, noValue.Caption);
+        if (bar.Aside) {
+            const int asideLeft = Right() - (asideWidth - EntrySpacing);
+            Swatch(QRect(QPoint(asideLeft, barTop), swatch), bar.Aside->Back, bar.Aside->Hatched,
+                   ToQString(bar.Aside->Letter));
+            Text(QRect(asideLeft + swatch.width() + CaptionGap, barTop,
+                       asideWidth - EntrySpacing - swatch.width() - CaptionGap, swatch.height()),
+                 font_, asideCaption);
+        }
 
         top_ = barTop + swatch.height() + RowGap / 2;
-        const QString lowest = ToQString(display::LowestEndText(property));
-        const QString highest = ToQString(display::HighestEndText(property));
+        const QString lowest = ToQString(bar.LowestEnd);
+        const QString highest = ToQString(bar.HighestEnd);
         const int lowestWidth = metrics_.horizontalAdvance(lowest);
         const int highestWidth = metrics_.horizontalAdvance(highest);
         Text(QRect(barLeft, top_, lowestWidth, metrics_.height()), font_, lowest);
@@ -221,14 +189,8 @@ private:
             return;
         const QColor colour = ToColour(back);
         painter_->fillRect(where, colour);
-        if (hatched) {
-            painter_->save();
-            painter_->setClipRect(where, Qt::IntersectClip);
-            painter_->setPen(QPen(Darker(colour, HatchShade), 0));
-            for (int x = where.left() - where.height(); x <= where.right(); x += HatchStep)
-                painter_->drawLine(QPoint(x, where.bottom()), QPoint(x + where.height(), where.top()));
-            painter_->restore();
-        }
+        if (hatched)
+            runtime::DrawHatch(*painter_, where, colour);
         painter_->setPen(QPen(Darker(colour, BorderShade), 0));
         painter_->drawRect(where.adjusted(0, 0, -1, -1));
         if (!letter.isEmpty()) {
@@ -239,14 +201,14 @@ private:
     }
 
     // The map's entries as adjacent rects, lowest at the left, in a frame.
-    void PaintMap(const QRect& bar) const
+    void PaintMap(const QRect& bar, display::Rgb (*map)(double place)) const
     {
         const double step = static_cast<double>(bar.width()) / MapEntries;
         for (int i = 0; i < MapEntries; ++i) {
             const double left = bar.left() + i * step;
             const double width = step + (i + 1 < MapEntries ? MapOverlap : 0);
             painter_->fillRect(QRectF(left, bar.top(), width, bar.height()),
-                               ToColour(display::Cividis(i / static_cast<double>(MapEntries - 1))));
+                               ToColour(map(i / static_cast<double>(MapEntries - 1))));
         }
         painter_->setPen(QPen(Darker(ToColour(display::White), BorderShade), 0));
         painter_->drawRect(bar.adjusted(0, 0, -1, -1));
@@ -277,32 +239,30 @@ private:
     int top_;
 };
 
+// What the key shows: its scheme's contents, with the hidden texts at the
+// right of the title and the counts line only where it is shown.
+KeyContents ContentsOf(const display::ChartView& view, std::optional<ElementNumber> selected, KeyCounts counts)
+{
+    KeyContents key = SchemeOf(view.Colours).Key(view, selected);
+    if (counts == KeyCounts::Left)
+        key.Counts.clear();
+    return key;
+}
+
 // Lays out (and with a painter, paints) the key of a view that is not the
 // chart as laid out.
-void LayOut(KeyLayout& key, const display::ChartView& view, int selectedElement, KeyCounts counts)
+void LayOut(KeyLayout& key, const display::ChartView& view, std::optional<ElementNumber> selected,
+            KeyCounts counts)
 {
-    const QString name = ToQString(display::ColouringName(view.Colours));
-    const QString hidden = HiddenTexts(view);
-    if (const std::optional<display::Property> property = display::PropertyOf(view.Colours)) {
-        const bool logarithmic = display::ScaleOf(*property).Logarithmic;
-        key.Title(logarithmic ? name + QStringLiteral(" (logarithmic scale)") : name, hidden);
-        key.Bar(*property, selectedElement);
-        return;
-    }
-    key.Title(name, hidden);
-    if (view.Colours == display::Colouring::StateAtTemperature) {
-        // An element without a state keeps its colour as laid out.
-        key.Entries({CategoryEntry(PhaseCategory::Solid), CategoryEntry(PhaseCategory::Liquid),
-                     CategoryEntry(PhaseCategory::Gas)});
-        key.Line(QStringLiteral("Without a state at this temperature: the colour as laid out, no letter"));
-        if (counts == KeyCounts::Shown)
-            key.Line(ToQString(display::CountsLine(view.Kelvin)));
-        return;
-    }
-    std::vector<Entry> categories;
-    categories.reserve(CategoryLooks.size());
-    for (const CategoryLook& look : CategoryLooks) categories.push_back(CategoryEntry(look.Category));
-    key.Entries(categories);
+    const KeyContents contents = ContentsOf(view, selected, counts);
+    key.Title(ToQString(contents.Title), HiddenTexts(view));
+    if (!contents.Entries.empty())
+        key.Entries(contents.Entries);
+    if (contents.Bar)
+        key.Bar(*contents.Bar);
+    for (const std::string& line : contents.Lines) key.Line(ToQString(line));
+    if (!contents.Counts.empty())
+        key.Line(ToQString(contents.Counts));
 }
 
 } // namespace
@@ -312,28 +272,25 @@ int KeyHeight(const display::ChartView& view, int width, const QFont& font, KeyC
     if (view.IsDescribed())
         return 0;
     KeyLayout key(nullptr, QRect(0, 0, width, 0), font);
-    LayOut(key, view, 0, counts);
+    LayOut(key, view, std::nullopt, counts);
     return key.Height();
 }
 
 bool SameKey(const display::ChartView& a, const display::ChartView& b, KeyCounts counts)
 {
-    // The temperature shows in the key only in the counts line (LayOut).
-    display::ChartView other = b;
-    if (counts == KeyCounts::Left || a.Colours != display::Colouring::StateAtTemperature)
-        other.Kelvin = a.Kelvin;
-    return a == other;
+    return a.IsDescribed() == b.IsDescribed() && HiddenTexts(a) == HiddenTexts(b) &&
+           ContentsOf(a, std::nullopt, counts) == ContentsOf(b, std::nullopt, counts);
 }
 
-void PaintKey(QPainter& painter, const QRect& box, const display::ChartView& view, int selectedElement,
-              const QFont& font, KeyCounts counts)
+void PaintKey(QPainter& painter, const QRect& box, const display::ChartView& view,
+              std::optional<ElementNumber> selected, const QFont& font, KeyCounts counts)
 {
     if (view.IsDescribed())
         return;
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
     KeyLayout key(&painter, box, font);
-    LayOut(key, view, selectedElement, counts);
+    LayOut(key, view, selected, counts);
     painter.restore();
 }
 

@@ -1,19 +1,20 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The key of a view of the chart: what its colours and letters mean. One
-// painting serves the View window and the printed or saved page, where it
-// stands under the chart.
+// The key of a view of the chart: what its colours and letters mean, as
+// the view's colour scheme gives it (ColourScheme::Key), with the texts the
+// view leaves out at the right of its title. One painting serves the View
+// window and the printed or saved page, where it stands under the chart.
+// The schemes give, for example:
 //
 // - A property: the view's name, a bar of the colour map with the values
 //   and units of both ends ("0.0000899 g/cc (H)", "22.5 g/cc (Ir)"), a mark
 //   on the bar at the selected element's value, and the hatched grey swatch
 //   of "No value".
-// - State at a temperature: the temperature in kelvin and degrees Celsius,
-//   the states' colours with their letters, what an element without a state
-//   shows, and the counts line.
+// - State at a temperature: the states' colours with their letters, what
+//   an element without a state shows, and the counts line.
 // - The chart as laid out with letters or hidden texts: the categories'
-//   colours with their letters, and which texts are left out.
+//   colours with their letters.
 
 #include <QFont>
 #include <QRect>
@@ -38,8 +39,9 @@ int KeyHeight(const display::ChartView& view, int width, const QFont& font, KeyC
 bool SameKey(const display::ChartView& a, const display::ChartView& b, KeyCounts counts = KeyCounts::Shown);
 
 // Paints the key into the box, as text and shapes (a page keeps its text as
-// text). selectedElement 0: no element selected, no mark.
-void PaintKey(QPainter& painter, const QRect& box, const display::ChartView& view, int selectedElement,
-              const QFont& font, KeyCounts counts = KeyCounts::Shown);
+// text), with the selected element's mark where the view has one.
+void PaintKey(QPainter& painter, const QRect& box, const display::ChartView& view,
+              std::optional<catalogue::ElementNumber> selected, const QFont& font,
+              KeyCounts counts = KeyCounts::Shown);
 
 } // namespace karvelo::windows

@@ -1,30 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "ChartOutput.h"
 
-#include <QBuffer>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QImage>
-#include <QMarginsF>
-#include <QMessageBox>
-#include <QPageLayout>
-#include <QPageSize>
+#include <QFont>
 #include <QPainter>
-#include <QSaveFile>
-#include <QStandardPaths>
-#include <QStringList>
+#include <QRect>
 #include <QWidget>
-
-#include <langinfo.h>
-
-#include <cstdint>
 
 #include "ChartFont.h"
 #include "ChartKey.h"
 #include "FormRuntime.h"
-#include "PageOutput.h"
+#include "Output.h"
 #include "Utf8.h"
 #include "WindowPage.h"
 
@@ -32,32 +18,14 @@ namespace karvelo::windows {
 
 namespace {
 
+using catalogue::ElementNumber;
 using runtime::ToQString;
 
-constexpr int ImageScale = 2;
-constexpr char MessageTitle[] = "Karvelo";
-constexpr double PageMarginMillimetres = 10;
-constexpr int LetterWidth = 216; // millimetres, as glibc rounds them
-constexpr int LetterHeight = 279;
 constexpr double KeyPoints = 9.75; // the legend's size
-
-// The paper size of the user's locale (LC_PAPER): Letter where that is
-// Letter, A4 everywhere else.
-QPageSize LocalePaperSize()
-{
-    // glibc gives the locale's paper in millimetres, as numbers in pointers.
-    const auto millimetres = [](nl_item item) {
-        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): glibc's way for these items
-        return static_cast<int>(reinterpret_cast<std::intptr_t>(nl_langinfo(item)));
-    };
-    const bool letter =
-        millimetres(_NL_PAPER_WIDTH) == LetterWidth && millimetres(_NL_PAPER_HEIGHT) == LetterHeight;
-    return {letter ? QPageSize::Letter : QPageSize::A4};
-}
 
 // The window's page, and in a view the view's key under it on the window's
 // background, in the chart's font.
-runtime::PageJob ChartJob(QWidget& window, const display::ChartView& view, int shownElement)
+runtime::PageJob ChartJob(QWidget& window, const display::ChartView& view, std::optional<ElementNumber> shown)
 {
     runtime::PageJob job = runtime::PageJobOf(window);
     const QFont font = runtime::MakeFont({.Face = resources::LayoutFontFace, .Points = KeyPoints});
@@ -66,151 +34,51 @@ runtime::PageJob ChartJob(QWidget& window, const display::ChartView& view, int s
         return job;
     const QRect key(0, job.Size.height(), job.Size.width(), keyHeight);
     job.Size.rheight() += keyHeight;
-    job.Paint = [&window, paintWindow = std::move(job.Paint), key, view, shownElement, font](QPainter& painter) {
+    job.Paint = [&window, paintWindow = std::move(job.Paint), key, view, shown, font](QPainter& painter) {
         paintWindow(painter);
         painter.fillRect(key, window.palette().brush(window.backgroundRole()));
-        PaintKey(painter, key, view, shownElement, font);
+        PaintKey(painter, key, view, shown, font);
     };
     return job;
 }
 
-bool Write(const runtime::PageJob& job, QIODevice& file, display::ChartFormat format, QString& reason)
+// The chart as it shows when the file is written.
+FileWriter ChartWriter(QWidget& window, const display::ChartView& view, std::optional<ElementNumber> shown)
 {
-    switch (format) {
-    case display::ChartFormat::Pdf: return runtime::WritePdf(job, file, ChartPageLayout());
-    case display::ChartFormat::Png: return runtime::PageImage(job, ImageScale).save(&file, "PNG");
-    case display::ChartFormat::Svg: {
-        const runtime::PageOutputFunctions* output = PageOutput(reason);
-        return output != nullptr && output->WriteSvg(file, job);
-    }
-    }
-    return false;
+    return [&window, view, shown](QIODevice& out, display::FileFormat format, QString& reason) {
+        return WritePage(ChartJob(window, view, shown), out, format, reason);
+    };
 }
 
-// A disk that fills up takes part of a write and refuses the next one,
-// giving its reason then.
-bool WriteAll(QIODevice& out, const QByteArray& bytes)
+QString SuggestedChartName(std::optional<ElementNumber> shown)
 {
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 written = out.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0)
-            return false;
-        done += written;
-    }
-    return true;
+    return ToQString(display::SuggestedChartName(shown));
 }
 
 } // namespace
 
-QPageLayout ChartPageLayout()
+QString SuggestedChartPath(std::optional<ElementNumber> shown) { return InDocuments(SuggestedChartName(shown)); }
+
+bool SaveChart(QWidget& window, const display::ChartView& view, std::optional<ElementNumber> shown,
+               const QString& path, display::FileFormat format, QString& reason)
 {
-    const QMarginsF margins(PageMarginMillimetres, PageMarginMillimetres, PageMarginMillimetres,
-                            PageMarginMillimetres);
-    return {LocalePaperSize(), QPageLayout::Landscape, margins, QPageLayout::Millimeter};
+    return SaveFile(path, format, ChartWriter(window, view, shown), reason);
 }
 
-// Installed, the module is in the program's library folder; in the
-// build tree, beside the program.
-const runtime::PageOutputFunctions* PageOutput(QString& reason)
+void SaveChartAs(QWidget& window, const display::ChartView& view, std::optional<ElementNumber> shown)
 {
-    const QDir programs(QCoreApplication::applicationDirPath());
-    return runtime::LoadPageOutput({programs.filePath(QStringLiteral(KARVELO_PAGE_OUTPUT_INSTALLED)),
-                                    programs.filePath(QStringLiteral(KARVELO_PAGE_OUTPUT_NAME))},
-                                   reason);
+    SaveAs(window, {.Title = QStringLiteral("Save Chart As"),
+                    .SuggestedName = SuggestedChartName(shown),
+                    .Types = display::PageFileTypes,
+                    .Noun = QStringLiteral("chart"),
+                    .Write = ChartWriter(window, view, shown)});
 }
 
-QString InDocuments(const QString& name)
+void PrintChart(QWidget& window, const display::ChartView& view, std::optional<ElementNumber> shown)
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QDir::homePath();
-    return QDir(folder).filePath(name);
-}
-
-QString SuggestedChartPath(int shownElement)
-{
-    return InDocuments(ToQString(display::SuggestedChartName(shownElement)));
-}
-
-bool SaveAtomically(const QString& path, const std::function<bool(QIODevice&, QString& reason)>& write,
-                    QString& reason)
-{
-    // Written to a temporary file beside it and renamed into place, so that
-    // a failure leaves nothing behind. Qt's PDF writer ignores a short write
-    // (a full disk), and QSaveFile then commits what it got: the file is
-    // made in memory and written with every write checked.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        reason = file.errorString();
-        return false;
-    }
-    QBuffer content;
-    content.open(QIODevice::WriteOnly);
-    if (!write(content, reason)) {
-        if (reason.isEmpty())
-            reason = content.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!WriteAll(file, content.data()) || !file.flush()) {
-        reason = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        reason = file.errorString();
-        return false;
-    }
-    return true;
-}
-
-bool SaveChart(QWidget& window, const display::ChartView& view, int shownElement, const QString& path,
-               display::ChartFormat format, QString& reason)
-{
-    return SaveAtomically(
-        path,
-        [&](QIODevice& content, QString& why) {
-            return Write(ChartJob(window, view, shownElement), content, format, why);
-        },
-        reason);
-}
-
-void SaveChartAs(QWidget& window, const display::ChartView& view, int shownElement)
-{
-    QStringList filters;
-    for (const display::ChartFileType& type : display::ChartFileTypes) filters << ToQString(type.Filter);
-    QString filter = filters.front();
-    const QString typed =
-        QFileDialog::getSaveFileName(&window, QStringLiteral("Save Chart As"), SuggestedChartPath(shownElement),
-                                     filters.join(QStringLiteral(";;")), &filter);
-    if (typed.isEmpty())
-        return;
-    const display::ChosenFile chosen = display::ChosenChartFile(typed.toStdString(), filter.toStdString());
-    const QString path = ToQString(chosen.Name);
-    QString reason;
-    if (!SaveChart(window, view, shownElement, path, chosen.Format, reason))
-        QMessageBox::warning(&window, QString::fromLatin1(MessageTitle),
-                             QStringLiteral("The chart could not be saved as \u201C%1\u201D: %2.")
-                                 .arg(QDir::toNativeSeparators(path), reason));
-}
-
-void PrintChart(QWidget& window, const display::ChartView& view, int shownElement)
-{
-    QString reason;
-    const runtime::PageOutputFunctions* output = PageOutput(reason);
-    if (!output) {
-        QMessageBox::warning(&window, QString::fromLatin1(MessageTitle),
-                             QStringLiteral("Printing is not available: %1.").arg(reason));
-        return;
-    }
-    runtime::PageJob job = ChartJob(window, view, shownElement);
-    job.DocumentName = QFileInfo(ToQString(display::SuggestedChartName(shownElement))).completeBaseName();
-    job.Orientation = QPageLayout::Landscape;
-    job.PrintFailed = [&window](const QString& printer) {
-        QMessageBox::warning(&window, QString::fromLatin1(MessageTitle),
-                             QStringLiteral("The chart could not be printed on \u201C%1\u201D.").arg(printer));
-    };
-    output->Print(window, job);
+    runtime::PagesJob job = runtime::OnePage(ChartJob(window, view, shown), PageLayout());
+    job.DocumentName = QFileInfo(SuggestedChartName(shown)).completeBaseName();
+    Print(window, QStringLiteral("chart"), std::move(job));
 }
 
 } // namespace karvelo::windows

@@ -12,6 +12,7 @@
 #include "Joined.h"
 #include "MainLayout.h"
 #include "MainWindow.h"
+#include "OutputWords.h"
 #include "PhaseCategory.h"
 
 namespace karvelo::windows {
@@ -197,13 +198,6 @@ std::string ShownSymbol(int element, std::string_view symbol)
     return std::string(symbol);
 }
 
-// The element's name, or "Element 113" for one without a name.
-std::string NameOrNumber(int element)
-{
-    const std::string_view name = catalogue::ElementAt(element).Name;
-    return name != catalogue::NoValue ? std::string(name) : display::Joined({"Element ", Decimal(element)});
-}
-
 } // namespace
 
 PhaseCategory CategoryOfElement(int element) { return CategoryOf(element); }
@@ -218,16 +212,10 @@ std::string ElementAccessibleName(ElementNumber element)
 {
     const int number = element.Value();
     const catalogue::ElementRecord& record = catalogue::ElementAt(number);
-    std::string name = NameOrNumber(number);
+    std::string name = display::ElementName(element);
     if (record.Symbol != catalogue::NoValue)
         name.append(", ").append(record.Symbol);
     return record.Name != catalogue::NoValue ? name.append(", ").append(Decimal(number)) : name;
-}
-
-std::string ElementAccessibleDescription(ElementNumber element)
-{
-    return display::Joined(
-        {LookOf(CategoryOf(element.Value())).StateWords, ", ", display::SpokenPlace(element.Value())});
 }
 
 std::vector<ControlLayout> ElementGridRows()
@@ -255,7 +243,7 @@ std::vector<ControlLayout> ElementGridRows()
 
 std::string ElementToolTip(ElementNumber element)
 {
-    return NameOrNumber(element.Value()).append(" \u2014 ").append(LookOf(CategoryOf(element.Value())).StateWords);
+    return display::ElementName(element).append(" \u2014 ").append(LookOf(CategoryOf(element.Value())).StateWords);
 }
 
 } // namespace karvelo::windows

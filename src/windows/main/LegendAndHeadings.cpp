@@ -4,25 +4,25 @@
 
 #include <string>
 
-#include "Joined.h"
+#include "ColourScheme.h"
 #include "LegendAndHeadings.h"
 #include "MainLayout.h"
 #include "MainWindow.h"
 
 namespace karvelo::windows {
 
-// A swatch means the state of the elements whose buttons have its colour.
-std::string SwatchToolTip(PhaseCategory category)
+// A swatch means what the view's scheme says its colour stands for.
+std::string SwatchToolTip(const display::ChartView& view, PhaseCategory place)
 {
-    return display::Joined({"Colour of ", LookOf(category).StateWords, " elements"});
+    return SchemeOf(view.Colours).LegendOf(view).at(static_cast<std::size_t>(place)).ToolTip;
 }
 
-std::optional<runtime::AccessibleFacts> LegendFacts(Role role)
+std::optional<runtime::AccessibleFacts> LegendFacts(Role role, const display::ChartView& view)
 {
     if (role.Of != Part::LegendSwatch)
         return std::nullopt;
-    const CategoryLook& look = LookOf(static_cast<PhaseCategory>(role.Which));
-    return runtime::AccessibleFacts{.Name = display::Joined({look.ColourWords, ": ", look.StateWords})};
+    return runtime::AccessibleFacts{
+        .Name = SchemeOf(view.Colours).LegendOf(view).at(static_cast<std::size_t>(role.Which)).SpokenName};
 }
 
 std::vector<runtime::LabelRelation> LegendRelations()
@@ -30,8 +30,8 @@ std::vector<runtime::LabelRelation> LegendRelations()
     std::vector<runtime::LabelRelation> relations;
     relations.reserve(CategoryLooks.size());
     for (const CategoryLook& look : CategoryLooks)
-        relations.push_back(
-            {ObjectNameOf(role::LegendCaption(look.Category)), ObjectNameOf(role::Swatch(look.Category))});
+        relations.push_back({ObjectNameOf(*DeclaredRole::Of(role::LegendCaption(look.Category))),
+                             ObjectNameOf(*DeclaredRole::Of(role::Swatch(look.Category)))});
     return relations;
 }
 

@@ -80,19 +80,44 @@ template <std::size_t... Sizes> constexpr auto JoinRows(const std::array<Row, Si
 // in the window: the commands, the legend and headings, the frame.
 inline constexpr auto FixedRows = detail::JoinRows(CommandRows, legend::Rows, frame::Rows());
 
-// The objectName of a fixed row, for a role known when compiling: a role
-// no row declares fails to compile.
-consteval std::string_view NameOf(Role role)
+// Whether a row of the main window (an element button's, or a fixed row)
+// has the role.
+constexpr bool IsDeclared(Role role)
 {
-    const std::optional<std::string_view> name = NameIn(FixedRows, role);
-    if (!name)
-        throw "no row of the main window has this role";
-    return *name;
+    if (role.Of == Part::ElementButton)
+        return ElementNumber::Of(role.Which).has_value();
+    return NameIn(FixedRows, role).has_value();
 }
 
-// The objectName of the control with the role; the empty text for a role
-// no row declares.
-std::string ObjectNameOf(Role role);
+// A role that a row of the main window has. Written as a constant
+// (ObjectNameOf(role::ColumnHeading(9))), a role no row has fails to
+// compile; a role made at run time goes through Of(), which refuses it.
+class DeclaredRole {
+public:
+    // NOLINTNEXTLINE(google-explicit-constructor): written as a plain role
+    consteval DeclaredRole(Role role) : role_(role)
+    {
+        if (!IsDeclared(role))
+            throw "no row of the main window has this role";
+    }
+
+    static constexpr std::optional<DeclaredRole> Of(Role role)
+    {
+        if (!IsDeclared(role))
+            return std::nullopt;
+        return DeclaredRole(Checked{}, role);
+    }
+
+    constexpr Role Is() const { return role_; }
+
+private:
+    struct Checked {};
+    constexpr DeclaredRole(Checked /*unused*/, Role role) : role_(role) {}
+    Role role_;
+};
+
+// The objectName of the control with the role.
+std::string ObjectNameOf(DeclaredRole role);
 
 // The role of the main window's control with that objectName.
 std::optional<Role> RoleOf(std::string_view name);

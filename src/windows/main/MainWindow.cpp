@@ -3,7 +3,8 @@
 
 #include <utility>
 
-#include <QShortcut>
+#include <QAction>
+#include <QApplication>
 #include <QWidget>
 
 #include "AboutWindow.h"
@@ -15,6 +16,7 @@
 #include "ElementCatalog.h"
 #include "ElementSearch.h"
 #include "KeyboardWindow.h"
+#include "Output.h"
 #include "PanelText.h"
 #include "ProgramIcon.h"
 #include "Selection.h"
@@ -26,13 +28,11 @@ namespace karvelo::windows {
 
 using runtime::Event;
 
-std::string ObjectNameOf(Role role)
+std::string ObjectNameOf(DeclaredRole role)
 {
-    if (role.Of == Part::ElementButton) {
-        const std::optional<ElementNumber> element = ElementNumber::Of(role.Which);
-        return element ? ElementButtonName(*element) : std::string();
-    }
-    return std::string(NameIn(FixedRows, role).value_or(std::string_view()));
+    if (role.Is().Of == Part::ElementButton)
+        return ElementButtonName(*ElementNumber::Of(role.Is().Which));
+    return std::string(*NameIn(FixedRows, role.Is()));
 }
 
 std::optional<Role> RoleOf(std::string_view name)
@@ -80,26 +80,32 @@ Chart::Chart(runtime::FormRuntime& forms) : forms_(forms)
     forms_.On(main, "", Event::Activate, [this] { forms_.SetVisible(AboutWindowName, false); });
     for (const ElementNumber element : AllElements())
         forms_.On(main, ElementButtonName(element), Event::Click, [this, element] { Select(element); });
-    forms_.On(main, NameOf(role::AboutCommand()), Event::Click,
+    forms_.On(main, NameOf(FixedRows, role::AboutCommand()), Event::Click,
               [this] { forms_.SetVisible(AboutWindowName, true); });
-    forms_.On(main, NameOf(role::ExitCommand()), Event::Click, [this] { forms_.End(); });
+    forms_.On(main, NameOf(FixedRows, role::ExitCommand()), Event::Click, [this] { forms_.End(); });
     WireAboutWindow(forms_);
 }
 
 Chart::~Chart() = default;
 
-QWidget& Chart::Control(Role role) { return forms_.Control(MainWindowName, ObjectNameOf(role)); }
+QWidget& Chart::Control(Role role)
+{
+    const std::optional<DeclaredRole> declared = DeclaredRole::Of(role);
+    if (!declared)
+        throw runtime::RuntimeError("no control of the main window has this role");
+    return forms_.Control(MainWindowName, ObjectNameOf(*declared));
+}
 
 // The element found takes the focus and is selected as a click selects it,
 // once per search: "unun" selects Ununnilium at its second letter and not
 // again at the third and fourth. A text that finds nothing changes nothing.
 void Chart::FindAndSelect(std::string_view typed)
 {
-    const std::optional<int> found = catalogue::FindElement(typed);
+    const std::optional<ElementNumber> found = catalogue::FindElement(typed);
     const bool foundBefore = typed.size() > 1 && found == lastFound_;
     lastFound_ = found;
-    if (const std::optional<ElementNumber> element = ElementNumber::Of(found.value_or(0)); element && !foundBefore)
-        runtime::FocusAndClick(Control(role::Element(*element)));
+    if (found && !foundBefore)
+        runtime::FocusAndClick(Control(role::Element(*found)));
 }
 
 // The rows as the frame shows them, in its reading order. Before any
@@ -108,44 +114,36 @@ void Chart::CopyPanel()
 {
     std::vector<display::CaptionedRow> rows;
     const auto captionOf = [this](display::PanelSlot slot) {
-        return forms_.Caption(MainWindowName, ObjectNameOf(role::Caption(slot)));
+        return forms_.Caption(MainWindowName, ObjectNameOf(*DeclaredRole::Of(role::Caption(slot))));
     };
     for (const display::PanelSlot slot : frame::ReadingOrder()) rows.push_back({captionOf(slot), slot});
     rows.push_back({captionOf(display::SubshellSlot(1)), display::SubshellSlot(1)});
     const std::string text = display::PanelPlainText(panel_, rows);
-    if (!text.empty())
-        runtime::SetClipboard(text, display::PanelHtml(panel_, rows));
+    if (shown_ && !text.empty())
+        CopyElement(forms_.Window(MainWindowName), *shown_, text, display::PanelHtml(panel_, rows));
 }
-
-namespace {
-
-// Asked by the control's objectName: an element button's tooltip, or a
-// legend swatch's.
-std::string ToolTipOf(std::string_view control)
-{
-    const std::optional<Role> role = RoleOf(control);
-    if (!role)
-        return {};
-    switch (role->Of) {
-    case Part::ElementButton: return ElementToolTip(*ElementNumber::Of(role->Which));
-    case Part::LegendSwatch: return SwatchToolTip(static_cast<PhaseCategory>(role->Which));
-    default: return {};
-    }
-}
-
-} // namespace
 
 void Chart::Loaded()
 {
+    // The main window's commands, in its menu in the table's order, the
+    // windows' after a line.
+    QWidget& window = forms_.Window(MainWindowName);
+    bool opensWindow = false;
+    for (const Command command : CommandsIn(WindowId::Main)) {
+        if (RowOf(command).OpensWindow && !std::exchange(opensWindow, true))
+            menu_.push_back(nullptr);
+        menu_.push_back(AddCommand(window, command, context_, [this, command, &window] { Run(command, window); }));
+    }
+    copy_ = menu_.front();
+    copy_->setEnabled(false);
     for (display::PanelSlot slot : display::AllSlots())
         slotLabels_[static_cast<std::size_t>(slot)] = &Control(role::Value(slot));
     panel_.ClearPanel();
     runtime::InstallHooks(forms_.Window(MainWindowName),
                           {
                               .Typed = [this](std::string_view typed) { FindAndSelect(typed); },
-                              .Copy = [this] { CopyPanel(); },
-                              .ToolTip = ToolTipOf,
-                              .Menu = MenuEntries(),
+                              .ToolTip = [this](std::string_view control) { return ToolTipOf(control); },
+                              .Menu = menu_,
                               .MenuFont = {.Face = resources::LayoutFontFace, .Points = 9.75},
                           });
 
@@ -162,46 +160,11 @@ void Chart::Loaded()
                              .Labels = std::move(labels)});
 }
 
-QList<QKeySequence> KeysOfCommand(display::MenuCommand command)
-{
-    switch (command) {
-    case display::MenuCommand::Copy: return QKeySequence::keyBindings(QKeySequence::Copy);
-    case display::MenuCommand::Print: return QKeySequence::keyBindings(QKeySequence::Print);
-    case display::MenuCommand::SaveChartAs: return QKeySequence::keyBindings(QKeySequence::Save);
-    case display::MenuCommand::ShowKeys: return QKeySequence::keyBindings(QKeySequence::HelpContents);
-    case display::MenuCommand::ShowViews: return {QKeySequence(Qt::Key_F2)};
-    case display::MenuCommand::ShowData: return {QKeySequence(Qt::CTRL | Qt::Key_D)};
-    case display::MenuCommand::None: break;
-    }
-    return {};
-}
-
-// The main window's menu, and the keys it shows.
-std::vector<runtime::MenuEntry> Chart::MenuEntries()
-{
-    using display::MenuCommand;
-    QWidget& window = forms_.Window(MainWindowName);
-    const auto entry = [](MenuCommand command, std::string text, std::function<void()> run) {
-        return runtime::MenuEntry{.Text = std::move(text), .Keys = KeysOfCommand(command), .Run = std::move(run)};
-    };
-    runtime::MenuEntry copy = entry(MenuCommand::Copy, "Copy", [this] { CopyPanel(); });
-    copy.Enabled = [this] { return shown_ != 0; };
-    return {
-        std::move(copy),
-        entry(MenuCommand::Print, "Print\u2026", [this, &window] { PrintChart(window, view_, shown_); }),
-        entry(MenuCommand::SaveChartAs, "Save Chart As\u2026",
-              [this, &window] { SaveChartAs(window, view_, shown_); }),
-        {},
-        entry(MenuCommand::ShowViews, "View\u2026", [this] { OpenViewWindow(); }),
-        entry(MenuCommand::ShowData, "Data\u2026", [this] { OpenDataWindow(); }),
-        entry(MenuCommand::ShowKeys, "Keyboard", [&window] { ShowKeyboardWindow(window); }),
-    };
-}
-
 void Chart::Select(ElementNumber element, bool announce)
 {
     display::SelectElement(panel_, element.Value());
-    const std::optional<ElementNumber> before = ElementNumber::Of(std::exchange(shown_, element.Value()));
+    const std::optional<ElementNumber> before = std::exchange(shown_, element);
+    copy_->setEnabled(true);
     if (viewWindow_)
         viewWindow_->SetSelected(shown_);
     if (dataWindow_)
@@ -224,53 +187,134 @@ runtime::AccessibleFacts Chart::FactsOf(std::string_view control) const
         const ElementNumber element = *ElementNumber::Of(role->Which);
         return {.Name = ElementAccessibleName(element),
                 .Description = ElementDescriptionIn(view_, element),
-                .Selected = element.Value() == shown_};
+                .Selected = element == shown_};
     }
-    if (auto facts = LegendFacts(*role))
+    if (auto facts = LegendFacts(*role, view_))
         return *facts;
     if (auto facts = PropertiesFrameFacts(*role, panel_))
         return *facts;
     return {};
 }
 
+const ChartLink& Chart::Link()
+{
+    if (!link_)
+        link_.emplace(context_, forms_.Window(MainWindowName), [this] { return KeepClear(); });
+    return *link_;
+}
+
+std::vector<QRect> Chart::KeepClear()
+{
+    QWidget& main = forms_.Window(MainWindowName);
+    QRect grid;
+    for (const QWidget* button : elementButtons_) grid |= button->geometry();
+    QRect values;
+    for (const display::PanelSlot slot : display::AllSlots()) {
+        const QWidget* label = slotLabels_[static_cast<std::size_t>(slot)];
+        values |= QRect(label->mapTo(&main, QPoint(0, 0)), label->size());
+    }
+    return {QRect(main.mapToGlobal(grid.topLeft()), grid.size()),
+            QRect(main.mapToGlobal(values.topLeft()), values.size())};
+}
+
+void Chart::Run(Command command, QWidget& window)
+{
+    QWidget& main = forms_.Window(MainWindowName);
+    switch (command) {
+    case Command::Copy: CopyPanel(); return;
+    case Command::Print: PrintChart(main, view_, shown_); return;
+    case Command::SaveChartAs: SaveChartAs(main, view_, shown_); return;
+    case Command::ShowView: OpenViewWindow(); return;
+    case Command::ShowData: OpenDataWindow(); return;
+    case Command::ShowKeys: {
+        const auto* chartWindow = dynamic_cast<const ChartWindow*>(&window);
+        OpenKeyboardWindow(chartWindow ? chartWindow->Id() : WindowId::Main);
+        return;
+    }
+    case Command::SaveRows:
+    case Command::PrintSheet:
+    case Command::SavePlot: break;
+    }
+}
+
+void Chart::AddCommands(ChartWindow& window)
+{
+    for (const Command command : CommandsIn(window.Id()))
+        if (!window.Runs(command))
+            window.AddCommand(command, [this, command, &window] { Run(command, window); });
+}
+
 void Chart::OpenViewWindow()
 {
     if (!viewWindow_) {
-        viewWindow_ = std::make_unique<ViewWindow>(forms_.Window(MainWindowName),
-                                                   [this](const display::ChartView& view) { ShowView(view); });
+        viewWindow_ = new ViewWindow(Link(), [this](const display::ChartView& view) { ShowView(view); });
         viewWindow_->SetSelected(shown_);
-        // The Data window's keys work in the View window too.
-        auto* showData = new QShortcut(&viewWindow_->Window());
-        showData->setKeys(KeysOfCommand(display::MenuCommand::ShowData));
-        QObject::connect(showData, &QShortcut::activated, &viewWindow_->Window(), [this] { OpenDataWindow(); });
+        AddCommands(*viewWindow_);
     }
-    viewWindow_->Open();
+    viewWindow_->OpenAndTell();
 }
 
 void Chart::OpenDataWindow()
 {
     if (!dataWindow_) {
-        dataWindow_ = std::make_unique<DataWindow>(
-            forms_.Window(MainWindowName),
-            DataWindow::Hooks{.Select =
-                                  [this](int element) {
-                                      if (const std::optional<ElementNumber> number = ElementNumber::Of(element))
-                                          Select(*number, false);
-                                  },
-                              .OpenView = [this] { OpenViewWindow(); }});
+        dataWindow_ = new DataWindow(Link(), [this](ElementNumber element) { Select(element, false); });
         dataWindow_->SetSelected(shown_);
+        AddCommands(*dataWindow_);
     }
-    dataWindow_->Open();
+    dataWindow_->Present();
+}
+
+void Chart::OpenKeyboardWindow(WindowId at)
+{
+    if (!keyboardWindow_) {
+        keyboardWindow_ = new KeyboardWindow(Link());
+        AddCommands(*keyboardWindow_);
+    }
+    keyboardWindow_->OpenAt(at);
+}
+
+// Asked by the control's objectName: an element button's tooltip, or a
+// legend swatch's.
+std::string Chart::ToolTipOf(std::string_view control) const
+{
+    const std::optional<Role> role = RoleOf(control);
+    if (!role)
+        return {};
+    switch (role->Of) {
+    case Part::ElementButton: return ElementToolTip(*ElementNumber::Of(role->Which));
+    case Part::LegendSwatch: return SwatchToolTip(view_, static_cast<PhaseCategory>(role->Which));
+    default: return {};
+    }
 }
 
 void Chart::ShowView(const display::ChartView& view)
 {
     view_ = view;
     for (const ElementNumber element : AllElements())
-        runtime::FormRuntime::SetLook(*elementButtons_[static_cast<std::size_t>(element.Value() - 1)],
-                                      ElementLook(view, element));
-    for (const CategoryLook& look : CategoryLooks)
-        runtime::FormRuntime::SetLook(Control(role::Swatch(look.Category)), SwatchLook(view, look.Category));
+        runtime::FormRuntime::SetLook(*elementButtons_[element.Index()], ElementLook(view, element));
+    ShowLegend(view);
+}
+
+void Chart::ShowLegend(const display::ChartView& view)
+{
+    Legend legend = SchemeOf(view.Colours).LegendOf(view);
+    if (legend == legend_)
+        return;
+    for (const CategoryLook& place : CategoryLooks) {
+        const LegendEntry& entry = legend.at(static_cast<std::size_t>(place.Category));
+        QWidget& swatch = Control(role::Swatch(place.Category));
+        QWidget& caption = Control(role::LegendCaption(place.Category));
+        runtime::FormRuntime::SetLook(swatch, entry.Look);
+        if (entry.Caption)
+            runtime::FormRuntime::SetCaption(caption, *entry.Caption);
+        else
+            runtime::FormRuntime::RestoreCaption(caption);
+        swatch.setVisible(entry.Shown);
+        caption.setVisible(entry.Shown);
+        if (runtime::AssistiveTechnologyListens())
+            runtime::FactsChanged(swatch);
+    }
+    legend_ = std::move(legend);
 }
 
 } // namespace karvelo::windows

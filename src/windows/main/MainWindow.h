@@ -14,13 +14,16 @@
 #include <string_view>
 #include <vector>
 
-#include <QKeySequence>
+#include <QObject>
+#include <QPointer>
 
 #include "Accessibility.h"
 #include "ChartRoles.h"
 #include "ChartView.h"
+#include "ChartWindow.h"
+#include "ColourScheme.h"
+#include "Commands.h"
 #include "FormRuntime.h"
-#include "KeyList.h"
 #include "MainLayout.h"
 #include "PhaseCategory.h"
 #include "PropertyPanel.h"
@@ -39,29 +42,25 @@ std::vector<runtime::ControlLayout> ElementGridRows();
 runtime::WindowLayout MainWindowLayout();
 
 // What hovering shows, worked out only when asked: an element button's name
-// and state in words ("Iron \u2014 solid"), a legend swatch's meaning.
+// and state in words ("Iron \u2014 solid"), a legend swatch's meaning in the
+// view ("Colour of solid elements").
 std::string ElementToolTip(ElementNumber element);
-std::string SwatchToolTip(PhaseCategory category);
+std::string SwatchToolTip(const display::ChartView& view, PhaseCategory place);
 
 // What assistive technology is told of each region's controls, beyond their
 // captions: the facts of one control (none for a role the region does not
 // have) and the caption labels that name other controls.
-// "Iron, Fe, 26", "Element 111", "Element 114, Uuq"; the state and the
-// place in words, "solid, period 4, group 8 A".
+// "Iron, Fe, 26", "Element 111", "Element 114, Uuq" (the description, the
+// state and the place in words, is ElementDescriptionIn's).
 std::string ElementAccessibleName(ElementNumber element);
-std::string ElementAccessibleDescription(ElementNumber element);
-std::optional<runtime::AccessibleFacts> LegendFacts(Role role);
+std::optional<runtime::AccessibleFacts> LegendFacts(Role role, const display::ChartView& view);
 std::vector<runtime::LabelRelation> LegendRelations();
 std::optional<runtime::AccessibleFacts> PropertiesFrameFacts(Role role, const display::PropertyPanel& panel);
 std::vector<runtime::LabelRelation> PropertiesFrameRelations();
 
-// The keys of a command of the main window's menu, the first as the key
-// list writes it ("Ctrl+P"): the platform's, where it has keys for the
-// command; none for MenuCommand::None.
-QList<QKeySequence> KeysOfCommand(display::MenuCommand command);
-
 class ViewWindow;
 class DataWindow;
+class KeyboardWindow;
 
 class Chart {
 public:
@@ -80,40 +79,66 @@ private:
     // be).
     QWidget& Control(Role role);
     // The main window's Load: the slot labels looked up, the panel cleared,
-    // the keys, tooltips and what assistive technology is told set up.
+    // the commands, keys, tooltips and what assistive technology is told
+    // set up.
     void Loaded();
     void FindAndSelect(std::string_view typed);
     void CopyPanel();
-    std::vector<runtime::MenuEntry> MenuEntries();
     // Fills the panel with the element, and has a listening screen reader
     // say what it shows (unless told not to: a row of the Data window is
     // read from the table itself).
     void Select(ElementNumber element, bool announce = true);
     runtime::AccessibleFacts FactsOf(std::string_view control) const;
-    // Opens the View window, building it the first time.
+    std::string ToolTipOf(std::string_view control) const;
+
+    // What the chart's windows share of it, made once the main window is.
+    const ChartLink& Link();
+    // Runs a command of the chart in the window (the main window, or one
+    // it added that leaves the command to the chart).
+    void Run(Command command, QWidget& window);
+    // Gives the chart window an action for each command that works there
+    // and that the window does not run itself.
+    void AddCommands(ChartWindow& window);
+    // The main window's areas that the chart's windows keep clear of when
+    // they open: the element grid and the Properties frame's values.
+    std::vector<QRect> KeepClear();
+
+    // Each opens its window, building it the first time.
     void OpenViewWindow();
-    // Shows every element button and legend swatch as the view has them.
-    void ShowView(const display::ChartView& view);
-    // Opens the Data window, building it the first time.
     void OpenDataWindow();
+    void OpenKeyboardWindow(WindowId at);
+    // Shows every element button and the legend as the view has them.
+    void ShowView(const display::ChartView& view);
+    void ShowLegend(const display::ChartView& view);
 
     runtime::FormRuntime& forms_;
+    // What the chart's windows call into the chart through: gone with the
+    // chart, so that nothing calls a chart that is gone.
+    QObject context_;
     display::PropertyPanel panel_;
-    // The element the panel shows, 0 before the first selection.
-    int shown_ = 0;
+    // The element the panel shows.
+    std::optional<ElementNumber> shown_;
     // The labels that show the panel's slots, by slot, looked up once when
     // the main window is built.
     std::array<QWidget*, display::PanelSlotCount> slotLabels_{};
     // The element buttons by atomic number less one, looked up once too.
     std::vector<QWidget*> elementButtons_;
     // What the search text found at its previous key.
-    std::optional<int> lastFound_;
-    // How the chart is shown, and the window that chooses it (none until
-    // first opened).
+    std::optional<ElementNumber> lastFound_;
+    // The main window's menu: its commands' actions, a null one for the
+    // line between them.
+    std::vector<QAction*> menu_;
+    QAction* copy_ = nullptr;
+    std::optional<ChartLink> link_;
+    // How the chart is shown.
     display::ChartView view_;
-    std::unique_ptr<ViewWindow> viewWindow_;
-    // The table of every element (none until first opened).
-    std::unique_ptr<DataWindow> dataWindow_;
+    // What the legend shows (none: as laid out, never changed).
+    std::optional<Legend> legend_;
+    // The chart's windows, children of the main window, which owns them;
+    // none until first opened.
+    QPointer<ViewWindow> viewWindow_;
+    QPointer<DataWindow> dataWindow_;
+    QPointer<KeyboardWindow> keyboardWindow_;
 };
 
 } // namespace karvelo::windows

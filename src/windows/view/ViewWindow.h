@@ -5,50 +5,72 @@
 // laid out, the states at a temperature, or a property on a colour map; a
 // slider and a field set the temperature; check boxes show state letters
 // and leave out symbols or atomic numbers; a key tells what the colours
-// mean. Modeless, beside the main window; Escape, its Close button and the
-// window system's close hide it, which gives back the chart as laid out and
-// hands activation back to the main window. Built the first time it is
-// shown.
+// mean. Hiding it gives back the chart as laid out.
 
 #include <functional>
-#include <memory>
+#include <optional>
+
+#include <QTimer>
 
 #include "ChartView.h"
+#include "ChartWindow.h"
+#include "ElementNumber.h"
 
-class QWidget;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QSlider;
 
 namespace karvelo::windows {
 
-class ViewWindow {
+class KeyView;
+
+class ViewWindow : public ChartWindow {
 public:
     // Told of each change of what the chart is to show: the window's choice
     // while it shows, the chart as laid out once it is hidden.
     using Changed = std::function<void(const display::ChartView&)>;
 
-    // Builds the window, hidden, as a dialog of the owner.
-    ViewWindow(QWidget& owner, Changed changed);
-    ~ViewWindow();
+    // Builds the window, hidden.
+    ViewWindow(const ChartLink& link, Changed changed);
     ViewWindow(const ViewWindow&) = delete;
     ViewWindow& operator=(const ViewWindow&) = delete;
     ViewWindow(ViewWindow&&) = delete;
     ViewWindow& operator=(ViewWindow&&) = delete;
+    // Hidden while being destroyed, the field would enter its text into a
+    // window whose members are gone.
+    ~ViewWindow() override;
 
-    // Shows and activates the window, placed beside the owner the first
-    // time, and tells the choice; brings it forward when it is showing.
-    void Open();
+    // Shows the window and tells the choice; brings it forward when it is
+    // showing.
+    void OpenAndTell();
 
-    // The element the chart shows (0: none), which the key marks.
-    void SetSelected(int element);
+    // The element the chart shows, which the key marks.
+    void SetSelected(std::optional<catalogue::ElementNumber> element);
 
     // What the window has chosen, shown or not.
-    const display::ChartView& Chosen() const;
-
-    QWidget& Window();
-
-    class Dialog;
+    const display::ChartView& Chosen() const { return view_; }
 
 private:
-    std::unique_ptr<Dialog> dialog_;
+    void Build();
+    void ShowTemperature(double kelvin);
+    void ChooseTemperatureView();
+    void Tell();
+
+    std::function<void(const display::ChartView&)> changed_;
+    display::ChartView view_;
+    std::optional<catalogue::ElementNumber> selected_;
+    QTimer settle_;
+    QComboBox* colourBy_ = nullptr;
+    QLineEdit* field_ = nullptr;
+    QLabel* message_ = nullptr;
+    QSlider* slider_ = nullptr;
+    QLabel* counts_ = nullptr;
+    KeyView* key_ = nullptr;
+    QCheckBox* letters_ = nullptr;
+    QCheckBox* symbols_ = nullptr;
+    QCheckBox* numbers_ = nullptr;
 };
 
 } // namespace karvelo::windows

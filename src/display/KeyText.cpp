@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "KeyList.h"
+#include "KeyText.h"
 
 namespace karvelo::display {
 

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#include "OutputWords.h"
+
+#include "Decimal.h"
+#include "Joined.h"
+#include "Notation.h"
+
+namespace karvelo::display {
+
+std::string ElementName(catalogue::ElementNumber element)
+{
+    const std::string_view name = catalogue::RecordOf(element).Name;
+    return name != catalogue::NoValue ? std::string(name) : Joined({"Element ", Decimal(element.Value())});
+}
+
+std::string CopiedWords(catalogue::ElementNumber element) { return Joined({"Copied ", ElementName(element)}); }
+
+std::string SavedWords(std::string_view fileName) { return Joined({"Saved ", fileName}); }
+
+} // namespace karvelo::display

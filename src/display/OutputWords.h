@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// What a screen reader is told once a save or a copy has succeeded, and the
+// element's name those words use.
+
+#include <string>
+#include <string_view>
+
+#include "ElementNumber.h"
+
+namespace karvelo::display {
+
+// "Iron", or "Element 113" for an element without a name.
+std::string ElementName(catalogue::ElementNumber element);
+
+// "Copied Gold", "Copied Element 113".
+std::string CopiedWords(catalogue::ElementNumber element);
+
+// "Saved karvelo-fe.pdf", for the file's name without its folder.
+std::string SavedWords(std::string_view fileName);
+
+} // namespace karvelo::display

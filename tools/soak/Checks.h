@@ -218,9 +218,12 @@ private:
     void CheckWindows();
     void CheckView();
     void CheckData();
+    void CheckRows();
+    void CheckDataChoices();
     // The colour of each element button and whether it shows any text, read
     // from the main window's rendering, against the view it must show.
     void CheckChartLook();
+    QRgb CheckButtonFace(const QImage& image, const ViewChoice& view, int element);
     void CheckPropertyOrder(const std::vector<QRgb>& backs, int colouring);
 
     runtime::FormRuntime& forms_;

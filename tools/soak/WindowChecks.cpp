@@ -352,6 +352,15 @@ void Checks::CheckData()
     if (!dataChanged_)
         return;
     dataChanged_ = false;
+    CheckRows();
+    CheckDataChoices();
+}
+
+// The rows the filter keeps, in the order of the chosen column.
+void Checks::CheckRows()
+{
+    const ChartControls::DataControls& shown = controls_.Data;
+    const QTableView& table = *shown.Table;
     if (shown.Filter->text() != data_.Filter)
         Fail("the filter shows " + Quoted(shown.Filter->text()) + ", expected " + Quoted(data_.Filter));
     const std::vector<int> rows = ExpectedRows();
@@ -367,7 +376,14 @@ void Checks::CheckData()
                  Number(rows[static_cast<std::size_t>(row)]));
             break;
         }
-    const QHeaderView& header = *table.horizontalHeader();
+}
+
+// The heading's sort mark, Sort by, Descending and Plot agree with what was
+// chosen, and the plot shows the chosen property.
+void Checks::CheckDataChoices()
+{
+    const ChartControls::DataControls& shown = controls_.Data;
+    const QHeaderView& header = *shown.Table->horizontalHeader();
     const Qt::SortOrder order = data_.Descending ? Qt::DescendingOrder : Qt::AscendingOrder;
     if (header.sortIndicatorSection() != static_cast<int>(data_.Column) || header.sortIndicatorOrder() != order)
         Fail("the heading marks column " + Number(header.sortIndicatorSection()) + " as sorted");
@@ -391,39 +407,46 @@ void Checks::CheckChartLook()
     // The chart as laid out once the View window is hidden.
     const ViewChoice view = shown_[At(Window::View)] ? view_ : ViewChoice{};
     std::vector<QRgb> backs(laidOut_.size(), 0);
-    for (int element = 1; element <= catalogue::ElementCount; ++element) {
-        const auto index = static_cast<std::size_t>(element);
-        const Face face = FaceIn(image, Place(element));
-        backs[index] = face.Back;
-        QRgb expected = laidOut_[index];
-        bool letter = true;
-        const std::optional<double> value = ColouringValue(element, view.Colouring);
-        if (view.Colouring == StateAtTemperature) {
-            const SoakState state = StateOf(element, view.Kelvin);
-            constexpr std::array<const char*, 3> states{"solid", "liquid", "gas"};
-            if (state != SoakState::None)
-                expected = colourOfState_.at(states[static_cast<std::size_t>(state)]);
-            letter = state != SoakState::None;
-        } else if (view.Colouring > StateAtTemperature && !value) {
-            expected = NoValueGrey;
-            if (!face.Hatch)
-                Fail("element " + Number(element) + ", without a value, shows no hatch");
-        }
-        const bool colourMapped = view.Colouring > StateAtTemperature && value;
-        if (!colourMapped && face.Back != expected)
-            Fail("in the view of Colour by entry " + Number(view.Colouring) + " element " + Number(element) +
-                 "'s button is " + Hex(face.Back) + ", expected " + Hex(expected));
-        // The number always has a text, the symbol line only for an
-        // element with a symbol.
-        const bool symbol = catalogue::ElementAt(element).Symbol != "-";
-        const bool text = (view.Checked[1] && symbol) || view.Checked[2] || (view.Checked[0] && letter);
-        if (face.Text != text && controls_.Elements[index] != QApplication::focusWidget())
-            Fail("element " + Number(element) + "'s button shows " + (face.Text ? "" : "no ") +
-                 "text with letters " + (view.Checked[0] ? "on" : "off") + ", symbols " +
-                 (view.Checked[1] ? "on" : "off") + ", atomic numbers " + (view.Checked[2] ? "on" : "off"));
-    }
+    for (int element = 1; element <= catalogue::ElementCount; ++element)
+        backs[static_cast<std::size_t>(element)] = CheckButtonFace(image, view, element);
     if (view.Colouring > StateAtTemperature)
         CheckPropertyOrder(backs, view.Colouring);
+}
+
+// One element button in the rendered chart: its colour (for a property's
+// view only without a value: grey, hatched) and whether it shows text.
+// Returns the colour it shows.
+QRgb Checks::CheckButtonFace(const QImage& image, const ViewChoice& view, int element)
+{
+    const auto index = static_cast<std::size_t>(element);
+    const Face face = FaceIn(image, Place(element));
+    QRgb expected = laidOut_[index];
+    bool letter = true;
+    const std::optional<double> value = ColouringValue(element, view.Colouring);
+    if (view.Colouring == StateAtTemperature) {
+        const SoakState state = StateOf(element, view.Kelvin);
+        constexpr std::array<const char*, 3> states{"solid", "liquid", "gas"};
+        if (state != SoakState::None)
+            expected = colourOfState_.at(states[static_cast<std::size_t>(state)]);
+        letter = state != SoakState::None;
+    } else if (view.Colouring > StateAtTemperature && !value) {
+        expected = NoValueGrey;
+        if (!face.Hatch)
+            Fail("element " + Number(element) + ", without a value, shows no hatch");
+    }
+    const bool colourMapped = view.Colouring > StateAtTemperature && value;
+    if (!colourMapped && face.Back != expected)
+        Fail("in the view of Colour by entry " + Number(view.Colouring) + " element " + Number(element) +
+             "'s button is " + Hex(face.Back) + ", expected " + Hex(expected));
+    // The number always has a text, the symbol line only for an
+    // element with a symbol.
+    const bool symbol = catalogue::ElementAt(element).Symbol != "-";
+    const bool text = (view.Checked[1] && symbol) || view.Checked[2] || (view.Checked[0] && letter);
+    if (face.Text != text && controls_.Elements[index] != QApplication::focusWidget())
+        Fail("element " + Number(element) + "'s button shows " + (face.Text ? "" : "no ") + "text with letters " +
+             (view.Checked[0] ? "on" : "off") + ", symbols " + (view.Checked[1] ? "on" : "off") +
+             ", atomic numbers " + (view.Checked[2] ? "on" : "off"));
+    return face.Back;
 }
 
 // The buttons with a value, ordered by it, lighten along the map from its

@@ -10,6 +10,7 @@
 #include "Html.h"
 #include "Joined.h"
 #include "Notation.h"
+#include "OutputWords.h"
 #include "Selection.h"
 #include "TextMatch.h"
 
@@ -110,19 +111,12 @@ bool KeySortsBefore(const std::optional<Key>& a, const std::optional<Key>& b, bo
     return recordA < recordB;
 }
 
-// An element in a sentence: its name in lower case, or "element N".
-std::string ElementInSentence(int record)
-{
-    const std::string_view name = ElementAt(record).Name;
-    return name == NoValue ? Joined({"element ", Decimal(record)}) : Lowered(name);
-}
-
 std::string PlotEnd(Property property, ElementNumber element)
 {
     std::string end = NumberText(property, element);
     if (FactsOf(property).UnitOnPlot)
         end.append(" ").append(FactsOf(property).Unit);
-    return end.append(" (").append(ElementInSentence(element.Value())).append(")");
+    return end.append(" (").append(ElementInSentence(element)).append(")");
 }
 
 std::string CsvField(std::string_view text)

@@ -77,7 +77,7 @@ std::string RowsAsCsv(std::span<const int> records);
 // One point per element with a value: the element, its value (as
 // CellNumber) and whether the value is an estimate ("~").
 struct PlotPoint {
-    ElementNumber Element;
+    ElementNumber Element = 1; // every point is made with its element
     double Value = 0;
     bool Estimate = false;
 };

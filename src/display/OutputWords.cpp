@@ -13,6 +13,14 @@ std::string ElementName(catalogue::ElementNumber element)
     return name != catalogue::NoValue ? std::string(name) : Joined({"Element ", Decimal(element.Value())});
 }
 
+std::string ElementInSentence(catalogue::ElementNumber element)
+{
+    std::string name = ElementName(element);
+    if (!name.empty() && name.front() >= 'A' && name.front() <= 'Z')
+        name.front() = static_cast<char>(name.front() - 'A' + 'a');
+    return name;
+}
+
 std::string CopiedWords(catalogue::ElementNumber element) { return Joined({"Copied ", ElementName(element)}); }
 
 std::string SavedWords(std::string_view fileName) { return Joined({"Saved ", fileName}); }

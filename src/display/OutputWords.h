@@ -13,6 +13,8 @@ namespace karvelo::display {
 
 // "Iron", or "Element 113" for an element without a name.
 std::string ElementName(catalogue::ElementNumber element);
+// The same inside a sentence: "iron", "element 113".
+std::string ElementInSentence(catalogue::ElementNumber element);
 
 // "Copied Gold", "Copied Element 113".
 std::string CopiedWords(catalogue::ElementNumber element);

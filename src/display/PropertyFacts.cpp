@@ -7,6 +7,7 @@
 #include "Decimal.h"
 #include "Joined.h"
 #include "Notation.h"
+#include "OutputWords.h"
 #include "Selection.h"
 
 namespace karvelo::display {
@@ -196,6 +197,23 @@ std::string_view PlotUnitOf(Property property, ElementNumber element)
     if (!facts.UnitOnPlot)
         return {};
     return PartsOf(element, property).Gas ? GasUnit : facts.Unit;
+}
+
+std::string SpokenScale(Property property, std::optional<ElementNumber> selected)
+{
+    const PropertyScale& scale = ScaleOf(property);
+    const auto end = [property](ElementNumber element) {
+        return Joined({ValueText(property, element), " (", ElementInSentence(element), ")"});
+    };
+    std::string spoken =
+        Joined({FactsOf(property).Name, IsLogarithmic(property) ? ", logarithmic, from " : ", linear, from ",
+                end(scale.LowestElement), " to ", end(scale.HighestElement)});
+    if (selected) {
+        const std::string value = ValueText(property, *selected);
+        spoken.append("; ").append(ElementInSentence(*selected));
+        spoken.append(value.empty() ? " has no value" : Joined({" ", value}));
+    }
+    return spoken;
 }
 
 std::string PropertyFact(Property property, ElementNumber element)

@@ -159,6 +159,12 @@ std::string PlotCaption(Property property);
 // plot writes no unit.
 std::string_view PlotUnitOf(Property property, ElementNumber element);
 
+// What a screen reader hears of the key of the property's view: the name,
+// the scale, both ends with their elements and the selected element's value,
+// "Density, logarithmic, from 0.0000899 g/cc (hydrogen) to 22.5 g/cc
+// (iridium); iron 7.86 g/cc", "...; element 110 has no value".
+std::string SpokenScale(Property property, std::optional<ElementNumber> selected);
+
 // What a screen reader says of an element button in the property's view:
 // "density 7.86 g/cc", "melting point about 4100 K" (an estimate),
 // "density 0.0899 g/l, a gas", "no melting point given".

@@ -117,11 +117,21 @@ public:
         return focus->mapToGlobal(focus->rect().center());
     }
 
-    void Open(const QPoint& place)
+    // Opened from the keyboard, the menu's first entry that can be chosen
+    // is the current one, as the arrow keys would make it: a screen reader
+    // says the menu and that entry as it opens.
+    void Open(const QPoint& place, bool fromKeyboard)
     {
         if (!menu_)
             Build();
         menu_->popup(place);
+        if (!fromKeyboard)
+            return;
+        for (QAction* action : menu_->actions())
+            if (!action->isSeparator() && action->isEnabled()) {
+                menu_->setActiveAction(action);
+                break;
+            }
     }
 
 private:
@@ -191,7 +201,7 @@ private:
     {
         if (!hooks_.Menu.empty())
             shortcuts_.Add({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}, this,
-                           [this] { menu_.Open(menu_.KeyboardPlace()); });
+                           [this] { menu_.Open(menu_.KeyboardPlace(), true); });
         if (hooks_.Escape || hooks_.Typed)
             shortcuts_.Add({QKeySequence(Qt::Key_Escape)}, this, [this] {
                 typed_.Clear();
@@ -214,7 +224,8 @@ private:
     {
         if (hooks_.Menu.empty())
             return false;
-        menu_.Open(asked.reason() == QContextMenuEvent::Keyboard ? menu_.KeyboardPlace() : asked.globalPos());
+        const bool fromKeyboard = asked.reason() == QContextMenuEvent::Keyboard;
+        menu_.Open(fromKeyboard ? menu_.KeyboardPlace() : asked.globalPos(), fromKeyboard);
         return true;
     }
 

@@ -2,7 +2,9 @@
 #include "ChartWindow.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 #include <limits>
 #include <optional>
 
+#include "Accessibility.h"
 #include "ChartFont.h"
 #include "FormRuntime.h"
 
@@ -159,14 +162,43 @@ QSize ChartWindow::OpeningSize(const QRect& /*screen*/, const QRect& /*main*/) {
 
 void ChartWindow::showEvent(QShowEvent* event)
 {
-    // Return belongs to the control with the focus (the Temperature field
-    // enters its text), never to a default button that would close the
-    // window.
-    for (QPushButton* button : findChildren<QPushButton*>()) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
+    if (!prepared_) {
+        prepared_ = true;
+        // Return belongs to the control with the focus (the Temperature
+        // field enters its text), never to a default button that would
+        // close the window.
+        for (QPushButton* button : findChildren<QPushButton*>()) {
+            button->setAutoDefault(false);
+            button->setDefault(false);
+        }
+        for (QComboBox* choice : findChildren<QComboBox*>())
+            if (!choice->isEditable())
+                SpeakChoice(*choice);
     }
     QDialog::showEvent(event);
+}
+
+// A choice's label names it with its entry, "Colour by, Density", so that a
+// screen reader says both as the choice takes the focus. A screen reader
+// names a focused combo box by its label alone where it has one, and Qt
+// 6.4 gives a combo box no selection interface to read the entry from.
+// Orca 43 leaves a combo box's change of entry unsaid: an entry chosen with
+// the keys while the list is closed is said once.
+void ChartWindow::SpeakChoice(QComboBox& choice)
+{
+    std::vector<QLabel*> labels;
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label->buddy() == &choice)
+            labels.push_back(label);
+    const auto name = [labels](const QString& entry) {
+        for (QLabel* label : labels) label->setAccessibleName(label->text() + QStringLiteral(", ") + entry);
+    };
+    name(choice.currentText());
+    connect(&choice, &QComboBox::currentTextChanged, this, [this, &choice, name](const QString& entry) {
+        name(entry);
+        if (choice.hasFocus() && !choice.view()->isVisible() && runtime::AssistiveTechnologyListens())
+            runtime::Announce(*this, entry.toStdString());
+    });
 }
 
 // Hidden by Escape, Close or the window system, the window gives activation

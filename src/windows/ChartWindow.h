@@ -27,6 +27,7 @@
 
 #include "Commands.h"
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 
@@ -110,10 +111,12 @@ protected:
 
 private:
     void HandBack();
+    void SpeakChoice(QComboBox& choice);
 
     ChartLink link_;
     WindowId id_;
     bool placed_ = false;
+    bool prepared_ = false;
     QPointer<QWidget> opener_;
     std::vector<Command> commands_;
 };

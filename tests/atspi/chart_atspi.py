@@ -134,7 +134,9 @@ def walk(obj, depth=0, deepest=3):
                 yield from walk(child, depth + 1, deepest)
 
 
-def main():
+def main(checks_to_run=None):
+    """Starts the chart and runs the checks (run_checks unless told), which
+    take the artifacts folder and the chart's HOME."""
     global program
     chart, artifacts = sys.argv[1], sys.argv[2]
     os.makedirs(artifacts, exist_ok=True)
@@ -143,7 +145,7 @@ def main():
     with tempfile.TemporaryDirectory() as home:
         program = subprocess.Popen([chart], env=dict(os.environ, HOME=home))
         try:
-            run_checks(artifacts, home)
+            (checks_to_run or run_checks)(artifacts, home)
         except CheckFailed:
             failed = True
             print("stopped at the first failure" + (" (the chart has ended)" if chart_ended() else ""),
@@ -243,17 +245,20 @@ def run_checks(artifacts, home):
         "Valence: 2, 3": "Valence :",
         IRON_CONFIGURATION: "Electron Configuration :",
     }
+    # Each value says its caption, which is not said again beside it; the
+    # configuration, one text, is labelled by its caption.
     for value, caption in values.items():
         slot = child_named(frame, value)
         check(slot is not None, "the frame shows %r" % value)
         check(role(slot) == "label", "%r is a label" % value)
-        check(related(slot, pyatspi.RELATION_LABELLED_BY) == [caption],
-              "%r is labelled by %r" % (value, caption))
-        label = child_named(frame, caption)
-        check(label is not None and related(label, pyatspi.RELATION_LABEL_FOR) == [value],
-              "%r is the label for %r" % (caption, value))
-    check(frame.childCount == FIXED_FRAME_TEXTS + 10 + 1,
-          "after iron: the fixed texts, ten values and one configuration text (%d)" % frame.childCount)
+        if value == IRON_CONFIGURATION:
+            check(related(slot, pyatspi.RELATION_LABELLED_BY) == [caption],
+                  "%r is labelled by %r" % (value, caption))
+        else:
+            check(child_named(frame, caption) is None, "%r is not said beside %r" % (caption, value))
+    check(frame.childCount == FIXED_FRAME_TEXTS - 10 + 10 + 1,
+          "after iron: the notes, the configuration's caption, ten values and one configuration text (%d)"
+          % frame.childCount)
     check(all(child.name in values or child.name in values.values() or ":" in child.name
               or child.name.startswith(("~", "(1)", "\u2020")) for child in frame),
           "no configuration part is exposed alone")

@@ -5,6 +5,7 @@
 // exposed, the About dialog, an assistive press, and the arrow keys moving
 // through the grid by position.
 
+#include <algorithm>
 #include <QAccessible>
 
 #include "AccessibleFaces.h"
@@ -108,13 +109,16 @@ private slots:
         chart.Button("Command" + QString::number(element)).click();
         QAccessibleInterface* value = Face(chart.Control(slot.toUtf8().constData()));
         QCOMPARE(value->text(QAccessible::Name), name);
-        QCOMPARE(Related(value, QAccessible::Label), QStringList{caption});
-        QCOMPARE(Related(Face(chart.Control(caption.toUtf8().constData())), QAccessible::Labelled),
-                 QStringList{slot});
+        // The configuration, one text without its caption, is labelled by
+        // it; every other value says its caption itself.
+        const QStringList label = slot == "Label55" ? QStringList{caption} : QStringList{};
+        QCOMPARE(Related(value, QAccessible::Label), label);
     }
 
     // Empty slots, the configuration's 35 other labels and the lines are
-    // not exposed; the caption labels and notes always are.
+    // not exposed; the notes always are, and each caption label until its
+    // value shows, which then says the caption itself: read in order, as a
+    // screen reader reviews the window, each caption is said once.
     void onlyWhatShowsIsExposed()
     {
         StartedChart chart;
@@ -139,12 +143,20 @@ private slots:
 
         chart.Button("Command26").click();
         const QStringList iron = ChildTexts(frame);
-        QCOMPARE(iron.size(), fixed.size() + 10 + 1);
+        QCOMPARE(iron.size(), fixed.size() + 1);
         QCOMPARE(iron.count("1s2 2s2 2p6 3s2 3p6 3d6 4s2"), 1);
+        QCOMPARE(iron.count("Electron Configuration :"), 1);
         for (const QString& name : iron) QVERIFY2(!name.isEmpty() && name == name.trimmed(), qPrintable(name));
+        for (const QString& caption : fixed.mid(0, 10)) {
+            const QString words = caption.chopped(1).trimmed();
+            QCOMPARE(iron.count(caption), 0);
+            QCOMPARE(std::count_if(iron.begin(), iron.end(),
+                                   [&words](const QString& name) { return name.startsWith(words + ": "); }),
+                     1);
+        }
 
         chart.Button("Command111").click();
-        QCOMPARE(ChildTexts(frame).size(), fixed.size() + 10);
+        QCOMPARE(ChildTexts(frame).size(), fixed.size());
         QVERIFY(Related(Face(chart.Control("Label92")), QAccessible::Labelled).isEmpty());
 
         QAccessibleInterface* window = Face(chart.Main());

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QSlider>
 
@@ -193,12 +194,17 @@ private slots:
                  QStringLiteral("density 7.86 g/cc, period 4, group 8 A"));
         Child<QComboBox>(window, "ColourBy").setCurrentIndex(1);
         const QImage hot = Shot(chart.Main());
+        const int width = window.width();
 
+        // The message shows under the field, the window as wide as before.
         for (const char* refused : {"abc", "7000 K", "-300 \u00B0C"}) {
             field.selectAll();
             QTest::keyClicks(&field, QString::fromUtf8(refused));
             QTest::keyClick(&field, Qt::Key_Return);
             QVERIFY2(!Child<QLabel>(window, "TemperatureMessage").text().isEmpty(), refused);
+            QVERIFY(Child<QLabel>(window, "TemperatureMessage").isVisible());
+            window.layout()->activate();
+            QCOMPARE(window.width(), width);
             QCOMPARE(Child<QSlider>(window, "TemperatureSlider").value(), 2000);
             QCOMPARE(Shot(chart.Main()), hot);
         }
@@ -206,6 +212,7 @@ private slots:
         Child<QSlider>(window, "TemperatureSlider").setValue(2500);
         QCOMPARE(field.text(), QStringLiteral("2500 K"));
         QVERIFY(Child<QLabel>(window, "TemperatureMessage").text().isEmpty());
+        QVERIFY(!Child<QLabel>(window, "TemperatureMessage").isVisible());
     }
 
     // Through all six views, with letters, and back: every button's text is

@@ -282,6 +282,16 @@ bool SameKey(const display::ChartView& a, const display::ChartView& b, KeyCounts
            ContentsOf(a, std::nullopt, counts) == ContentsOf(b, std::nullopt, counts);
 }
 
+std::string SpokenKey(const display::ChartView& view, std::optional<ElementNumber> selected)
+{
+    if (view.IsDescribed())
+        return {};
+    std::string spoken = SchemeOf(view.Colours).Key(view, selected).Spoken;
+    if (const QString hidden = HiddenTexts(view); !hidden.isEmpty())
+        spoken.append("; ").append(hidden.toLower().toStdString());
+    return spoken;
+}
+
 void PaintKey(QPainter& painter, const QRect& box, const display::ChartView& view,
               std::optional<ElementNumber> selected, const QFont& font, KeyCounts counts)
 {

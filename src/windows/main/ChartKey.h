@@ -19,7 +19,11 @@
 #include <QFont>
 #include <QRect>
 
+#include <optional>
+#include <string>
+
 #include "ChartView.h"
+#include "ElementNumber.h"
 
 class QPainter;
 
@@ -43,5 +47,12 @@ bool SameKey(const display::ChartView& a, const display::ChartView& b, KeyCounts
 void PaintKey(QPainter& painter, const QRect& box, const display::ChartView& view,
               std::optional<catalogue::ElementNumber> selected, const QFont& font,
               KeyCounts counts = KeyCounts::Shown);
+
+// What a screen reader hears of the key: the view, what its colours mean,
+// the selected element's value where the key marks it, and the texts left
+// out; empty when the view is the chart as laid out (no key).
+// "Density, logarithmic, from 0.0000899 g/cc (hydrogen) to 22.5 g/cc
+// (iridium); iron 7.86 g/cc".
+std::string SpokenKey(const display::ChartView& view, std::optional<catalogue::ElementNumber> selected);
 
 } // namespace karvelo::windows

@@ -66,8 +66,11 @@ struct KeyBar {
 
 // The key of a view, from the top: its title, the swatches in rows, the
 // bar, lines of text, and the counts line (empty: none), which the View
-// window leaves out as it shows that line under its slider.
+// window leaves out as it shows that line under its slider; and what a
+// screen reader hears of it, the view and what its colours mean in one
+// sentence.
 struct KeyContents {
+    std::string Spoken{};
     std::string Title{};
     std::vector<KeyEntry> Entries{};
     std::optional<KeyBar> Bar{};

@@ -130,6 +130,18 @@ std::string LowerCase(std::string_view text)
     return lower;
 }
 
+// "State as described: orange, solid; light green, liquid; ...".
+std::string SpokenCategories(std::string_view name, std::span<const CategoryLook> looks)
+{
+    std::string spoken = display::Joined({name, ": "});
+    for (const CategoryLook& look : looks) {
+        if (&look != looks.data())
+            spoken.append("; ");
+        spoken.append(look.ColourWords).append(", ").append(look.StateWords);
+    }
+    return spoken;
+}
+
 // The chart as laid out: each button in its category's colour.
 class DescribedScheme final : public ColourScheme {
 public:
@@ -144,7 +156,7 @@ public:
 
     KeyContents Key(const ChartView& /*view*/, std::optional<ElementNumber> /*selected*/) const override
     {
-        KeyContents key{.Title = std::string(Name())};
+        KeyContents key{.Spoken = SpokenCategories(Name(), CategoryLooks), .Title = std::string(Name())};
         for (const CategoryLook& look : CategoryLooks) key.Entries.push_back(CategoryKeyEntry(look.Category));
         return key;
     }
@@ -180,7 +192,11 @@ public:
 
     KeyContents Key(const ChartView& view, std::optional<ElementNumber> /*selected*/) const override
     {
-        return {.Title = std::string(Name()),
+        const std::array states{LookOf(PhaseCategory::Solid), LookOf(PhaseCategory::Liquid),
+                                LookOf(PhaseCategory::Gas)};
+        return {.Spoken = display::Joined(
+                    {SpokenCategories(Name(), states), "; an element without a state, the colour as laid out"}),
+                .Title = std::string(Name()),
                 .Entries = {CategoryKeyEntry(PhaseCategory::Solid), CategoryKeyEntry(PhaseCategory::Liquid),
                             CategoryKeyEntry(PhaseCategory::Gas)},
                 .Lines = {"Without a state at this temperature: the colour as laid out, no letter"},
@@ -239,7 +255,9 @@ public:
             bar.MarkPlace = display::PlaceOnScale(property_, *value);
             bar.MarkLabel = SymbolOrNumber(*selected);
         }
-        return {.Title = display::KeyTitle(property_), .Bar = std::move(bar)};
+        return {.Spoken = display::SpokenScale(property_, selected),
+                .Title = display::KeyTitle(property_),
+                .Bar = std::move(bar)};
     }
 
     Legend LegendOf(const ChartView& /*view*/) const override

@@ -2,6 +2,7 @@
 // What the Properties frame tells assistive technology beyond its captions,
 // and which caption labels name which values.
 
+#include <algorithm>
 #include <string>
 
 #include "MainLayout.h"
@@ -27,6 +28,17 @@ std::string CaptionWords(std::string_view caption)
 
 std::optional<runtime::AccessibleFacts> PropertiesFrameFacts(Role role, const display::PropertyPanel& panel)
 {
+    // A value says its caption: the caption is not said a second time
+    // beside it while the value shows, as a screen reader's review of the
+    // window would read the two.
+    if (role.Of == Part::SlotCaption) {
+        const auto slot = static_cast<PanelSlot>(role.Which);
+        const bool captioned = std::ranges::any_of(
+            frame::CaptionedValues, [slot](const frame::CaptionedValue& value) { return value.Slot == slot; });
+        if (captioned && !panel.SlotText(slot).empty())
+            return runtime::AccessibleFacts{.Hidden = true};
+        return std::nullopt;
+    }
     if (role.Of != Part::SlotValue)
         return std::nullopt;
     const auto slot = static_cast<PanelSlot>(role.Which);
@@ -40,15 +52,12 @@ std::optional<runtime::AccessibleFacts> PropertiesFrameFacts(Role role, const di
     return runtime::AccessibleFacts{.Hidden = true};
 }
 
+// The configuration's caption names its text; the other values say their
+// captions themselves.
 std::vector<runtime::LabelRelation> PropertiesFrameRelations()
 {
-    std::vector<runtime::LabelRelation> relations;
-    relations.reserve(frame::CaptionedValues.size() + 1);
-    for (const frame::CaptionedValue& value : frame::CaptionedValues)
-        relations.push_back({std::string(value.Before.Name), std::string(value.Name)});
-    relations.push_back(
-        {std::string(frame::ConfigurationCaption.Name), std::string(frame::ConfigurationPairs.front().Subshell)});
-    return relations;
+    return {
+        {std::string(frame::ConfigurationCaption.Name), std::string(frame::ConfigurationPairs.front().Subshell)}};
 }
 
 } // namespace karvelo::windows

@@ -34,13 +34,15 @@ constexpr int SettleMilliseconds = 500;
 
 } // namespace
 
-// The key of the chosen view, as tall as it needs at its width.
-class KeyView : public QWidget {
+// The key of the chosen view, as tall as it needs at its width. A label
+// without text of its own, so that assistive technology reads it as the
+// window's static text, and a screen reader says the key as the window
+// opens: its name is what the key shows, in words.
+class KeyView : public QLabel {
 public:
-    explicit KeyView(QWidget* parent) : QWidget(parent)
+    explicit KeyView(QWidget* parent) : QLabel(parent)
     {
         setObjectName(QStringLiteral("Key"));
-        setAccessibleName(QStringLiteral("Key"));
         setFixedWidth(KeyWidth);
         Fit();
     }
@@ -55,6 +57,7 @@ public:
         if (same)
             return;
         Fit();
+        setAccessibleName(ToQString(SpokenKey(view_, selected_)));
         update();
     }
 
@@ -120,6 +123,11 @@ void ViewWindow::Build()
     field_->setAccessibleName(QStringLiteral("Temperature"));
     message_ = new QLabel(this);
     message_->setObjectName(QStringLiteral("TemperatureMessage"));
+    // Under the field, wrapped to the window's width, which a message
+    // leaves as it is; shown only with a message.
+    message_->setWordWrap(true);
+    message_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    message_->hide();
 
     slider_ = new QSlider(Qt::Horizontal, this);
     slider_->setObjectName(QStringLiteral("TemperatureSlider"));
@@ -149,10 +157,8 @@ void ViewWindow::Build()
 
     auto* form = new QFormLayout;
     form->addRow(BuddyLabel(QStringLiteral("Colour by"), *colourBy_), colourBy_);
-    auto* temperature = new QHBoxLayout;
-    temperature->addWidget(field_);
-    temperature->addWidget(message_, 1);
-    form->addRow(BuddyLabel(QStringLiteral("Temperature"), *field_), temperature);
+    form->addRow(BuddyLabel(QStringLiteral("Temperature"), *field_), field_);
+    form->addRow(message_);
     auto* checks = new QHBoxLayout;
     checks->addWidget(letters_);
     checks->addWidget(symbols_);
@@ -181,7 +187,7 @@ void ViewWindow::Build()
     connect(slider_, &QSlider::valueChanged, this, [this](int kelvin) {
         ShowTemperature(kelvin);
         field_->setText(ToQString(display::KelvinText(view_.Kelvin)) + QStringLiteral(" K"));
-        message_->clear();
+        ShowMessage({});
         ChooseTemperatureView();
     });
     // What is typed counts once it is entered (Return, or the focus
@@ -189,7 +195,7 @@ void ViewWindow::Build()
     // "7000", changes nothing.
     connect(field_, &QLineEdit::editingFinished, this, [this] {
         const display::TemperatureReading reading = display::ReadTemperature(field_->text().toStdString());
-        message_->setText(ToQString(reading.Refusal));
+        ShowMessage(ToQString(reading.Refusal));
         if (reading.Kelvin) {
             ShowTemperature(*reading.Kelvin);
             ChooseTemperatureView();
@@ -227,8 +233,16 @@ void ViewWindow::ChooseTemperatureView()
     Tell();
 }
 
+void ViewWindow::ShowMessage(const QString& text)
+{
+    message_->setText(text);
+    message_->setVisible(!text.isEmpty());
+}
+
 void ViewWindow::Tell()
 {
+    // The states' counts go with the states, not with a property's map.
+    counts_->setVisible(!SchemeOf(view_.Colours).Key(view_, std::nullopt).Bar.has_value());
     key_->Show(view_, selected_);
     if (isVisible())
         changed_(view_);

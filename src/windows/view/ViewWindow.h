@@ -57,6 +57,7 @@ private:
     void ShowTemperature(double kelvin);
     void ChooseTemperatureView();
     void Tell();
+    void ShowMessage(const QString& text);
 
     std::function<void(const display::ChartView&)> changed_;
     display::ChartView view_;

@@ -1,0 +1,125 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""The windows the chart adds, as a screen reader hears them over AT-SPI.
+
+Run by chart_atspi.sh as its CHECKS, with chart_atspi.py's start, waits and
+counting: a selection in the chart after the Data window was opened and
+hidden moves the focus to the element's button and to nothing in that
+window; a choice of the View window says its label and entry as it takes
+the focus and its new entry once when it changes; the View window's key
+says the view in words, the selected element's value included; the counts
+of the states go with the states' view.
+"""
+
+import os
+import sys
+
+import chart_atspi as at
+from chart_atspi import check, key, pump, role, states
+
+import pyatspi
+
+GOLD = "Gold, Au, 79"
+DENSITY_KEY = ("Density, logarithmic, from 0.0000899 g/cc (hydrogen) to 22.5 g/cc (iridium); "
+               "gold 19.3 g/cc")
+
+
+def dialog_named(app, name):
+    return next((child for child in app if child is not None and role(child) == "dialog"
+                 and child.name == name and states(child).contains(pyatspi.STATE_SHOWING)), None)
+
+
+def focused_in(window):
+    return next((obj for obj, _ in at.walk(window, deepest=6)
+                 if states(obj).contains(pyatspi.STATE_FOCUSED)), None)
+
+
+def labels_of(window):
+    return {obj.name: obj for obj, _ in at.walk(window, deepest=6)
+            if role(obj) == "label" and states(obj).contains(pyatspi.STATE_SHOWING)}
+
+
+def check_focus_stays(app, events):
+    """After Ctrl+D and Escape, a selection in the chart gives the focus to
+    the element's button and reports none in the hidden table."""
+    key("ctrl+d")
+    pump(at.WINDOW_SECONDS, until=lambda: at.active_dialog(app, "Karvelo Data") is not None)
+    check(at.active_dialog(app, "Karvelo Data") is not None, "Ctrl+D opens the Data window")
+    key("Escape")
+    check(pump(at.WINDOW_SECONDS, until=lambda: at.main_window_active(app)),
+          "Escape hides the Data window and the main window is active again")
+    del events[:]
+    key("a", "u")
+    pump(at.WINDOW_SECONDS, until=lambda: any(e[1] == "push button" and e[2] == GOLD for e in events))
+    pump(0.5)
+    with open(os.path.join(artifacts, "focus-after-data.txt"), "w", encoding="utf-8") as log:
+        log.write("".join("%s | %s | %r\n" % event for event in events))
+    check(any(e[1] == "push button" and e[2] == GOLD for e in events),
+          "typing au gives the focus to the Gold button (%r)" % events)
+    strays = [e for e in events if e[1] in ("table cell", "table")]
+    check(not strays, "no focus is reported in the hidden Data window's table (%r)" % strays)
+
+
+def check_view_window(app, heard):
+    """F2: the choice says its label and entry; Down says the new entry
+    once; the key says the view; the counts go with the states."""
+    key("F2")
+    pump(at.WINDOW_SECONDS, until=lambda: at.active_dialog(app, "Karvelo View") is not None)
+    view = at.active_dialog(app, "Karvelo View")
+    check(view is not None, "F2 opens the View window")
+    choice = focused_in(view)
+    check(choice is not None and role(choice) == "combo box", "the focus is on a combo box (%r)"
+          % (choice and role(choice)))
+    named = at.related(choice, pyatspi.RELATION_LABELLED_BY)
+    check(named == ["Colour by, State as described"],
+          "the choice is labelled by its label and entry (%r)" % named)
+    said = heard.after("Down", "State at a temperature")
+    check(said == ["State at a temperature"], "Down says the new entry once (%r)" % said)
+    check(at.related(choice, pyatspi.RELATION_LABELLED_BY) == ["Colour by, State at a temperature"],
+          "the label follows the entry")
+    counts = [name for name in labels_of(view) if name.startswith("At 298 K")]
+    check(len(counts) == 1, "the counts line shows in the states' view (%r)" % counts)
+
+    said = heard.after("Down", "Atomic weight")
+    said += heard.after("Down", "Density")
+    check(said == ["Atomic weight", "Density"], "each Down says its entry once (%r)" % said)
+    texts = labels_of(view)
+    check(DENSITY_KEY in texts, "the key says the view in words (%r)"
+          % [name for name in texts if name.startswith("Density")])
+    check(not any(name.startswith("At 298 K") for name in texts),
+          "the counts of the states are not shown in a property's view")
+    key("Escape")
+    check(pump(at.WINDOW_SECONDS, until=lambda: at.main_window_active(app)),
+          "Escape hides the View window")
+
+
+def run_window_checks(artifacts_folder, _home):
+    global artifacts
+    artifacts = artifacts_folder
+    app = at.find_application("Karvelo")
+    check(app is not None, "the chart registers with the AT-SPI registry as Karvelo")
+    check(pump(at.WINDOW_SECONDS, until=lambda: at.main_window_active(app)), "the main window is active")
+
+    events = []
+
+    def record(event):
+        try:
+            events.append((event.type, role(event.source), event.source.name))
+        except Exception:  # an object gone by the time the event is read
+            pass
+
+    kinds = ["focus:", "object:state-changed:focused"]
+    pyatspi.Registry.registerEventListener(record, *kinds)
+    heard = at.Announcements()
+    try:
+        check_focus_stays(app, events)
+        check_view_window(app, heard)
+    finally:
+        pyatspi.Registry.deregisterEventListener(record, *kinds)
+        heard.close()
+
+
+artifacts = None
+
+if __name__ == "__main__":
+    sys.exit(at.main(run_window_checks))

@@ -127,6 +127,7 @@ data=$(find_window "$data_title" 10)
 check "Ctrl+D opens the Data window" test -n "$data"
 check "it is active" activate "$data"
 check "it opens beside the chart, not over it" apart "$main" "$data"
+check "it opens at the size its boxes were written for" has_boxed_size "$data" DataWindow
 check "over AT-SPI its table has 118 rows, 12 columns and the twelve headers" shape_is_full
 
 # The filter field has the focus first.
@@ -139,6 +140,29 @@ xdotool type --delay 30 liquid
 check "\"liquid\" in the filter leaves Bromine and Mercury" wait_for 5 names_are "Name: Bromine Name: Mercury "
 press ctrl+a BackSpace
 check "the emptied filter gives back every row" wait_for 5 rows_are 118
+
+# The Name heading, where the boxes file puts it: a click sorts by name, a
+# second one turns the order round; the Number heading gives back the order
+# of the atomic numbers.
+first_names_are() {
+  local got
+  got=$(table names | sed 's/^Name: //' | awk 'NR <= 3' | tr '\n' ' ')
+  [ "$got" = "$1" ] || echo "  the first rows: $got"
+  [ "$got" = "$1" ]
+}
+# shellcheck disable=SC2046
+click_at "$data" $(heading_centre DataWindow Table Name)
+check "a click on the Name heading sorts the rows by name" wait_for 5 first_names_are "Actinium Aluminum Americium "
+# Not at the same spot within the double-click interval.
+read -r name_left name_top name_width name_height <<<"$(heading_box DataWindow Table Name)"
+click_at "$data" $((name_left + name_width / 4)) $((name_top + name_height / 2))
+check "a second click turns the order round" wait_for 5 first_names_are "Zirconium Zinc Yttrium "
+# shellcheck disable=SC2046
+click_at "$data" $(heading_centre DataWindow Table Number)
+check "a click on the Number heading sorts them by atomic number" wait_for 5 first_names_are "Hydrogen Helium Lithium "
+activate "$data"
+# shellcheck disable=SC2046
+click_at "$data" $(control_centre DataWindow Filter)
 
 # Tab past Sort by and Descending to the table, whose first cell is then
 # the current one; 26 typed finds iron's number in the Number column.

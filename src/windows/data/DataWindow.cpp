@@ -370,6 +370,7 @@ void DataWindow::Build()
     controls->addStretch(1);
 
     auto* plotArea = new QWidget(this);
+    plotArea->setObjectName(QStringLiteral("PlotArea"));
     auto* plotControls = new QHBoxLayout;
     plotControls->addWidget(BuddyLabel(QStringLiteral("Plot"), *plotChoice, plotArea));
     plotControls->addWidget(plotChoice);
@@ -381,6 +382,7 @@ void DataWindow::Build()
     plotLayout->addWidget(plot_, 1);
 
     auto* split = new QSplitter(Qt::Vertical, this);
+    split->setObjectName(QStringLiteral("TableAndPlot"));
     split->setChildrenCollapsible(false);
     split->addWidget(table_);
     split->addWidget(plotArea);

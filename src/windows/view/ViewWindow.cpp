@@ -234,10 +234,13 @@ void ViewWindow::ShowTemperature(double kelvin)
 void ViewWindow::ChooseTemperatureView()
 {
     view_.Colours = display::Colouring::StateAtTemperature;
-    const QSignalBlocker quiet(colourBy_);
-    colourBy_->setCurrentIndex(
-        static_cast<int>(std::ranges::find(Colourings(), view_.Colours) - Colourings().begin()));
-    Tell();
+    const int index = static_cast<int>(std::ranges::find(Colourings(), view_.Colours) - Colourings().begin());
+    // A new choice tells the chart through its own handler, and its label
+    // names it anew.
+    if (colourBy_->currentIndex() != index)
+        colourBy_->setCurrentIndex(index);
+    else
+        Tell();
 }
 
 void ViewWindow::ShowMessage(const QString& text)

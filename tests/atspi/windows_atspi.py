@@ -49,8 +49,14 @@ def check_focus_stays(app, events):
     key("Escape")
     check(pump(at.WINDOW_SECONDS, until=lambda: at.main_window_active(app)),
           "Escape hides the Data window and the main window is active again")
+    # The window manager gives the keyboard focus a moment after the
+    # activation AT-SPI reports; keys sent before it reach no window and
+    # raise no event at all, so they are sent again.
+    pump(0.3)
     del events[:]
     key("a", "u")
+    if not pump(at.WINDOW_SECONDS / 2, until=lambda: events):
+        key("a", "u")
     pump(at.WINDOW_SECONDS, until=lambda: any(e[1] == "push button" and e[2] == GOLD for e in events))
     pump(0.5)
     with open(os.path.join(artifacts, "focus-after-data.txt"), "w", encoding="utf-8") as log:

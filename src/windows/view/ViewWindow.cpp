@@ -90,9 +90,11 @@ ViewWindow::ViewWindow(const ChartLink& link, Changed changed)
     connect(&settle_, &QTimer::timeout, this, [this] {
         if (!runtime::AssistiveTechnologyListens())
             return;
-        runtime::Announce(*this, view_.Colours == display::Colouring::StateAtTemperature
+        const std::string said = view_.Colours == display::Colouring::StateAtTemperature
                                      ? display::CountsLine(view_.Kelvin)
-                                     : SpokenKey(view_, selected_));
+                                     : SpokenKey(view_, selected_);
+        if (!said.empty())
+            runtime::Announce(*this, said);
     });
     // Hidden, it gives back the chart as laid out.
     connect(this, &QDialog::finished, this, [this] { changed_(display::ChartView{}); });

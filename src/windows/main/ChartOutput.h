@@ -24,13 +24,13 @@ namespace karvelo::windows {
 // the element shown (none before a selection), which the key marks, over
 // the window the command came from, which has the focus back when the
 // dialog closes; returns at once.
-void PrintChart(QWidget& window, QWidget& from, const display::ChartView& view,
+void PrintChart(QWidget& chart, QWidget& from, const display::ChartView& view,
                 std::optional<catalogue::ElementNumber> shown);
 
 // Asks for a file with the save dialog over the window the command came
 // from, suggesting a name after the element shown, writes the chart in the
 // view to it, and says so when that fails.
-void SaveChartAs(QWidget& window, QWidget& from, const display::ChartView& view,
+void SaveChartAs(QWidget& chart, QWidget& from, const display::ChartView& view,
                  std::optional<catalogue::ElementNumber> shown);
 
 // Writes the chart in the view, with the element shown marked on the key,

@@ -84,7 +84,8 @@ bool IsAsciiDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 bool IsSubscriptDigit(char32_t c) { return c >= U'\u2080' && c <= U'\u2089'; }
 bool IsSuperscriptDigit(char32_t c)
 {
-    return c == U'\u2070' || c == U'\u00B9' || c == U'\u00B2' || c == U'\u00B3' || (c >= U'\u2074' && c <= U'\u2079');
+    return c == U'\u2070' || c == U'\u00B9' || c == U'\u00B2' || c == U'\u00B3' ||
+           (c >= U'\u2074' && c <= U'\u2079');
 }
 bool IsAnyDigit(char32_t c) { return IsAsciiDigit(c) || IsSubscriptDigit(c) || IsSuperscriptDigit(c); }
 
@@ -144,9 +145,11 @@ std::string ShownCharacter(char32_t c)
 {
     if (c < 0x21 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
         std::array<char, 8> digits{};
-        const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<unsigned>(c), 16);
+        const auto written =
+            std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<unsigned>(c), 16);
         std::string hex(digits.data(), written.ptr);
-        std::ranges::transform(hex, hex.begin(), [](char d) { return d >= 'a' && d <= 'f' ? static_cast<char>(d - 'a' + 'A') : d; });
+        std::ranges::transform(hex, hex.begin(),
+                               [](char d) { return d >= 'a' && d <= 'f' ? static_cast<char>(d - 'a' + 'A') : d; });
         while (hex.size() < 4) hex.insert(hex.begin(), '0');
         return Joined({"U+", hex});
     }
@@ -178,7 +181,8 @@ const std::vector<SymbolEntry>& Symbols()
 std::optional<ElementNumber> ElementOfSymbol(std::u32string_view letters)
 {
     for (const SymbolEntry& entry : Symbols())
-        if (std::ranges::equal(entry.Symbol, letters, [](char a, char32_t b) { return static_cast<char32_t>(a) == b; }))
+        if (std::ranges::equal(entry.Symbol, letters,
+                               [](char a, char32_t b) { return static_cast<char32_t>(a) == b; }))
             return entry.Element;
     return std::nullopt;
 }
@@ -188,9 +192,8 @@ std::optional<SymbolEntry> SymbolIgnoringCase(std::u32string_view letters)
 {
     const auto lower = [](char32_t c) { return IsUpper(c) ? c - U'A' + U'a' : c; };
     for (const SymbolEntry& entry : Symbols())
-        if (std::ranges::equal(entry.Symbol, letters, [&](char a, char32_t b) {
-                return lower(static_cast<char32_t>(a)) == lower(b);
-            }))
+        if (std::ranges::equal(entry.Symbol, letters,
+                               [&](char a, char32_t b) { return lower(static_cast<char32_t>(a)) == lower(b); }))
             return entry;
     return std::nullopt;
 }
@@ -203,7 +206,8 @@ std::string NameInWords(ElementNumber element)
     if (name == catalogue::NoValue)
         return Joined({"element ", Decimal(element.Value())});
     std::string words(name);
-    std::ranges::transform(words, words.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    std::ranges::transform(words, words.begin(),
+                           [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
     return words;
 }
 
@@ -400,7 +404,8 @@ private:
     {
         if (end <= first + 1)
             return Joined({"character ", Decimal(static_cast<int>(first) + 1)});
-        return Joined({"characters ", Decimal(static_cast<int>(first) + 1), "\u2013", Decimal(static_cast<int>(end))});
+        return Joined(
+            {"characters ", Decimal(static_cast<int>(first) + 1), "\u2013", Decimal(static_cast<int>(end))});
     }
 
     bool Refuse(RefusalKind kind, std::string message, std::size_t first, std::size_t end)
@@ -419,7 +424,10 @@ private:
         return Refuse(kind, Joined({sentence, " (", Place(first, end), ")"}), first, end);
     }
 
-    std::string Typed(std::size_t first, std::size_t end) const { return Utf8Of(text_.substr(first, end - first)); }
+    std::string Typed(std::size_t first, std::size_t end) const
+    {
+        return Utf8Of(text_.substr(first, end - first));
+    }
 
     // Reading
 
@@ -520,8 +528,9 @@ Reading Reader::Read()
         ++at_;
         SkipBlanks();
         if (AtEnd()) {
-            RefuseAt(RefusalKind::EmptyPart, Joined({"A part is missing after ", ShownCharacter(text_[separator])}),
-                     separator, separator + 1);
+            RefuseAt(RefusalKind::EmptyPart,
+                     Joined({"A part is missing after ", ShownCharacter(text_[separator])}), separator,
+                     separator + 1);
             return *refusal_;
         }
         if (IsSeparator(Current())) {
@@ -607,9 +616,11 @@ bool Reader::RefuseStrayDigits(bool blankBefore)
                         Joined({"The leading count ", Typed(at_, digitsEnd),
                                 " is neither at the start nor right after a separator"}),
                         at_, digitsEnd);
-    const std::string_view where = blankBefore ? " follows a blank: a count stands right after its symbol or bracket"
-                                               : " follows no symbol or bracket";
-    return RefuseAt(RefusalKind::MisplacedCount, Joined({"The count ", Typed(at_, digitsEnd), where}), at_, digitsEnd);
+    const std::string_view where = blankBefore
+                                       ? " follows a blank: a count stands right after its symbol or bracket"
+                                       : " follows no symbol or bracket";
+    return RefuseAt(RefusalKind::MisplacedCount, Joined({"The count ", Typed(at_, digitsEnd), where}), at_,
+                    digitsEnd);
 }
 
 bool Reader::ReadLeadingCount()
@@ -624,7 +635,8 @@ bool Reader::ReadLeadingCount()
         return RefuseAt(RefusalKind::EmptyPart,
                         Joined({"The count ", Typed(leadingFirst_, leadingEnd_), " stands before no formula"}),
                         leadingFirst_, leadingEnd_);
-    AddPiece(partPieces_, AsciiDigits(text_.substr(leadingFirst_, leadingEnd_ - leadingFirst_)), PieceStyle::Normal);
+    AddPiece(partPieces_, AsciiDigits(text_.substr(leadingFirst_, leadingEnd_ - leadingFirst_)),
+             PieceStyle::Normal);
     return true;
 }
 
@@ -789,11 +801,11 @@ bool Reader::RefuseLetters(const LetterRun& run)
             return RefuseAt(RefusalKind::Isotope, "Karvelo has no isotope masses", token.First, end);
         case TokenState::Known:
             if (catalogue::RecordOf(*token.Element).AtomicWeight == catalogue::NoValue)
-                return RefuseAt(RefusalKind::NoWeight,
-                                Joined({"Element ", Decimal(token.Element->Value()), " (",
-                                        catalogue::RecordOf(*token.Element).Symbol,
-                                        ") has no atomic weight in the chart"}),
-                                token.First, end);
+                return RefuseAt(
+                    RefusalKind::NoWeight,
+                    Joined({"Element ", Decimal(token.Element->Value()), " (",
+                            catalogue::RecordOf(*token.Element).Symbol, ") has no atomic weight in the chart"}),
+                    token.First, end);
             break;
         }
     }
@@ -825,14 +837,15 @@ bool Reader::ReadClosing()
                         Joined({"The bracket ", ShownCharacter(c), " closes no opening bracket"}), at_, at_ + 1);
     const Group& open = groups_.back();
     if (ClosingOf(open.Opening) != c)
-        return Refuse(RefusalKind::MismatchedBracket,
-                      Joined({"The bracket ", ShownCharacter(c), " (", Place(closing, closing + 1),
-                              ") does not close ", ShownCharacter(open.Opening), " (", Place(open.At, open.At + 1),
-                              ")"}),
-                      open.At, closing + 1);
+        return Refuse(
+            RefusalKind::MismatchedBracket,
+            Joined({"The bracket ", ShownCharacter(c), " (", Place(closing, closing + 1), ") does not close ",
+                    ShownCharacter(open.Opening), " (", Place(open.At, open.At + 1), ")"}),
+            open.At, closing + 1);
     if (!open.HasUnit)
-        return RefuseAt(RefusalKind::EmptyGroup, Joined({"The brackets ", Typed(open.At, closing + 1), " hold nothing"}),
-                        open.At, closing + 1);
+        return RefuseAt(RefusalKind::EmptyGroup,
+                        Joined({"The brackets ", Typed(open.At, closing + 1), " hold nothing"}), open.At,
+                        closing + 1);
     AddPiece(partPieces_, Typed(at_, at_ + 1), PieceStyle::Normal);
     ++at_;
     std::int64_t count = 1;
@@ -862,7 +875,8 @@ bool Reader::FinishPart(PartEnd end)
                                   Place(at_, at_ + 1), ")"}),
                           open.At, at_ + 1);
         return RefuseAt(RefusalKind::UnclosedBracket,
-                        Joined({"The bracket ", ShownCharacter(open.Opening), " is not closed"}), open.At, open.At + 1);
+                        Joined({"The bracket ", ShownCharacter(open.Opening), " is not closed"}), open.At,
+                        open.At + 1);
     }
     Group& part = groups_.front();
     if (part.AtomCount > FormulaMaxAtoms / leadingCount_)
@@ -926,8 +940,8 @@ bool Reader::ReadCharge()
     if (digitsEnd > digitsFirst) {
         size = DigitsValue(text_.substr(digitsFirst, digitsEnd - digitsFirst), FormulaMaxCount);
         if (size == 0)
-            return RefuseAt(RefusalKind::ZeroCount, Joined({"The charge ", Typed(first, at_), " is no charge"}), first,
-                            at_);
+            return RefuseAt(RefusalKind::ZeroCount, Joined({"The charge ", Typed(first, at_), " is no charge"}),
+                            first, at_);
         if (size > FormulaMaxCount)
             return RefuseAt(RefusalKind::CountTooLarge,
                             Joined({"The charge ", Typed(first, at_), " is more than 1,000,000"}), first, at_);
@@ -935,8 +949,8 @@ bool Reader::ReadCharge()
     const std::size_t end = at_;
     SkipBlanks();
     if (!AtEnd())
-        return RefuseAt(RefusalKind::ChargeNotLast, Joined({"The charge ", Typed(first, end), " is not at the end"}),
-                        first, end);
+        return RefuseAt(RefusalKind::ChargeNotLast,
+                        Joined({"The charge ", Typed(first, end), " is not at the end"}), first, end);
     read_.Charge = static_cast<int>(size) * sign;
     const std::string digits = size == 1 ? std::string() : Decimal(static_cast<int>(size));
     read_.ChargePiece = {{Joined({digits, sign > 0 ? "+" : "\u2212"}), PieceStyle::Superscript}};
@@ -974,8 +988,11 @@ Reading ReadTyped(std::string_view typed)
         FormulaRefusal refusal;
         refusal.Kind = RefusalKind::TooLong;
         refusal.Where = {FormulaMaxCharacters + 1, count};
-        refusal.Message = Joined({"The formula has ", Decimal(count), " characters; at most 200 are read (characters 201\u2013",
-                                  Decimal(count), ")"});
+        const std::string place = count == FormulaMaxCharacters + 1
+                                      ? std::string("character 201")
+                                      : Joined({"characters 201\u2013", Decimal(count)});
+        refusal.Message =
+            Joined({"The formula has ", Decimal(count), " characters; at most 200 are read (", place, ")"});
         return refusal;
     }
     if (decoded.FirstInvalid) {

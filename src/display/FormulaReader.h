@@ -31,8 +31,8 @@ struct ReadPart {
 };
 
 struct ReadText {
-    std::vector<ReadPart> Parts;        // one at least
-    std::vector<FormulaPiece> Pieces;   // the whole formula, parts joined by "·", with the charge
+    std::vector<ReadPart> Parts;           // one at least
+    std::vector<FormulaPiece> Pieces;      // the whole formula, parts joined by "·", with the charge
     std::vector<FormulaPiece> ChargePiece; // the charge alone, empty for none
     int Charge = 0;
 };

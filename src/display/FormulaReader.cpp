@@ -163,39 +163,56 @@ struct SymbolEntry {
     ElementNumber Element;
 };
 
-// Every element that has a symbol, in the order of the atomic numbers.
-const std::vector<SymbolEntry>& Symbols()
+// The letters of one to three letters as one number, the same for either
+// case: 1 to 26 per letter, base 27. None for any other text.
+constexpr std::size_t SymbolKeys = 27 * 27 * 27;
+
+std::optional<std::size_t> KeyOf(std::u32string_view letters)
 {
-    static const std::vector<SymbolEntry> symbols = [] {
-        std::vector<SymbolEntry> entries;
-        for (const ElementNumber element : catalogue::AllElements()) {
-            const std::string_view symbol = catalogue::RecordOf(element).Symbol;
-            if (symbol != catalogue::NoValue)
-                entries.push_back({symbol, element});
-        }
-        return entries;
-    }();
-    return symbols;
+    if (letters.empty() || letters.size() > 3)
+        return std::nullopt;
+    std::size_t key = 0;
+    for (const char32_t c : letters) {
+        if (!IsLetter(c))
+            return std::nullopt;
+        key = key * 27 + static_cast<std::size_t>(IsUpper(c) ? c - U'A' : c - U'a') + 1;
+    }
+    return key;
 }
 
-std::optional<ElementNumber> ElementOfSymbol(std::u32string_view letters)
+// Every element that has a symbol, found by its letters in either case.
+const std::vector<std::optional<SymbolEntry>>& SymbolTable()
 {
-    for (const SymbolEntry& entry : Symbols())
-        if (std::ranges::equal(entry.Symbol, letters,
-                               [](char a, char32_t b) { return static_cast<char32_t>(a) == b; }))
-            return entry.Element;
-    return std::nullopt;
+    static const std::vector<std::optional<SymbolEntry>> table = [] {
+        std::vector<std::optional<SymbolEntry>> symbols(SymbolKeys);
+        for (const ElementNumber element : catalogue::AllElements()) {
+            const std::string_view symbol = catalogue::RecordOf(element).Symbol;
+            if (symbol == catalogue::NoValue)
+                continue;
+            std::u32string letters;
+            for (const char c : symbol) letters.push_back(static_cast<char32_t>(c));
+            symbols[*KeyOf(letters)] = SymbolEntry{symbol, element};
+        }
+        return symbols;
+    }();
+    return table;
 }
 
 // The symbol that reads as the letters in any case: "CO" and "co" are Co.
 std::optional<SymbolEntry> SymbolIgnoringCase(std::u32string_view letters)
 {
-    const auto lower = [](char32_t c) { return IsUpper(c) ? c - U'A' + U'a' : c; };
-    for (const SymbolEntry& entry : Symbols())
-        if (std::ranges::equal(entry.Symbol, letters,
-                               [&](char a, char32_t b) { return lower(static_cast<char32_t>(a)) == lower(b); }))
-            return entry;
-    return std::nullopt;
+    const auto key = KeyOf(letters);
+    return key ? SymbolTable()[*key] : std::nullopt;
+}
+
+// The element whose symbol is exactly the letters.
+std::optional<ElementNumber> ElementOfSymbol(std::u32string_view letters)
+{
+    const auto entry = SymbolIgnoringCase(letters);
+    if (!entry || !std::ranges::equal(entry->Symbol, letters,
+                                      [](char a, char32_t b) { return static_cast<char32_t>(a) == b; }))
+        return std::nullopt;
+    return entry->Element;
 }
 
 // The name of an element in a sentence: "cobalt", "element 114" when it
@@ -271,44 +288,59 @@ struct CaseReading {
     std::vector<SymbolEntry> Symbols;
 };
 
-// Fewest symbols first; between readings of as many symbols, the one with
-// the longer symbol at the first place where they differ.
-bool ReadsBetter(const CaseReading& a, const CaseReading& b)
-{
-    if (a.Symbols.size() != b.Symbols.size())
-        return a.Symbols.size() < b.Symbols.size();
-    for (std::size_t i = 0; i < a.Symbols.size(); ++i)
-        if (a.Symbols[i].Symbol.size() != b.Symbols[i].Symbol.size())
-            return a.Symbols[i].Symbol.size() > b.Symbols[i].Symbol.size();
-    return false;
-}
-
 constexpr std::size_t MostReadings = 3;
 
-// The best readings of the letters as symbols in any case, at most three.
+// The best readings of the letters as symbols in any case, at most three:
+// fewest symbols first; between readings of as many symbols, the one with
+// the longer symbol at the first place where they differ.
 std::vector<CaseReading> CaseReadings(std::u32string_view letters)
 {
-    // best[j]: the best readings of the letters from j to the end.
-    std::vector<std::vector<CaseReading>> best(letters.size() + 1);
-    best[letters.size()].push_back({});
+    // best[j]: the best readings of the letters from j to the end, each its
+    // first symbol and the index of its rest in best[j + symbol size].
+    struct Step {
+        std::size_t Symbols = 0;
+        SymbolEntry First;
+        std::size_t Rest = 0;
+    };
+    std::vector<std::vector<Step>> best(letters.size() + 1);
+    // Steps from the same place: two first symbols of different sizes
+    // decide at once; of the same size, the rests are already in order.
+    const auto better = [](const Step& a, const Step& b) {
+        if (a.Symbols != b.Symbols)
+            return a.Symbols < b.Symbols;
+        if (a.First.Symbol.size() != b.First.Symbol.size())
+            return a.First.Symbol.size() > b.First.Symbol.size();
+        return a.Rest < b.Rest;
+    };
+    best[letters.size()].push_back({0, {"", 1}, 0});
     for (std::size_t j = letters.size(); j-- > 0;) {
-        std::vector<CaseReading> candidates;
+        std::vector<Step> candidates;
         for (std::size_t size = 1; size <= 3 && j + size <= letters.size(); ++size) {
             const auto symbol = SymbolIgnoringCase(letters.substr(j, size));
             if (!symbol)
                 continue;
-            for (const CaseReading& rest : best[j + size]) {
-                CaseReading reading{{*symbol}};
-                reading.Symbols.insert(reading.Symbols.end(), rest.Symbols.begin(), rest.Symbols.end());
-                candidates.push_back(std::move(reading));
-            }
+            for (std::size_t k = 0; k < best[j + size].size(); ++k)
+                candidates.push_back({best[j + size][k].Symbols + 1, *symbol, k});
         }
-        std::ranges::stable_sort(candidates, ReadsBetter);
+        std::ranges::sort(candidates, better);
         if (candidates.size() > MostReadings)
-            candidates.resize(MostReadings);
+            candidates.erase(candidates.begin() + MostReadings, candidates.end());
         best[j] = std::move(candidates);
     }
-    return best[0];
+    std::vector<CaseReading> readings;
+    for (const Step& first : best[0]) {
+        CaseReading reading;
+        const Step* step = &first;
+        std::size_t j = 0;
+        while (j < letters.size()) {
+            reading.Symbols.push_back(step->First);
+            j += step->First.Symbol.size();
+            if (j < letters.size())
+                step = &best[j][step->Rest];
+        }
+        readings.push_back(std::move(reading));
+    }
+    return readings;
 }
 
 struct LetterRun {

@@ -25,7 +25,8 @@ using karvelo::display::ReadFormula;
 std::string Repeated(std::string_view piece, std::string_view glue, std::string_view end = {})
 {
     const auto characters = [](std::string_view text) {
-        return std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; });
+        return std::ranges::count_if(text,
+                                     [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; });
     };
     std::string text(piece);
     while (characters(text) + characters(glue) + characters(piece) + characters(end) <= FormulaMaxCharacters)

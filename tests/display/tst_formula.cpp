@@ -23,7 +23,6 @@
 #include "ElementCatalog.h"
 #include "ElementNumber.h"
 #include "Formula.h"
-#include "TestText.h"
 #include "Utf8.h"
 
 using karvelo::catalogue::ElementNumber;
@@ -38,7 +37,6 @@ using karvelo::display::PieceStyle;
 using karvelo::display::ReadFormula;
 using karvelo::display::RefusalKind;
 using karvelo::runtime::ToQString;
-using karvelo::tests::DecimalText;
 
 Q_DECLARE_METATYPE(RefusalKind)
 
@@ -234,7 +232,7 @@ private:
     {
         static constexpr std::array<std::string_view, 10> Subscripts = {"₀", "₁", "₂", "₃", "₄",
                                                                         "₅", "₆", "₇", "₈", "₉"};
-        const std::string digits = std::to_string(Chance(20) ? Pick(1, 1'000'000) : Pick(1, 12));
+        std::string digits = std::to_string(Chance(20) ? Pick(1, 1'000'000) : Pick(1, 12));
         if (!Chance(4))
             return digits;
         std::string lowered;
@@ -242,6 +240,7 @@ private:
         return lowered;
     }
 
+    // NOLINTNEXTLINE(misc-no-recursion): groups nest three deep at the most
     std::string Units(int depth)
     {
         static constexpr std::array<std::array<std::string_view, 2>, 3> Brackets = {
@@ -293,7 +292,7 @@ private:
             "1000001", "D", "T", "Xx", "co", "cl", "NA", "Uuq", "C", "O", "Fe", "H"};
         const int kind = Pick(0, 19);
         if (kind == 0)
-            return std::string(1, static_cast<char>(Pick(0, 255)));
+            return {static_cast<char>(Pick(0, 255))};
         if (kind == 1)
             return QString(QChar(static_cast<char16_t>(Pick(0x80, 0x2FFF)))).toStdString();
         return std::string(Any(Pieces));

@@ -20,6 +20,7 @@ namespace {
 
 using catalogue::EndsWith;
 using catalogue::IsNumberText;
+using catalogue::SameIgnoringCase;
 using catalogue::TrimmedBlanks;
 
 constexpr std::string_view Degree = "\u00B0";
@@ -93,6 +94,17 @@ std::string_view StateWord(State state)
     return {};
 }
 
+std::optional<State> StateNamed(std::string_view text)
+{
+    const std::string_view named = TrimmedBlanks(text);
+    for (const State state : {State::Solid, State::Liquid, State::Gas})
+        if (SameIgnoringCase(named, StateWord(state)))
+            return state;
+    if (SameIgnoringCase(named, WithoutDataWords))
+        return State::None;
+    return std::nullopt;
+}
+
 std::string StateFact(ElementNumber element, double kelvin)
 {
     const State state = StateAt(element.Value(), kelvin);
@@ -115,14 +127,14 @@ StateCounts CountStates(double kelvin)
 
 std::string KelvinText(double kelvin) { return DoubleToText(kelvin); }
 
-std::string CelsiusText(double kelvin) { return DoubleToText(kelvin - KelvinOffset); }
+std::string CelsiusText(double kelvin) { return ExactCelsiusText(KelvinText(kelvin)); }
 
 std::string CountsLine(double kelvin)
 {
     const StateCounts counts = CountStates(kelvin);
     return "At " + KelvinText(kelvin) + " K (" + CelsiusText(kelvin) + " " + std::string(Degree) +
            "C): " + Decimal(counts.Solid) + " solid, " + Decimal(counts.Liquid) + " liquid, " +
-           Decimal(counts.Gas) + " gas, " + Decimal(counts.WithoutData) + " without data";
+           Decimal(counts.Gas) + " gas, " + Decimal(counts.WithoutData) + " " + std::string(WithoutDataWords);
 }
 
 TemperatureReading ReadTemperature(std::string_view typed)

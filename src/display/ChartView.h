@@ -59,6 +59,12 @@ State StateAt(int element, double kelvin);
 std::optional<char> StateLetter(State state);
 // "solid", "liquid", "gas"; empty for State::None.
 std::string_view StateWord(State state);
+// What the counts line calls the elements of State::None.
+inline constexpr std::string_view WithoutDataWords = "without data";
+// The state a text names as the counts line writes it: "solid", "liquid",
+// "gas", or "without data" for State::None; the whole text, ignoring case
+// and the blanks around it. None for any other text.
+std::optional<State> StateNamed(std::string_view text);
 // What a screen reader says of an element button in the temperature view:
 // "liquid at 2000 K", "no state at 2000 K".
 std::string StateFact(catalogue::ElementNumber element, double kelvin);
@@ -72,9 +78,9 @@ struct StateCounts {
 };
 StateCounts CountStates(double kelvin);
 
-// A temperature as the View window writes it: "298", "300.01", "1726.84"
-// (DoubleToText of the kelvin; of kelvin - KelvinOffset for Celsius, the
-// Properties frame's conversion).
+// A temperature from 0 K up as the View window writes it: "298", "300.01"
+// (DoubleToText of the kelvin), and in Celsius "24.84", "26.85" (the exact
+// decimal difference of that text and 273.16, ExactCelsiusText).
 std::string KelvinText(double kelvin);
 std::string CelsiusText(double kelvin);
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <numeric>
 
+#include "ChartView.h"
 #include "Decimal.h"
 #include "ElementCatalog.h"
 #include "Html.h"
@@ -19,6 +20,7 @@ namespace {
 
 using catalogue::ElementAt;
 using catalogue::ElementCount;
+using catalogue::EstimateMarker;
 using catalogue::FoldCase;
 using catalogue::IsDigit;
 using catalogue::NoValue;
@@ -63,7 +65,8 @@ std::string ConfigurationCell(const catalogue::ElectronConfiguration& configurat
     return text;
 }
 
-// A Celsius text: "-" (none), or a number with an optional leading "-".
+// A Celsius text without its marker: "" (none), or a number with an
+// optional leading "-".
 std::optional<double> SignedNumber(std::string_view text)
 {
     const bool negative = text.size() > 1 && text.front() == '-';
@@ -88,6 +91,13 @@ std::optional<std::string> WordKey(std::string_view word)
     if (word == NoValue)
         return std::nullopt;
     return Lowered(word);
+}
+
+// A state as it is sorted: solid, liquid, gas; none for no state.
+std::optional<int> StateKey(int record, double kelvin)
+{
+    const State state = StateAt(record, kelvin);
+    return state == State::None ? std::nullopt : std::optional<int>(static_cast<int>(state));
 }
 
 // The first number of a valence ("2" of "2, 3"); none for "-".
@@ -134,20 +144,21 @@ std::string CsvField(std::string_view text)
 
 // The fields of a table line: the headings, or the cells of one record.
 // The CSV adds each numeric column's number after it.
-std::vector<std::string> Fields(std::optional<int> record, bool withNumbers)
+std::vector<std::string> Fields(std::optional<int> record, bool withNumbers, double stateKelvin)
 {
     std::vector<std::string> fields;
     for (TableColumn column : AllTableColumns) {
-        fields.push_back(record ? CellText(*record, column) : std::string(ColumnHeading(column)));
+        fields.push_back(record ? CellText(*record, column, stateKelvin) : ColumnHeading(column, stateKelvin));
         if (withNumbers && IsNumericColumn(column))
-            fields.push_back(record ? CellNumberText(*record, column) : Joined({ColumnHeading(column), " value"}));
+            fields.push_back(record ? CellNumberText(*record, column)
+                                    : Joined({ColumnHeading(column, stateKelvin), " value"}));
     }
     return fields;
 }
 
 } // namespace
 
-std::string_view ColumnHeading(TableColumn column)
+std::string ColumnHeading(TableColumn column, double stateKelvin)
 {
     switch (column) {
     case TableColumn::Number: return "Number";
@@ -161,6 +172,7 @@ std::string_view ColumnHeading(TableColumn column)
     case TableColumn::Density: return "Density";
     case TableColumn::Valence: return "Valence";
     case TableColumn::Configuration: return "Electron configuration";
+    case TableColumn::State: return Joined({"State at ", KelvinText(stateKelvin), " K"});
     }
     return {};
 }
@@ -171,7 +183,7 @@ bool IsNumericColumn(TableColumn column)
            column == TableColumn::BoilingPointCelsius || PropertyInColumn(column).has_value();
 }
 
-std::string CellText(int record, TableColumn column)
+std::string CellText(int record, TableColumn column, double stateKelvin)
 {
     if (!IsRecord(record))
         return {};
@@ -183,11 +195,15 @@ std::string CellText(int record, TableColumn column)
     case TableColumn::AtomicWeight: return std::string(element.AtomicWeight);
     case TableColumn::MeltingPointKelvin: return std::string(element.MeltingPointK);
     case TableColumn::BoilingPointKelvin: return std::string(element.BoilingPointK);
-    case TableColumn::MeltingPointCelsius: return CelsiusOfKelvinText(element.MeltingPointK);
-    case TableColumn::BoilingPointCelsius: return CelsiusOfKelvinText(element.BoilingPointK);
+    case TableColumn::MeltingPointCelsius: return ExactCelsiusText(element.MeltingPointK);
+    case TableColumn::BoilingPointCelsius: return ExactCelsiusText(element.BoilingPointK);
     case TableColumn::Density: return std::string(element.Density);
     case TableColumn::Valence: return std::string(element.Valence);
     case TableColumn::Configuration: return ConfigurationCell(element.Configuration);
+    case TableColumn::State: {
+        const State state = StateAt(record, stateKelvin);
+        return std::string(state == State::None ? NoValue : StateWord(state));
+    }
     }
     return {};
 }
@@ -200,7 +216,7 @@ std::optional<double> CellNumber(int record, TableColumn column)
     }
     if (!IsNumericColumn(column))
         return std::nullopt;
-    return SignedNumber(CellText(record, column));
+    return SignedNumber(CellNumberText(record, column));
 }
 
 std::string CellNumberText(int record, TableColumn column)
@@ -212,10 +228,12 @@ std::string CellNumberText(int record, TableColumn column)
     if (!IsNumericColumn(column))
         return {};
     std::string text = CellText(record, column);
+    if (!text.empty() && text.back() == EstimateMarker)
+        text.pop_back();
     return text == NoValue ? std::string() : text;
 }
 
-bool SortsBefore(int a, int b, TableColumn column, bool ascending)
+bool SortsBefore(int a, int b, TableColumn column, bool ascending, double stateKelvin)
 {
     switch (column) {
     case TableColumn::Number:
@@ -227,6 +245,8 @@ bool SortsBefore(int a, int b, TableColumn column, bool ascending)
     case TableColumn::Valence:
         return KeySortsBefore(FirstValence(CellText(a, column)), FirstValence(CellText(b, column)), ascending, a,
                               b);
+    case TableColumn::State:
+        return KeySortsBefore(StateKey(a, stateKelvin), StateKey(b, stateKelvin), ascending, a, b);
     case TableColumn::AtomicWeight:
     case TableColumn::MeltingPointKelvin:
     case TableColumn::BoilingPointKelvin:
@@ -237,19 +257,22 @@ bool SortsBefore(int a, int b, TableColumn column, bool ascending)
     return KeySortsBefore(CellNumber(a, column), CellNumber(b, column), ascending, a, b);
 }
 
-std::vector<int> SortedRecords(TableColumn column, bool ascending)
+std::vector<int> SortedRecords(TableColumn column, bool ascending, double stateKelvin)
 {
     std::vector<int> records(ElementCount);
     std::iota(records.begin(), records.end(), 1);
-    std::stable_sort(records.begin(), records.end(),
-                     [column, ascending](int a, int b) { return SortsBefore(a, b, column, ascending); });
+    std::stable_sort(records.begin(), records.end(), [column, ascending, stateKelvin](int a, int b) {
+        return SortsBefore(a, b, column, ascending, stateKelvin);
+    });
     return records;
 }
 
-bool KeepsRow(int record, std::string_view filter)
+bool KeepsRow(int record, std::string_view filter, double stateKelvin)
 {
     if (!IsRecord(record))
         return false;
+    if (const std::optional<State> state = StateNamed(filter))
+        return StateAt(record, stateKelvin) == *state;
     const std::string_view text = TrimmedBlanks(filter);
     if (text.empty())
         return true;
@@ -258,19 +281,19 @@ bool KeepsRow(int record, std::string_view filter)
            (element.Name != NoValue && StartsIgnoringCase(element.Name, text));
 }
 
-std::string RowsAsText(std::span<const int> records)
+std::string RowsAsText(std::span<const int> records, double stateKelvin)
 {
     const auto line = [](const std::vector<std::string>& fields) {
         std::string text;
         for (const std::string& field : fields) text.append(text.empty() ? "" : "\t").append(field);
         return text += '\n';
     };
-    std::string text = line(Fields(std::nullopt, false));
-    for (int record : records) text += line(Fields(record, false));
+    std::string text = line(Fields(std::nullopt, false, stateKelvin));
+    for (int record : records) text += line(Fields(record, false, stateKelvin));
     return text;
 }
 
-std::string RowsAsHtml(std::span<const int> records)
+std::string RowsAsHtml(std::span<const int> records, double stateKelvin)
 {
     const auto row = [](const std::vector<std::string>& fields, std::string_view tag) {
         std::string html = "<tr>";
@@ -285,12 +308,12 @@ std::string RowsAsHtml(std::span<const int> records)
         return html += "</tr>\n";
     };
     std::string html = "<meta charset=\"utf-8\">\n<table>\n";
-    html += row(Fields(std::nullopt, false), "th");
-    for (int record : records) html += row(Fields(record, false), "td");
+    html += row(Fields(std::nullopt, false, stateKelvin), "th");
+    for (int record : records) html += row(Fields(record, false, stateKelvin), "td");
     return html += "</table>\n";
 }
 
-std::string RowsAsCsv(std::span<const int> records)
+std::string RowsAsCsv(std::span<const int> records, double stateKelvin)
 {
     const auto line = [](const std::vector<std::string>& fields) {
         std::string text;
@@ -298,8 +321,8 @@ std::string RowsAsCsv(std::span<const int> records)
         return text.append(CsvLineEnd);
     };
     std::string csv(ByteOrderMark);
-    csv += line(Fields(std::nullopt, true));
-    for (int record : records) csv += line(Fields(record, true));
+    csv += line(Fields(std::nullopt, true, stateKelvin));
+    for (int record : records) csv += line(Fields(record, true, stateKelvin));
     return csv;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Selection.h"
 
+#include <algorithm>
 #include <array>
 #include <cfenv>
 #include <charconv>
@@ -8,6 +9,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "ElementCatalog.h"
 #include "Notation.h"
@@ -21,6 +23,8 @@ using catalogue::IsNumberText;
 using catalogue::NoValue;
 
 constexpr int SignificantDigits = 15;
+
+static_assert(IsNumberText(KelvinOffsetText), "the offset is a number as the catalogue writes them");
 
 // The one subtraction of the conversion, with the floating-point flags
 // checked around it.
@@ -41,6 +45,61 @@ void UpdateCelsius(PropertyPanel& panel, PanelSlot kelvinSlot, PanelSlot celsius
     if (!kelvin.empty() && kelvin.back() == EstimateMarker)
         panel.SetSlot(kelvinSlot, std::string_view(kelvin).substr(0, kelvin.size() - 1));
     panel.SetSlot(celsiusSlot, CelsiusOfKelvinText(kelvin));
+}
+
+// The digits after the decimal point of a number text.
+std::size_t FractionDigits(std::string_view number)
+{
+    const std::size_t point = number.find('.');
+    return point == std::string_view::npos ? 0 : number.size() - point - 1;
+}
+
+// The number text's digits without its point, its fraction padded with
+// zeros to the places: "265.9" at 2 places gives "26590".
+std::string ScaledDigits(std::string_view number, std::size_t places)
+{
+    const std::size_t point = number.find('.');
+    std::string digits(number.substr(0, point));
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : number.substr(point + 1);
+    digits += fraction;
+    digits.append(places - fraction.size(), '0');
+    return digits;
+}
+
+// a - b of two number texts (IsNumberText), digit by digit: "265.9" and
+// "273.16" give "-7.26". Exact at any length.
+std::string DecimalDifference(std::string_view a, std::string_view b)
+{
+    const std::size_t places = std::max(FractionDigits(a), FractionDigits(b));
+    std::string larger = ScaledDigits(a, places);
+    std::string smaller = ScaledDigits(b, places);
+    const std::size_t width = std::max(larger.size(), smaller.size());
+    larger.insert(0, width - larger.size(), '0');
+    smaller.insert(0, width - smaller.size(), '0');
+    // Of the same width, the digit strings compare as their numbers do.
+    const bool negative = larger < smaller;
+    if (negative)
+        std::swap(larger, smaller);
+
+    std::string digits(width, '0');
+    int borrow = 0;
+    for (std::size_t i = width; i-- > 0;) {
+        int digit = (larger[i] - '0') - (smaller[i] - '0') - borrow;
+        borrow = digit < 0 ? 1 : 0;
+        digit += 10 * borrow;
+        digits[i] = static_cast<char>('0' + digit);
+    }
+
+    std::string_view whole = std::string_view(digits).substr(0, width - places);
+    std::string_view fraction = std::string_view(digits).substr(width - places);
+    while (whole.size() > 1 && whole.front() == '0') whole.remove_prefix(1);
+    while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
+    std::string text = negative ? "-" : "";
+    text.append(whole);
+    if (!fraction.empty())
+        text.append(".").append(fraction);
+    return text;
 }
 
 } // namespace
@@ -76,6 +135,19 @@ std::string CelsiusOfKelvinText(std::string_view kelvin)
         kelvin.remove_suffix(1);
     const std::optional<double> value = TextToDouble(kelvin);
     return value ? DoubleToText(KelvinToCelsius(*value)) : std::string(NoValue);
+}
+
+std::string ExactCelsiusText(std::string_view kelvin)
+{
+    const bool estimate = !kelvin.empty() && kelvin.back() == EstimateMarker;
+    if (estimate)
+        kelvin.remove_suffix(1);
+    if (!IsNumberText(kelvin))
+        return std::string(NoValue);
+    std::string celsius = DecimalDifference(kelvin, KelvinOffsetText);
+    if (estimate)
+        celsius += EstimateMarker;
+    return celsius;
 }
 
 std::optional<double> TextToDouble(std::string_view text)

@@ -4,8 +4,11 @@
 // Element selection and the kelvin-to-Celsius derivation.
 //
 // SelectElement copies one catalogue record into the panel and derives the
-// Celsius slots from the kelvin slots it has just written. The number
-// conversions are locale-independent: "." is always the decimal point.
+// Celsius slots from the kelvin slots it has just written, in double as the
+// Properties frame does. The texts the program adds around the frame (the
+// Data window, the counts line, what a screen reader hears) take the exact
+// decimal difference instead: ExactCelsiusText. The number conversions are
+// locale-independent: "." is always the decimal point.
 
 #include <optional>
 #include <string>
@@ -16,6 +19,8 @@
 namespace karvelo::display {
 
 inline constexpr double KelvinOffset = 273.16;
+// The same offset as a number text, for the exact conversion.
+inline constexpr std::string_view KelvinOffsetText = "273.16";
 
 // Writes record N into all 46 slots: the eight value texts, then the Celsius
 // conversion, then the 18 configuration pairs, subshell before count.
@@ -34,6 +39,14 @@ void UpdateCelsiusValues(PropertyPanel& panel);
 // final "~" is left out, and a text that is then not a number ("-",
 // "12~~") gives "-". "1809" gives "1535.84", "4100~" gives "3826.84".
 std::string CelsiusOfKelvinText(std::string_view kelvin);
+
+// The Celsius text of a kelvin text as the exact decimal difference of its
+// number and 273.16, worked out on the digits rather than in binary: "265.9"
+// gives "-7.26" (where the frame's subtraction gives "-7.26000000000005"),
+// "1809" gives "1535.84", "273.16" gives "0". A final "~" is kept: "4100~"
+// gives "3826.84~". Anything else ("-", "12~~", "1e3") gives "-". Written
+// with no leading zero but the one before ".", no trailing zero after it.
+std::string ExactCelsiusText(std::string_view kelvin);
 
 // Digits, optionally "." and more digits: the nearest double. Anything else
 // (blanks, signs, exponents, ",") gives no value, and so does a number beyond

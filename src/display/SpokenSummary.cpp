@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "SpokenSummary.h"
 
+#include <optional>
 #include <string_view>
 
-#include "Notation.h"
 #include "Joined.h"
+#include "Notation.h"
+#include "Selection.h"
 
 namespace karvelo::display {
 namespace {
@@ -26,7 +28,27 @@ std::string SpokenNumber(std::string_view text)
     return std::string(text);
 }
 
+// The kelvin slot a Celsius slot is worked out from; none for any other.
+std::optional<PanelSlot> KelvinSlotOf(PanelSlot slot)
+{
+    switch (slot) {
+    case PanelSlot::MeltingPointCelsius: return PanelSlot::MeltingPointKelvin;
+    case PanelSlot::BoilingPointCelsius: return PanelSlot::BoilingPointKelvin;
+    default: return std::nullopt;
+    }
+}
+
 } // namespace
+
+std::string SpokenSlotText(const PropertyPanel& panel, PanelSlot slot)
+{
+    const std::string& text = panel.SlotText(slot);
+    const std::optional<PanelSlot> kelvin = KelvinSlotOf(slot);
+    if (!kelvin || text == NoValue || text.empty())
+        return text;
+    std::string exact = ExactCelsiusText(panel.SlotText(*kelvin));
+    return exact == NoValue ? text : exact;
+}
 
 // The gas marker brings its own unit.
 std::string SpokenValue(std::string_view text, std::string_view unit)
@@ -81,9 +103,11 @@ std::string SpokenSummary(const PropertyPanel& panel)
     summary.append(", atomic number ").append(SpokenValue(slot(PanelSlot::AtomicNumber)));
     summary.append(", atomic weight ").append(SpokenValue(slot(PanelSlot::AtomicWeight)));
     summary.append(", melting point ")
-        .append(SpokenTemperature(slot(PanelSlot::MeltingPointKelvin), slot(PanelSlot::MeltingPointCelsius)));
+        .append(SpokenTemperature(slot(PanelSlot::MeltingPointKelvin),
+                                  SpokenSlotText(panel, PanelSlot::MeltingPointCelsius)));
     summary.append(", boiling point ")
-        .append(SpokenTemperature(slot(PanelSlot::BoilingPointKelvin), slot(PanelSlot::BoilingPointCelsius)));
+        .append(SpokenTemperature(slot(PanelSlot::BoilingPointKelvin),
+                                  SpokenSlotText(panel, PanelSlot::BoilingPointCelsius)));
     summary.append(", density ").append(SpokenValue(slot(PanelSlot::Density), "grams per cubic centimetre"));
     summary.append(", valence ").append(SpokenValue(slot(PanelSlot::Valence)));
     summary.append(", electron configuration ")

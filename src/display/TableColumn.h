@@ -20,8 +20,9 @@ enum class TableColumn {
     Density,
     Valence,
     Configuration,
+    State, // at the temperature the table is given
 };
-inline constexpr std::size_t TableColumnCount = 11;
+inline constexpr std::size_t TableColumnCount = 12;
 inline constexpr std::array<TableColumn, TableColumnCount> AllTableColumns{
     TableColumn::Number,
     TableColumn::Symbol,
@@ -34,6 +35,7 @@ inline constexpr std::array<TableColumn, TableColumnCount> AllTableColumns{
     TableColumn::Density,
     TableColumn::Valence,
     TableColumn::Configuration,
+    TableColumn::State,
 };
 
 } // namespace karvelo::display

@@ -14,6 +14,7 @@
 #include "Utf8.h"
 
 using karvelo::display::Black;
+using karvelo::display::CelsiusText;
 using karvelo::display::Cividis;
 using karvelo::display::CividisEntries;
 using karvelo::display::ContrastRatio;
@@ -127,10 +128,42 @@ private slots:
         QCOMPARE(counts.WithoutData, withoutData);
     }
 
+    void countsLine_data()
+    {
+        QTest::addColumn<double>("kelvin");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("298 K") << 298.0 << "At 298 K (24.84 \u00B0C): 83 solid, 2 liquid, 11 gas, 22 without data";
+        QTest::newRow("2000 K") << 2000.0
+                                << "At 2000 K (1726.84 \u00B0C): 18 solid, 37 liquid, 38 gas, 25 without data";
+    }
+
     void countsLine()
     {
-        QCOMPARE(ToQString(CountsLine(298)),
-                 QStringLiteral("At 298 K (24.84 \u00B0C): 83 solid, 2 liquid, 11 gas, 22 without data"));
+        QFETCH(double, kelvin);
+        QFETCH(QString, line);
+        QCOMPARE(ToQString(CountsLine(kelvin)), line);
+    }
+
+    // The Celsius of a temperature as the View window writes it, exactly:
+    // where the difference in double would be written "-17.1300000000001".
+    void celsiusText_data()
+    {
+        QTest::addColumn<double>("kelvin");
+        QTest::addColumn<QString>("celsius");
+        QTest::newRow("298 K") << 298.0 << "24.84";
+        QTest::newRow("256.03 K, inexact in double") << 256.03 << "-17.13";
+        QTest::newRow("bromine's melting point") << 265.9 << "-7.26";
+        QTest::newRow("typed 26.85 \u00B0C") << 300.01 << "26.85";
+        QTest::newRow("the offset: zero") << 273.16 << "0";
+        QTest::newRow("0 K") << 0.0 << "-273.16";
+        QTest::newRow("6000 K") << 6000.0 << "5726.84";
+    }
+
+    void celsiusText()
+    {
+        QFETCH(double, kelvin);
+        QFETCH(QString, celsius);
+        QCOMPARE(ToQString(CelsiusText(kelvin)), celsius);
     }
 
     void readTemperature_data()

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Every element in one table: the cells and their numbers, the order of the
-// rows under each column at its awkward rows, the filter, and the table as
-// text, HTML, CSV and a plot.
+// Every element in one table: the cells and their numbers, the state column
+// at a temperature, the order of the rows under each column at its awkward
+// rows, the filter (the states' words counted against the catalogue), and
+// the table as text, HTML, CSV and a plot.
 
 #include <QByteArray>
 #include <QList>
@@ -14,35 +15,40 @@
 #include <string>
 #include <vector>
 
+#include "ChartView.h"
 #include "ElementCatalog.h"
 #include "ElementTable.h"
-#include "PropertyPanel.h"
 #include "Selection.h"
 #include "TestText.h"
 #include "Utf8.h"
 
+using karvelo::catalogue::ElementAt;
 using karvelo::catalogue::ElementCount;
 using karvelo::display::CellNumber;
 using karvelo::display::CellNumberText;
 using karvelo::display::CellText;
+using karvelo::display::ColumnHeading;
+using karvelo::display::CountStates;
+using karvelo::display::ExactCelsiusText;
 using karvelo::display::KeepsRow;
-using karvelo::display::PanelSlot;
 using karvelo::display::PlotDescription;
 using karvelo::display::PlotPoint;
 using karvelo::display::PlotPoints;
 using karvelo::display::Property;
-using karvelo::display::PropertyPanel;
 using karvelo::display::RowsAsCsv;
 using karvelo::display::RowsAsHtml;
 using karvelo::display::RowsAsText;
-using karvelo::display::SelectElement;
 using karvelo::display::SortedRecords;
+using karvelo::display::State;
+using karvelo::display::StateAt;
+using karvelo::display::StateCounts;
 using karvelo::display::TableColumn;
 using karvelo::runtime::ToQString;
 using karvelo::tests::DecimalText;
 
 Q_DECLARE_METATYPE(karvelo::display::TableColumn)
 Q_DECLARE_METATYPE(karvelo::display::Property)
+Q_DECLARE_METATYPE(karvelo::display::State)
 
 namespace {
 
@@ -101,8 +107,10 @@ private slots:
         QTest::addColumn<TableColumn>("column");
         QTest::addColumn<QString>("text");
         QTest::newRow("iron melting point in Celsius") << 26 << TableColumn::MeltingPointCelsius << "1535.84";
+        QTest::newRow("bromine melting point in Celsius, exactly")
+            << 35 << TableColumn::MeltingPointCelsius << "-7.26";
         QTest::newRow("carbon estimate in kelvin") << 6 << TableColumn::MeltingPointKelvin << "4100~";
-        QTest::newRow("carbon estimate in Celsius") << 6 << TableColumn::MeltingPointCelsius << "3826.84";
+        QTest::newRow("carbon estimate in Celsius") << 6 << TableColumn::MeltingPointCelsius << "3826.84~";
         QTest::newRow("helium below 0 Celsius") << 2 << TableColumn::MeltingPointCelsius << "-272.21";
         QTest::newRow("neptunium no boiling point") << 93 << TableColumn::BoilingPointCelsius << "-";
         QTest::newRow("neptunium bracketed weight") << 93 << TableColumn::AtomicWeight << "(237.048)";
@@ -130,17 +138,56 @@ private slots:
         QCOMPARE(ToQString(CellText(record, column)), text);
     }
 
-    // The Celsius cells are the Properties frame's, record by record.
-    void celsiusCellsAreTheFrames()
+    // The Celsius cells are the exact Celsius texts of the kelvin cells,
+    // record by record, and their numbers those texts without the marker.
+    void celsiusCellsAreExact()
     {
-        PropertyPanel panel;
         for (int record = 1; record <= ElementCount; ++record) {
-            SelectElement(panel, record);
-            QCOMPARE(CellText(record, TableColumn::MeltingPointCelsius),
-                     panel.SlotText(PanelSlot::MeltingPointCelsius));
-            QCOMPARE(CellText(record, TableColumn::BoilingPointCelsius),
-                     panel.SlotText(PanelSlot::BoilingPointCelsius));
+            for (const auto& [kelvin, celsius] :
+                 {std::pair{TableColumn::MeltingPointKelvin, TableColumn::MeltingPointCelsius},
+                  std::pair{TableColumn::BoilingPointKelvin, TableColumn::BoilingPointCelsius}}) {
+                const std::string cell = CellText(record, celsius);
+                QCOMPARE(cell, ExactCelsiusText(CellText(record, kelvin)));
+                std::string number = cell == "-" ? std::string() : cell;
+                if (number.ends_with('~'))
+                    number.pop_back();
+                QCOMPARE(CellNumberText(record, celsius), number);
+            }
         }
+    }
+
+    // The state column's heading names its temperature as the View window
+    // writes it; its cells are the states at it, "-" for none.
+    void stateColumn_data()
+    {
+        QTest::addColumn<double>("kelvin");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<int>("record");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("iron solid at 298 K") << 298.0 << "State at 298 K" << 26 << "solid";
+        QTest::newRow("mercury liquid at 298 K") << 298.0 << "State at 298 K" << 80 << "liquid";
+        QTest::newRow("hydrogen gas at 298 K") << 298.0 << "State at 298 K" << 1 << "gas";
+        QTest::newRow("iron liquid at 2000 K") << 2000.0 << "State at 2000 K" << 26 << "liquid";
+        QTest::newRow("iron liquid at its melting point") << 1809.0 << "State at 1809 K" << 26 << "liquid";
+        QTest::newRow("iron gas at its boiling point") << 3135.0 << "State at 3135 K" << 26 << "gas";
+        QTest::newRow("a temperature with decimals") << 1726.84 << "State at 1726.84 K" << 26 << "solid";
+        QTest::newRow("neptunium without a boiling point above its melting point")
+            << 5000.0 << "State at 5000 K" << 93 << "-";
+        QTest::newRow("neptunium solid below its melting point") << 298.0 << "State at 298 K" << 93 << "solid";
+        QTest::newRow("record 113 without data") << 298.0 << "State at 298 K" << 113 << "-";
+        QTest::newRow("record 0") << 298.0 << "State at 298 K" << 0 << "";
+    }
+
+    void stateColumn()
+    {
+        QFETCH(double, kelvin);
+        QFETCH(QString, heading);
+        QFETCH(int, record);
+        QFETCH(QString, text);
+        QCOMPARE(ToQString(ColumnHeading(TableColumn::State, kelvin)), heading);
+        QCOMPARE(ToQString(CellText(record, TableColumn::State, kelvin)), text);
+        QVERIFY(!CellNumber(record, TableColumn::State).has_value());
+        QCOMPARE(CellNumberText(record, TableColumn::State), std::string());
     }
 
     void cellNumber_data()
@@ -157,8 +204,10 @@ private slots:
         QTest::newRow("astatine no density") << 85 << TableColumn::Density << NoNumber << "";
         QTest::newRow("carbon estimated melting point")
             << 6 << TableColumn::MeltingPointKelvin << 4100.0 << "4100";
-        QTest::newRow("carbon melting point in Celsius")
+        QTest::newRow("carbon estimated melting point in Celsius")
             << 6 << TableColumn::MeltingPointCelsius << 3826.84 << "3826.84";
+        QTest::newRow("bromine melting point in Celsius")
+            << 35 << TableColumn::MeltingPointCelsius << -7.26 << "-7.26";
         QTest::newRow("helium melting point in Celsius")
             << 2 << TableColumn::MeltingPointCelsius << -272.21 << "-272.21";
         QTest::newRow("neptunium bracketed weight") << 93 << TableColumn::AtomicWeight << 237.048 << "237.048";
@@ -271,6 +320,11 @@ private slots:
         QTest::newRow("symbol descending: no symbol last")
             << TableColumn::Symbol << false << withMissing({47, 89}, SymbolMissing) << last(SymbolMissing) - 2;
 
+        QTest::newRow("state ascending at 298 K: solids first")
+            << TableColumn::State << true << QList<int>{3, 4, 5, 6, 11, 12} << 0;
+        QTest::newRow("state descending at 298 K: gases, then bromine and mercury")
+            << TableColumn::State << false << QList<int>{1, 2, 7, 8, 9, 10, 17, 18, 36, 54, 86, 35, 80} << 0;
+
         QTest::newRow("number ascending") << TableColumn::Number << true << AllRecords() << 0;
         QTest::newRow("number descending: 113 keeps its place")
             << TableColumn::Number << false << QList<int>{118, 117, 116, 115, 114, 113, 112} << 0;
@@ -290,6 +344,35 @@ private slots:
         QVERIFY2(index != -1, qPrintable(RecordsText(records)));
         if (at != Anywhere)
             QCOMPARE(index, at);
+    }
+
+    // Sorted by state at a temperature: solid, liquid, gas (gas first
+    // descending), then the elements without a state in both orders, each
+    // group in record order.
+    void sortedByState_data()
+    {
+        QTest::addColumn<double>("kelvin");
+        QTest::addColumn<bool>("ascending");
+        QTest::newRow("298 K ascending") << 298.0 << true;
+        QTest::newRow("298 K descending") << 298.0 << false;
+        QTest::newRow("2000 K ascending") << 2000.0 << true;
+        QTest::newRow("2000 K descending") << 2000.0 << false;
+    }
+
+    void sortedByState()
+    {
+        QFETCH(double, kelvin);
+        QFETCH(bool, ascending);
+        const std::array<State, 4> order = ascending
+                                               ? std::array{State::Solid, State::Liquid, State::Gas, State::None}
+                                               : std::array{State::Gas, State::Liquid, State::Solid, State::None};
+        std::vector<int> expected;
+        for (const State state : order)
+            for (int record = 1; record <= ElementCount; ++record)
+                if (StateAt(record, kelvin) == state)
+                    expected.push_back(record);
+        const std::vector<int> sorted = SortedRecords(TableColumn::State, ascending, kelvin);
+        QVERIFY2(sorted == expected, qPrintable(RecordsText(sorted)));
     }
 
     void keepsRow_data()
@@ -321,14 +404,81 @@ private slots:
         QCOMPARE(found, kept);
     }
 
+    // A state's word, the whole text, keeps the rows in that state at the
+    // temperature: as many as the counts line counts from the catalogue,
+    // each in that state. Any other text keeps the rule of names.
+    void keepsRowByState_data()
+    {
+        QTest::addColumn<double>("kelvin");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<State>("state");
+        QTest::addColumn<int>("count");
+        QTest::newRow("solid at 298 K") << 298.0 << "solid" << State::Solid << 83;
+        QTest::newRow("liquid at 298 K") << 298.0 << "liquid" << State::Liquid << 2;
+        QTest::newRow("gas at 298 K") << 298.0 << "gas" << State::Gas << 11;
+        QTest::newRow("without data at 298 K") << 298.0 << "without data" << State::None << 22;
+        QTest::newRow("solid at 2000 K") << 2000.0 << "solid" << State::Solid << 18;
+        QTest::newRow("liquid at 2000 K") << 2000.0 << "liquid" << State::Liquid << 37;
+        QTest::newRow("gas at 2000 K") << 2000.0 << "gas" << State::Gas << 38;
+        QTest::newRow("without data at 2000 K") << 2000.0 << "without data" << State::None << 25;
+        QTest::newRow("case and blanks ignored") << 2000.0 << " \tLiQuId " << State::Liquid << 37;
+        QTest::newRow("without data in capitals") << 298.0 << "WITHOUT DATA" << State::None << 22;
+    }
+
+    void keepsRowByState()
+    {
+        QFETCH(double, kelvin);
+        QFETCH(QString, filter);
+        QFETCH(State, state);
+        QFETCH(int, count);
+        const StateCounts counts = CountStates(kelvin);
+        const int counted = state == State::Solid    ? counts.Solid
+                            : state == State::Liquid ? counts.Liquid
+                            : state == State::Gas    ? counts.Gas
+                                                     : counts.WithoutData;
+        QCOMPARE(counted, count);
+        int kept = 0;
+        for (int record = 1; record <= ElementCount; ++record) {
+            if (!KeepsRow(record, filter.toStdString(), kelvin))
+                continue;
+            ++kept;
+            QCOMPARE(StateAt(record, kelvin), state);
+        }
+        QCOMPARE(kept, count);
+    }
+
+    // Only the whole word names a state: a part of one, or a state's word
+    // among others, is read as a symbol, number or name.
+    void keepsRowByStateWordsOnly_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QList<int>>("kept");
+        QTest::newRow("the beginning of a state's word") << "liq" << QList<int>{};
+        QTest::newRow("without alone") << "without" << QList<int>{};
+        QTest::newRow("two words") << "solid gas" << QList<int>{};
+    }
+
+    void keepsRowByStateWordsOnly()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QList<int>, kept);
+        QList<int> found;
+        for (int record = 1; record <= ElementCount; ++record)
+            if (KeepsRow(record, filter.toStdString(), 2000))
+                found << record;
+        QCOMPARE(found, kept);
+    }
+
     void rowsAsText()
     {
         const std::vector<int> records{26, 1};
         QCOMPARE(ToQString(RowsAsText(records)),
                  "Number\tSymbol\tName\tAtomic weight\tMelting point (K)\tBoiling point (K)\t"
-                 "Melting point (°C)\tBoiling point (°C)\tDensity\tValence\tElectron configuration\n"
-                 "26\tFe\tIron\t55.847\t1809\t3135\t1535.84\t2861.84\t7.86\t2, 3\t1s² 2s² 2p⁶ 3s² 3p⁶ 3d⁶ 4s²\n"
-                 "1\tH\tHydrogen\t1.00794\t14.025\t20.268\t-259.135\t-252.892\t0.0899†\t1\t1s¹\n");
+                 "Melting point (°C)\tBoiling point (°C)\tDensity\tValence\tElectron configuration\t"
+                 "State at 298 K\n"
+                 "26\tFe\tIron\t55.847\t1809\t3135\t1535.84\t2861.84\t7.86\t2, 3\t1s² 2s² 2p⁶ 3s² 3p⁶ 3d⁶ "
+                 "4s²\tsolid\n"
+                 "1\tH\tHydrogen\t1.00794\t14.025\t20.268\t-259.135\t-252.892\t0.0899†\t1\t1s¹\tgas\n");
         QCOMPARE(ToQString(RowsAsText({})), ToQString(RowsAsText(records)).section('\n', 0, 0) + '\n');
     }
 
@@ -340,27 +490,34 @@ private slots:
                  "<tr><th>Number</th><th>Symbol</th><th>Name</th><th>Atomic weight</th>"
                  "<th>Melting point (K)</th><th>Boiling point (K)</th><th>Melting point (°C)</th>"
                  "<th>Boiling point (°C)</th><th>Density</th><th>Valence</th>"
-                 "<th>Electron configuration</th></tr>\n"
+                 "<th>Electron configuration</th><th>State at 298 K</th></tr>\n"
                  "<tr><td>-</td><td>-</td><td>-</td><td>-</td><td>-</td><td>-</td><td>-</td><td>-</td>"
-                 "<td>-</td><td>-</td><td></td></tr>\n"
+                 "<td>-</td><td>-</td><td></td><td>-</td></tr>\n"
                  "</table>\n");
     }
 
+    // At 2000 K: the states' heading and words, the exact Celsius values
+    // (bromine's), an estimate's marker kept beside its value without it
+    // (carbon's).
     void rowsAsCsv()
     {
-        const std::vector<int> records{1, 26, 113};
-        const QByteArray csv = QByteArray::fromStdString(RowsAsCsv(records));
+        const std::vector<int> records{1, 6, 26, 35, 113};
+        const QByteArray csv = QByteArray::fromStdString(RowsAsCsv(records, 2000));
         const QByteArray expected =
             "\xEF\xBB\xBF"
             "Number,Number value,Symbol,Name,Atomic weight,Atomic weight value,"
             "Melting point (K),Melting point (K) value,Boiling point (K),Boiling point (K) value,"
             "Melting point (°C),Melting point (°C) value,Boiling point (°C),Boiling point (°C) value,"
-            "Density,Density value,Valence,Electron configuration\r\n"
+            "Density,Density value,Valence,Electron configuration,State at 2000 K\r\n"
             "1,1,H,Hydrogen,1.00794,1.00794,14.025,14.025,20.268,20.268,"
-            "-259.135,-259.135,-252.892,-252.892,0.0899†,0.0000899,1,1s¹\r\n"
+            "-259.135,-259.135,-252.892,-252.892,0.0899†,0.0000899,1,1s¹,gas\r\n"
+            "6,6,C,Carbon,12.011,12.011,4100~,4100,4470~,4470,"
+            "3826.84~,3826.84,4196.84~,4196.84,2.62,2.62,\"2, 4\",1s² 2s² 2p²,solid\r\n"
             "26,26,Fe,Iron,55.847,55.847,1809,1809,3135,3135,"
-            "1535.84,1535.84,2861.84,2861.84,7.86,7.86,\"2, 3\",1s² 2s² 2p⁶ 3s² 3p⁶ 3d⁶ 4s²\r\n"
-            "-,,-,-,-,,-,,-,,-,,-,,-,,-,\r\n";
+            "1535.84,1535.84,2861.84,2861.84,7.86,7.86,\"2, 3\",1s² 2s² 2p⁶ 3s² 3p⁶ 3d⁶ 4s²,liquid\r\n"
+            "35,35,Br,Bromine,79.904,79.904,265.90,265.90,332.25,332.25,"
+            "-7.26,-7.26,59.09,59.09,3.12,3.12,\"1, 5\",1s² 2s² 2p⁶ 3s² 3p⁶ 3d¹⁰ 4s² 4p⁵,gas\r\n"
+            "-,,-,-,-,,-,,-,,-,,-,,-,,-,,-\r\n";
         QCOMPARE(csv, expected);
     }
 

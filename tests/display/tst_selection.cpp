@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Element selection and the kelvin-to-Celsius conversion: whole panels after
 // selections, the order of the writes, the conversions of the catalogue, odd
-// kelvin texts, and the number texts both ways, also under a German locale.
+// kelvin texts, and the number texts both ways, also under a German locale;
+// the exact decimal conversion of odd texts and of every record.
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -32,7 +33,9 @@ using karvelo::catalogue::ElementCount;
 using karvelo::display::AllSlots;
 using karvelo::display::CountSlot;
 using karvelo::display::DoubleToText;
+using karvelo::display::ExactCelsiusText;
 using karvelo::display::KelvinOffset;
+using karvelo::display::KelvinOffsetText;
 using karvelo::display::PanelSlot;
 using karvelo::display::PanelSlotCount;
 using karvelo::display::PropertyPanel;
@@ -57,6 +60,31 @@ QString shortest(double value)
 }
 
 using PanelTexts = std::array<QString, PanelSlotCount>;
+
+// A number text with an optional leading "-" and at most six decimals as a
+// whole count of millionths, in integers; none for any other text.
+std::optional<long long> Millionths(std::string_view text)
+{
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative)
+        text.remove_prefix(1);
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    std::string fraction(point == std::string_view::npos ? std::string_view() : text.substr(point + 1));
+    if (whole.empty() || (point != std::string_view::npos && fraction.empty()) || fraction.size() > 6)
+        return std::nullopt;
+    fraction.append(6 - fraction.size(), '0');
+    long long units = 0;
+    long long parts = 0;
+    const auto read = [](std::string_view digits, long long& value) {
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        return error == std::errc{} && end == digits.data() + digits.size() && digits.front() != '+';
+    };
+    if (!read(whole, units) || !read(fraction, parts))
+        return std::nullopt;
+    units = units * 1'000'000 + parts;
+    return negative ? -units : units;
+}
 
 PanelTexts textsOf(const PropertyPanel& panel)
 {
@@ -180,6 +208,9 @@ private slots:
     void doubleToText_data();
     void doubleToText();
     void doubleToTextRefusesNonFiniteValues();
+    void exactCelsius_data();
+    void exactCelsius();
+    void exactCelsiusOfEveryRecord();
 };
 
 void SelectionTest::selectionFillsThePanel_data()
@@ -620,6 +651,83 @@ void SelectionTest::doubleToTextRefusesNonFiniteValues()
     QVERIFY_THROWS_EXCEPTION(std::domain_error, DoubleToText(std::numeric_limits<double>::infinity()));
     QVERIFY_THROWS_EXCEPTION(std::domain_error, DoubleToText(-std::numeric_limits<double>::infinity()));
     QVERIFY_THROWS_EXCEPTION(std::domain_error, DoubleToText(std::numeric_limits<double>::quiet_NaN()));
+}
+
+// The exact conversion, worked on the digits: the catalogue's telling texts
+// where the frame's double differs, the marker kept, results at and around
+// zero, numbers beyond a double's digits, and the texts that are no kelvin
+// text.
+void SelectionTest::exactCelsius_data()
+{
+    QTest::addColumn<QByteArray>("kelvin");
+    QTest::addColumn<QByteArray>("celsius");
+    // clang-format off
+    QTest::newRow("bromine melting: no binary rounding") << QByteArray("265.90") << QByteArray("-7.26");
+    QTest::newRow("iron melting") << QByteArray("1809") << QByteArray("1535.84");
+    QTest::newRow("carbon melting: the marker kept") << QByteArray("4100~") << QByteArray("3826.84~");
+    QTest::newRow("astatine boiling: marker and zero decimal") << QByteArray("610.0~") << QByteArray("336.84~");
+    QTest::newRow("hydrogen melting: three decimals") << QByteArray("14.025") << QByteArray("-259.135");
+    QTest::newRow("helium melting: below 1 K") << QByteArray("0.95") << QByteArray("-272.21");
+    QTest::newRow("chlorine melting: a whole result") << QByteArray("172.16") << QByteArray("-101");
+    QTest::newRow("sulfur melting: trailing zero dropped") << QByteArray("388.36") << QByteArray("115.2");
+    QTest::newRow("the offset itself: zero, unsigned") << QByteArray("273.16") << QByteArray("0");
+    QTest::newRow("just below the offset") << QByteArray("273.159") << QByteArray("-0.001");
+    QTest::newRow("just above the offset") << QByteArray("273.2") << QByteArray("0.04");
+    QTest::newRow("a borrow through every digit") << QByteArray("1000") << QByteArray("726.84");
+    QTest::newRow("zero kelvin") << QByteArray("0") << QByteArray("-273.16");
+    QTest::newRow("beyond a double's digits") << QByteArray("1000000000000000000000.01")
+                                               << QByteArray("999999999999999999726.85");
+    QTest::newRow("leading zeros") << QByteArray("0300") << QByteArray("26.84");
+    QTest::newRow("no value") << QByteArray("-") << QByteArray("-");
+    QTest::newRow("two markers") << QByteArray("12~~") << QByteArray("-");
+    QTest::newRow("marker alone") << QByteArray("~") << QByteArray("-");
+    QTest::newRow("empty") << QByteArray() << QByteArray("-");
+    QTest::newRow("exponent") << QByteArray("1e3") << QByteArray("-");
+    QTest::newRow("minus sign") << QByteArray("-5") << QByteArray("-");
+    QTest::newRow("leading blank") << QByteArray(" 300") << QByteArray("-");
+    QTest::newRow("point without fraction") << QByteArray("300.") << QByteArray("-");
+    // clang-format on
+}
+
+void SelectionTest::exactCelsius()
+{
+    QFETCH(QByteArray, kelvin);
+    QFETCH(QByteArray, celsius);
+    QCOMPARE(QByteArray::fromStdString(ExactCelsiusText(kelvin.toStdString())), celsius);
+}
+
+// For every kelvin text of the catalogue: the exact Celsius text is written
+// without needless zeros, keeps the estimate marker, and gives the kelvin
+// back when 273.16 is added to it, in whole millionths.
+void SelectionTest::exactCelsiusOfEveryRecord()
+{
+    QCOMPARE(TextToDouble(KelvinOffsetText), std::optional<double>(KelvinOffset));
+    const std::optional<long long> offset = Millionths(KelvinOffsetText);
+    QVERIFY(offset.has_value());
+    const QRegularExpression numberText(QStringLiteral("^-?(0|[1-9][0-9]*)(\\.[0-9]*[1-9])?~?$"));
+    int converted = 0;
+    for (int n = 1; n <= ElementCount; ++n) {
+        for (std::string_view kelvin : {ElementAt(n).MeltingPointK, ElementAt(n).BoilingPointK}) {
+            std::string celsius = ExactCelsiusText(kelvin);
+            const QString context =
+                QStringLiteral("%1: \"%2\" gives \"%3\"").arg(n).arg(ToQString(kelvin), ToQString(celsius));
+            if (kelvin == "-") {
+                QVERIFY2(celsius == "-", qPrintable(context));
+                continue;
+            }
+            QVERIFY2(numberText.match(ToQString(celsius)).hasMatch(), qPrintable(context));
+            QCOMPARE(celsius.ends_with('~'), kelvin.ends_with('~'));
+            if (kelvin.ends_with('~')) {
+                kelvin.remove_suffix(1);
+                celsius.pop_back();
+            }
+            const std::optional<long long> k = Millionths(kelvin);
+            const std::optional<long long> c = Millionths(celsius);
+            QVERIFY2(k && c && *c + *offset == *k, qPrintable(context));
+            ++converted;
+        }
+    }
+    QCOMPARE(converted, 2 * ElementCount - 47); // 22 melting and 25 boiling points unknown
 }
 
 QTEST_APPLESS_MAIN(SelectionTest)

@@ -94,6 +94,10 @@ private slots:
         QTest::newRow("a density without value") << 85 << ", density no value,";
         QTest::newRow("lanthanum without the caption's mark") << 57 << "Lanthanum, La, ";
         QTest::newRow("a whole-number Celsius value") << 17 << ", minus 101 degrees Celsius,";
+        QTest::newRow("bromine's Celsius exactly, where the frame shows -7.26000000000005")
+            << 35
+            << ", melting point 265.90 kelvin, minus 7.26 degrees Celsius, boiling point 332.25 kelvin, "
+               "59.09 degrees Celsius,";
     }
 
     void markersInWords()

@@ -85,6 +85,8 @@ private slots:
         QTest::addColumn<QString>("name");
         // clang-format off
         QTest::newRow("iron, Celsius") << 26 << "Label49" << "Label16" << "Melting Point, °C: 1535.84";
+        QTest::newRow("bromine, Celsius exactly where the label shows -7.26000000000005")
+            << 35 << "Label49" << "Label16" << "Melting Point, °C: minus 7.26";
         QTest::newRow("iron, name") << 26 << "Label10" << "Label5" << "Element Name: Iron";
         QTest::newRow("iron, valence") << 26 << "Label42" << "Label41" << "Valence: 2, 3";
         QTest::newRow("hydrogen, gas density") << 1 << "Label20" << "Label19"

@@ -186,6 +186,9 @@ private slots:
         QCOMPARE(Child<QLabel>(window, "Counts").text(),
                  QStringLiteral("At 2000 K (1726.84 \u00B0C): 18 solid, 37 liquid, 38 gas, 25 without data"));
         QVERIFY(Child<QLabel>(window, "TemperatureMessage").text().isEmpty());
+        // The counts line says how to list the elements it counts.
+        QCOMPARE(karvelo::tests::Face(Child<QLabel>(window, "Counts"))->text(QAccessible::Description),
+                 QStringLiteral("Ctrl+D and type liquid to list them"));
         // A button's description says its fact in the view before its place.
         QCOMPARE(karvelo::tests::Face(ElementButton(chart, 26))->text(QAccessible::Description),
                  QStringLiteral("liquid at 2000 K, period 4, group 8 A"));

@@ -24,14 +24,18 @@
 #include <array>
 #include <string>
 
+#include "Accessibility.h"
 #include "ChartFont.h"
 #include "WindowHooks.h"
 #include "ElementCatalog.h"
 #include "ElementTable.h"
 #include "FormRuntime.h"
 #include "Output.h"
+#include "OutputWords.h"
 #include "PlotView.h"
 #include "PropertySheet.h"
+#include "RaisedCounts.h"
+#include "TableHeadings.h"
 #include "Utf8.h"
 
 namespace karvelo::windows {
@@ -50,8 +54,15 @@ constexpr int StartHeight = 720;
 // The narrowest the window opens at so as to stand beside the chart.
 constexpr int NarrowestBeside = 480;
 
+constexpr int StateColumn = static_cast<int>(TableColumn::State);
+// The rows a filter leaves are said once it has not changed for this long.
+constexpr int FilterSettleMilliseconds = 500;
+static_assert(display::AllTableColumns[StateColumn] == TableColumn::State);
+
+} // namespace
+
 // The row of each element, row i holding record i + 1; the texts are read
-// once.
+// once, the states again at each new temperature.
 class ElementModel : public QAbstractTableModel {
 public:
     explicit ElementModel(QObject* parent) : QAbstractTableModel(parent)
@@ -59,7 +70,18 @@ public:
         cells_.reserve(static_cast<std::size_t>(Rows) * Columns);
         for (int record = 1; record <= Rows; ++record)
             for (const TableColumn column : display::AllTableColumns)
-                cells_.push_back(ToQString(display::CellText(record, column)));
+                cells_.push_back(ToQString(display::CellText(record, column, stateKelvin_)));
+    }
+
+    // The state column's cells and heading at the temperature.
+    void SetStateKelvin(double kelvin)
+    {
+        stateKelvin_ = kelvin;
+        for (int record = 1; record <= Rows; ++record)
+            cells_[CellIndex(record - 1, StateColumn)] =
+                ToQString(display::CellText(record, TableColumn::State, stateKelvin_));
+        emit headerDataChanged(Qt::Horizontal, StateColumn, StateColumn);
+        emit dataChanged(index(0, StateColumn), index(Rows - 1, StateColumn), {Qt::DisplayRole});
     }
 
     int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : Rows; }
@@ -70,8 +92,9 @@ public:
         if (!index.isValid())
             return {};
         if (role == Qt::DisplayRole)
-            return cells_[(static_cast<std::size_t>(index.row()) * Columns) +
-                          static_cast<std::size_t>(index.column())];
+            return cells_[CellIndex(index.row(), index.column())];
+        if (role == Qt::AccessibleTextRole)
+            return SpokenCell(index);
         if (role == Qt::TextAlignmentRole && display::IsNumericColumn(ColumnAt(index.column())))
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         return {};
@@ -83,8 +106,9 @@ public:
             return {};
         if (orientation == Qt::Vertical)
             return section + 1;
-        return section >= 0 && section < Columns ? ToQString(display::ColumnHeading(ColumnAt(section)))
-                                                 : QVariant();
+        return section >= 0 && section < Columns
+                   ? ToQString(display::ColumnHeading(ColumnAt(section), stateKelvin_))
+                   : QVariant();
     }
 
     Qt::ItemFlags flags(const QModelIndex& index) const override
@@ -95,10 +119,29 @@ public:
     static TableColumn ColumnAt(int column) { return display::AllTableColumns[static_cast<std::size_t>(column)]; }
 
 private:
+    static std::size_t CellIndex(int row, int column)
+    {
+        return (static_cast<std::size_t>(row) * Columns) + static_cast<std::size_t>(column);
+    }
+
+    // What a screen reader reads for a cell, whichever cell of a row it
+    // comes to first: the element, the column's heading and the text
+    // shown ("Iron, Melting point (K): 1809"); the name alone in the Name
+    // column ("Name: Iron").
+    QString SpokenCell(const QModelIndex& index) const
+    {
+        const TableColumn column = ColumnAt(index.column());
+        const QString shown = headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString() +
+                              QStringLiteral(": ") + data(index, Qt::DisplayRole).toString();
+        const std::optional<catalogue::ElementNumber> element = catalogue::ElementNumber::Of(index.row() + 1);
+        if (column == TableColumn::Name || !element)
+            return shown;
+        return ToQString(display::ElementName(*element)) + QStringLiteral(", ") + shown;
+    }
+
+    double stateKelvin_ = display::StartKelvin;
     std::vector<QString> cells_;
 };
-
-} // namespace
 
 // The rows the filter keeps, in the order of the sorted column. Qt sorts in
 // descending order by reversing lessThan, which would put "-" first and
@@ -115,13 +158,21 @@ public:
         invalidateRowsFilter();
     }
 
+    // The states at the temperature: the rows of a state the filter names,
+    // and their order when sorted by the state column.
+    void SetStateKelvin(double kelvin)
+    {
+        stateKelvin_ = kelvin;
+        if (sortColumn() == StateColumn)
+            Rank(StateColumn);
+        invalidate();
+    }
+
     void sort(int column, Qt::SortOrder order) override
     {
         if (column >= 0 && column < Columns) {
             descending_ = order == Qt::DescendingOrder;
-            const std::vector<int> sorted = display::SortedRecords(ElementModel::ColumnAt(column), !descending_);
-            for (std::size_t rank = 0; rank < sorted.size(); ++rank)
-                rank_[static_cast<std::size_t>(sorted[rank] - 1)] = static_cast<int>(rank);
+            Rank(column);
         }
         QSortFilterProxyModel::sort(column, order);
     }
@@ -132,7 +183,7 @@ public:
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& /*sourceParent*/) const override
     {
-        return display::KeepsRow(sourceRow + 1, filter_);
+        return display::KeepsRow(sourceRow + 1, filter_, stateKelvin_);
     }
 
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override
@@ -143,7 +194,16 @@ protected:
     }
 
 private:
+    void Rank(int column)
+    {
+        const std::vector<int> sorted =
+            display::SortedRecords(ElementModel::ColumnAt(column), !descending_, stateKelvin_);
+        for (std::size_t rank = 0; rank < sorted.size(); ++rank)
+            rank_[static_cast<std::size_t>(sorted[rank] - 1)] = static_cast<int>(rank);
+    }
+
     std::string filter_;
+    double stateKelvin_ = display::StartKelvin;
     std::array<int, Rows> rank_{};
     bool descending_ = false;
 };
@@ -204,6 +264,21 @@ QSize DataWindow::OpeningSize(const QRect& screen, const QRect& main)
     return {width, StartHeight};
 }
 
+void DataWindow::SetStateKelvin(double kelvin)
+{
+    if (kelvin == stateKelvin_)
+        return;
+    stateKelvin_ = kelvin;
+    {
+        const QScopedValueRollback quiet(following_, true);
+        model_->SetStateKelvin(kelvin);
+        rows_->SetStateKelvin(kelvin);
+    }
+    sortBy_->setItemText(StateColumn, ToQString(display::ColumnHeading(TableColumn::State, kelvin)));
+    table_->resizeColumnToContents(StateColumn);
+    ShowSelectedRow();
+}
+
 void DataWindow::SetSelected(std::optional<catalogue::ElementNumber> element)
 {
     selected_ = element;
@@ -233,9 +308,9 @@ void DataWindow::Build()
     descending_ = new QCheckBox(QStringLiteral("Descending"), this);
     descending_->setObjectName(QStringLiteral("Descending"));
 
-    auto* model = new ElementModel(this);
+    model_ = new ElementModel(this);
     rows_ = new ElementRows(this);
-    rows_->setSourceModel(model);
+    rows_->setSourceModel(model_);
 
     table_ = new QuietTable(this);
     table_->setObjectName(QStringLiteral("Table"));
@@ -245,12 +320,17 @@ void DataWindow::Build()
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setTabKeyNavigation(false);
+    auto* headings = new TableHeadings(*table_);
     table_->verticalHeader()->hide();
     // Cells are one line: laid out once, not measured again for wrapping.
     table_->setWordWrap(false);
     // One line of text a row, as a list shows it.
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    const auto configuration =
+        std::find(display::AllTableColumns.begin(), display::AllTableColumns.end(), TableColumn::Configuration);
+    table_->setItemDelegateForColumn(static_cast<int>(configuration - display::AllTableColumns.begin()),
+                                     new RaisedCountsDelegate(table_));
     QHeaderView* header = table_->horizontalHeader();
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(true);
@@ -259,6 +339,7 @@ void DataWindow::Build()
     header->setSortIndicator(0, Qt::AscendingOrder);
     table_->setSortingEnabled(true);
     table_->resizeColumnsToContents();
+    headings->KeepWidths();
 
     auto* plotChoice = new QComboBox(this);
     plotChoice->setObjectName(QStringLiteral("PlotProperty"));
@@ -292,6 +373,7 @@ void DataWindow::Build()
     controls->addStretch(1);
 
     auto* plotArea = new QWidget(this);
+    plotArea->setObjectName(QStringLiteral("PlotArea"));
     auto* plotControls = new QHBoxLayout;
     plotControls->addWidget(BuddyLabel(QStringLiteral("Plot"), *plotChoice, plotArea));
     plotControls->addWidget(plotChoice);
@@ -303,6 +385,7 @@ void DataWindow::Build()
     plotLayout->addWidget(plot_, 1);
 
     auto* split = new QSplitter(Qt::Vertical, this);
+    split->setObjectName(QStringLiteral("TableAndPlot"));
     split->setChildrenCollapsible(false);
     split->addWidget(table_);
     split->addWidget(plotArea);
@@ -320,6 +403,20 @@ void DataWindow::Build()
             rows_->SetFilter(text);
         }
         ShowSelectedRow();
+        filterSettle_.start();
+    });
+    // What the filter left is said once typing pauses, as a glance at the
+    // table tells it: "2 rows: Iron, Fermium".
+    filterSettle_.setSingleShot(true);
+    filterSettle_.setInterval(FilterSettleMilliseconds);
+    connect(&filterSettle_, &QTimer::timeout, this, [this] {
+        if (!filter_->hasFocus() || !runtime::AssistiveTechnologyListens())
+            return;
+        std::vector<catalogue::ElementNumber> rows;
+        for (const int record : RowsShown())
+            if (const auto element = catalogue::ElementNumber::Of(record))
+                rows.push_back(*element);
+        runtime::Announce(*this, display::RowsWords(rows));
     });
     connect(header, &QHeaderView::sortIndicatorChanged, this, [this](int column, Qt::SortOrder order) {
         const QSignalBlocker quietColumn(sortBy_);
@@ -383,7 +480,8 @@ void DataWindow::CopyRows()
         records.push_back(rows_->RecordAt(row.row()));
     if (const std::optional<catalogue::ElementNumber> element =
             records.empty() ? std::nullopt : catalogue::ElementNumber::Of(records.front()))
-        CopyElement(*this, *element, display::RowsAsText(records), display::RowsAsHtml(records));
+        CopyElement(*this, *element, display::RowsAsText(records, stateKelvin_),
+                    display::RowsAsHtml(records, stateKelvin_));
 }
 
 // The rows as shown, as a CSV table or a PDF property sheet.
@@ -394,15 +492,15 @@ void DataWindow::SaveRows()
                    .SuggestedName = QString::fromLatin1(SuggestedName),
                    .Types = display::TableFileTypes,
                    .Noun = QStringLiteral("table"),
-                   .Write = [&records](QIODevice& out, display::FileFormat format, QString& /*reason*/) {
+                   .Write = [this, &records](QIODevice& out, display::FileFormat format, QString& /*reason*/) {
                        if (format == display::FileFormat::Pdf)
-                           return WritePropertySheet(out, records);
-                       const std::string csv = display::RowsAsCsv(records);
+                           return WritePropertySheet(out, records, stateKelvin_);
+                       const std::string csv = display::RowsAsCsv(records, stateKelvin_);
                        return out.write(csv.data(), static_cast<qint64>(csv.size())) ==
                               static_cast<qint64>(csv.size());
                    }});
 }
 
-void DataWindow::PrintRows() { PrintPropertySheet(*this, RowsShown()); }
+void DataWindow::PrintRows() { PrintPropertySheet(*this, RowsShown(), stateKelvin_); }
 
 } // namespace karvelo::windows

@@ -7,12 +7,16 @@
 // the table or a point clicked on the plot selects the element in the chart;
 // an element selected in the chart selects its row. Ctrl+C copies the
 // selected row, Ctrl+S saves the rows as shown as a CSV table or a PDF
-// property sheet, Ctrl+P prints the sheet.
+// property sheet, Ctrl+P prints the sheet. The last column holds each
+// element's state at the temperature it is given (298 K until then).
+
+#include <QTimer>
 
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "ChartView.h"
 #include "ChartWindow.h"
 #include "ElementNumber.h"
 
@@ -23,6 +27,7 @@ class QTableView;
 
 namespace karvelo::windows {
 
+class ElementModel;
 class ElementRows;
 class PlotView;
 
@@ -38,6 +43,11 @@ public:
     // hides it, and its point is marked on the plot. Nothing is told back
     // to the chart.
     void SetSelected(std::optional<catalogue::ElementNumber> element);
+
+    // The temperature of the state column: its heading and cells, the rows
+    // a state named in the filter keeps, and their order when sorted by it;
+    // the copy, the CSV and the property sheet follow.
+    void SetStateKelvin(double kelvin);
 
     // The records of the rows as the table shows them, sorted and filtered.
     std::vector<int> RowsShown() const;
@@ -55,15 +65,20 @@ private:
 
     Select select_;
     std::optional<catalogue::ElementNumber> selected_;
+    double stateKelvin_ = display::StartKelvin;
     // Set while the table follows the chart, whose selection is then not
     // told back to it.
     bool following_ = false;
     QLineEdit* filter_ = nullptr;
     QComboBox* sortBy_ = nullptr;
     QCheckBox* descending_ = nullptr;
+    ElementModel* model_ = nullptr;
     ElementRows* rows_ = nullptr;
     QTableView* table_ = nullptr;
     PlotView* plot_ = nullptr;
+    // Restarted by each change of the filter; when it runs out, the rows
+    // left are said.
+    QTimer filterSettle_;
 };
 
 } // namespace karvelo::windows

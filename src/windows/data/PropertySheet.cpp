@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "FormRuntime.h"
 #include "Output.h"
 #include "PageOutput.h"
+#include "RaisedCounts.h"
 #include "Utf8.h"
 #include "WindowPage.h"
 
@@ -53,12 +55,26 @@ const QColor StripeFill(244, 244, 244);
 
 QStringList Words(const QString& text) { return text.split(QLatin1Char(' '), Qt::SkipEmptyParts); }
 
+// How wide a text is drawn: in a font, or with its superscript digits
+// raised.
+using WidthOf = std::function<double(const QString&)>;
+
+WidthOf PlainWidth(const QFontMetricsF& metrics)
+{
+    return [metrics](const QString& text) { return metrics.horizontalAdvance(text); };
+}
+
+WidthOf RaisedCountsWidth(const QFont& font)
+{
+    return [font](const QString& text) { return RaisedWidth(text, font); };
+}
+
 // The words laid into lines no wider than the width where the words allow.
-QStringList Wrapped(const QString& text, const QFontMetricsF& metrics, double width)
+QStringList Wrapped(const QString& text, const WidthOf& widthOf, double width)
 {
     QStringList lines;
     for (const QString& word : Words(text)) {
-        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.back() + QLatin1Char(' ') + word) <= width)
+        if (!lines.isEmpty() && widthOf(lines.back() + QLatin1Char(' ') + word) <= width)
             lines.back() += QLatin1Char(' ') + word;
         else
             lines << word;
@@ -95,6 +111,7 @@ struct SheetRow {
 // The sheet laid out for pages whose area has a size: the text's size, the
 // columns, each row's height and the rows each page holds.
 struct Sheet {
+    double StateKelvin = 0;
     QFont Text;
     QFont Bold;
     double LineHeight = 0;
@@ -104,42 +121,55 @@ struct Sheet {
     std::vector<std::size_t> PageStarts; // the first row of each page
 };
 
-QString Cell(int record, TableColumn column) { return ToQString(display::CellText(record, column)); }
+QString Cell(const Sheet& sheet, int record, TableColumn column)
+{
+    return ToQString(display::CellText(record, column, sheet.StateKelvin));
+}
+
+QString Heading(const Sheet& sheet, TableColumn column)
+{
+    return ToQString(display::ColumnHeading(column, sheet.StateKelvin));
+}
 
 // The columns at the text's size, each as wide as its widest text, its
 // heading in at most two lines; the configuration's column takes the rest
 // of the width when its texts do not fit. None when the configurations
 // would keep less than their share of the width.
-std::optional<Sheet> LaidOut(std::span<const int> records, double width, double points, bool last)
+std::optional<Sheet> LaidOut(std::span<const int> records, double stateKelvin, double width, double points,
+                             bool last)
 {
     Sheet sheet;
+    sheet.StateKelvin = stateKelvin;
     sheet.Text = runtime::MakeFont({.Face = resources::LayoutFontFace, .Points = points});
     sheet.Bold = runtime::MakeFont({.Face = resources::LayoutFontFace, .Points = points, .Weight = BoldWeight});
     const QFontMetricsF text(sheet.Text);
     const QFontMetricsF bold(sheet.Bold);
+    const WidthOf configurationWidth = RaisedCountsWidth(sheet.Text);
     sheet.LineHeight = std::max(text.height(), bold.height());
 
     double others = 0;
     double widestWord = 0; // of the configurations
     for (const TableColumn column : display::AllTableColumns) {
-        const QString heading = ToQString(display::ColumnHeading(column));
+        const QString heading = Heading(sheet, column);
         double widest = column == TableColumn::Configuration ? 0 : TwoLineWidth(heading, bold);
         for (const int record : records) {
-            const QString cell = Cell(record, column);
-            widest = std::max(widest, text.horizontalAdvance(cell));
-            if (column == TableColumn::Configuration)
-                for (const QString& word : Words(cell))
-                    widestWord = std::max(widestWord, text.horizontalAdvance(word));
+            const QString cell = Cell(sheet, record, column);
+            if (column != TableColumn::Configuration) {
+                widest = std::max(widest, text.horizontalAdvance(cell));
+                continue;
+            }
+            widest = std::max(widest, configurationWidth(cell));
+            for (const QString& word : Words(cell)) widestWord = std::max(widestWord, configurationWidth(word));
         }
         const bool right = column == TableColumn::Number || display::IsNumericColumn(column);
         sheet.Columns.push_back({column, widest + 2 * CellPadding, {}, right});
         if (column != TableColumn::Configuration)
             others += widest + 2 * CellPadding;
     }
-    SheetColumn& configuration = sheet.Columns.back();
+    SheetColumn& configuration =
+        *std::ranges::find(sheet.Columns, TableColumn::Configuration, &SheetColumn::Which);
     const double rest = width - others;
-    const double headingWidth =
-        TwoLineWidth(ToQString(display::ColumnHeading(TableColumn::Configuration)), bold) + 2 * CellPadding;
+    const double headingWidth = TwoLineWidth(Heading(sheet, TableColumn::Configuration), bold) + 2 * CellPadding;
     if (configuration.Width > rest) {
         const double least = std::max({width * ConfigurationShare, widestWord + 2 * CellPadding, headingWidth});
         if (rest < least && !last)
@@ -155,16 +185,16 @@ std::optional<Sheet> LaidOut(std::span<const int> records, double width, double 
     int headingLines = 1;
     for (SheetColumn& column : sheet.Columns) {
         column.Width += spare;
-        column.Heading =
-            Wrapped(ToQString(display::ColumnHeading(column.Which)), bold, column.Width - 2 * CellPadding);
+        column.Heading = Wrapped(Heading(sheet, column.Which), PlainWidth(bold), column.Width - 2 * CellPadding);
         headingLines = std::max(headingLines, static_cast<int>(column.Heading.size()));
     }
     sheet.HeaderHeight = headingLines * sheet.LineHeight + 2 * RowPadding;
 
     for (const int record : records) {
-        SheetRow row{
-            record, Wrapped(Cell(record, TableColumn::Configuration), text, configuration.Width - 2 * CellPadding),
-            0};
+        SheetRow row{record,
+                     Wrapped(Cell(sheet, record, TableColumn::Configuration), configurationWidth,
+                             configuration.Width - 2 * CellPadding),
+                     0};
         row.Height = static_cast<double>(row.Configuration.size()) * sheet.LineHeight + 2 * RowPadding;
         sheet.Rows.push_back(std::move(row));
     }
@@ -173,11 +203,11 @@ std::optional<Sheet> LaidOut(std::span<const int> records, double width, double 
 
 // The sheet for pages of the area's size: as many rows on each page as fit
 // between the header row and the page number, a row never split.
-Sheet LayOut(std::span<const int> records, const QSizeF& area)
+Sheet LayOut(std::span<const int> records, double stateKelvin, const QSizeF& area)
 {
     std::optional<Sheet> sheet;
     for (const double points : TextPoints)
-        if ((sheet = LaidOut(records, area.width(), points, points == std::end(TextPoints)[-1])))
+        if ((sheet = LaidOut(records, stateKelvin, area.width(), points, points == std::end(TextPoints)[-1])))
             break;
     const double body = area.height() - sheet->HeaderHeight - FooterGap - sheet->LineHeight;
     sheet->PageStarts.push_back(0);
@@ -193,13 +223,19 @@ Sheet LayOut(std::span<const int> records, const QSizeF& area)
     return std::move(*sheet);
 }
 
-void PaintCell(QPainter& painter, const QRectF& cell, const QStringList& lines, double lineHeight, bool right)
+// The cell's lines; a configuration's with its counts raised.
+void PaintCell(QPainter& painter, const QRectF& cell, const QStringList& lines, double lineHeight, bool right,
+               bool raised = false)
 {
     const int flags = right ? RightFlags : LeftFlags;
-    for (qsizetype line = 0; line < lines.size(); ++line)
-        painter.drawText(QRectF(cell.left() + CellPadding, cell.top() + static_cast<double>(line) * lineHeight,
-                                cell.width() - 2 * CellPadding, lineHeight),
-                         flags, lines[line]);
+    for (qsizetype line = 0; line < lines.size(); ++line) {
+        const QRectF box(cell.left() + CellPadding, cell.top() + static_cast<double>(line) * lineHeight,
+                         cell.width() - 2 * CellPadding, lineHeight);
+        if (raised)
+            PaintRaised(painter, box, right ? Qt::AlignRight : Qt::AlignLeft, lines[line], painter.font());
+        else
+            painter.drawText(box, flags, lines[line]);
+    }
 }
 
 void PaintPage(QPainter& painter, const Sheet& sheet, int page, const QRectF& area)
@@ -233,11 +269,11 @@ void PaintPage(QPainter& painter, const Sheet& sheet, int page, const QRectF& ar
             painter.fillRect(QRectF(area.left(), y, tableWidth, cells.Height), StripeFill);
         x = area.left();
         for (const SheetColumn& column : sheet.Columns) {
-            const QStringList lines = column.Which == TableColumn::Configuration
-                                          ? cells.Configuration
-                                          : QStringList(Cell(cells.Record, column.Which));
+            const bool configuration = column.Which == TableColumn::Configuration;
+            const QStringList lines =
+                configuration ? cells.Configuration : QStringList(Cell(sheet, cells.Record, column.Which));
             PaintCell(painter, QRectF(x, y + RowPadding, column.Width, cells.Height), lines, sheet.LineHeight,
-                      column.RightAligned);
+                      column.RightAligned, configuration);
             x += column.Width;
         }
         y += cells.Height;
@@ -253,23 +289,24 @@ void PaintPage(QPainter& painter, const Sheet& sheet, int page, const QRectF& ar
 
 // The sheet of the records as a pages job; the sheet is laid out once for
 // each size of page it is asked for.
-runtime::PagesJob SheetJob(std::span<const int> records)
+runtime::PagesJob SheetJob(std::span<const int> records, double stateKelvin)
 {
     struct Laid {
         std::vector<int> Records;
+        double StateKelvin = 0;
         QSizeF Area;
         std::optional<Sheet> Pages;
 
         const Sheet& For(const QSizeF& area)
         {
             if (!Pages || Area != area) {
-                Pages = LayOut(Records, area);
+                Pages = LayOut(Records, StateKelvin, area);
                 Area = area;
             }
             return *Pages;
         }
     };
-    auto laid = std::make_shared<Laid>(Laid{{records.begin(), records.end()}, {}, std::nullopt});
+    auto laid = std::make_shared<Laid>(Laid{{records.begin(), records.end()}, stateKelvin, {}, std::nullopt});
     return {
         .Title = QString::fromLatin1(SheetTitle),
         .DocumentName = QString::fromLatin1(DocumentName),
@@ -281,14 +318,14 @@ runtime::PagesJob SheetJob(std::span<const int> records)
 
 } // namespace
 
-bool WritePropertySheet(QIODevice& out, std::span<const int> records)
+bool WritePropertySheet(QIODevice& out, std::span<const int> records, double stateKelvin)
 {
-    return runtime::WritePdfPages(SheetJob(records), out);
+    return runtime::WritePdfPages(SheetJob(records, stateKelvin), out);
 }
 
-void PrintPropertySheet(QWidget& parent, std::span<const int> records)
+void PrintPropertySheet(QWidget& parent, std::span<const int> records, double stateKelvin)
 {
-    Print(parent, QStringLiteral("property sheet"), SheetJob(records));
+    Print(parent, QStringLiteral("property sheet"), SheetJob(records, stateKelvin));
 }
 
 } // namespace karvelo::windows

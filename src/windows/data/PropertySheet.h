@@ -14,12 +14,12 @@ class QWidget;
 
 namespace karvelo::windows {
 
-// Writes the rows (records, in the order shown) as a PDF property sheet.
-// False when the PDF could not be begun.
-bool WritePropertySheet(QIODevice& out, std::span<const int> records);
+// Writes the rows (records, in the order shown) as a PDF property sheet,
+// their states at the temperature. False when the PDF could not be begun.
+bool WritePropertySheet(QIODevice& out, std::span<const int> records, double stateKelvin);
 
 // Opens the print dialog for the sheet, modal to the parent; returns at
 // once.
-void PrintPropertySheet(QWidget& parent, std::span<const int> records);
+void PrintPropertySheet(QWidget& parent, std::span<const int> records, double stateKelvin);
 
 } // namespace karvelo::windows

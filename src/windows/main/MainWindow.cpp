@@ -222,8 +222,8 @@ void Chart::Run(Command command, QWidget& window)
     QWidget& main = forms_.Window(MainWindowName);
     switch (command) {
     case Command::Copy: CopyPanel(); return;
-    case Command::Print: PrintChart(main, view_, shown_); return;
-    case Command::SaveChartAs: SaveChartAs(main, view_, shown_); return;
+    case Command::Print: PrintChart(main, window, view_, shown_); return;
+    case Command::SaveChartAs: SaveChartAs(main, window, view_, shown_); return;
     case Command::ShowView: OpenViewWindow(); return;
     case Command::ShowData: OpenDataWindow(); return;
     case Command::ShowKeys: {
@@ -259,6 +259,7 @@ void Chart::OpenDataWindow()
     if (!dataWindow_) {
         dataWindow_ = new DataWindow(Link(), [this](ElementNumber element) { Select(element, false); });
         dataWindow_->SetSelected(shown_);
+        dataWindow_->SetStateKelvin(ChosenKelvin());
         AddCommands(*dataWindow_);
     }
     dataWindow_->Present();
@@ -293,7 +294,11 @@ void Chart::ShowView(const display::ChartView& view)
     for (const ElementNumber element : AllElements())
         runtime::FormRuntime::SetLook(*elementButtons_[element.Index()], ElementLook(view, element));
     ShowLegend(view);
+    if (dataWindow_)
+        dataWindow_->SetStateKelvin(ChosenKelvin());
 }
+
+double Chart::ChosenKelvin() const { return viewWindow_ ? viewWindow_->Chosen().Kelvin : display::StartKelvin; }
 
 void Chart::ShowLegend(const display::ChartView& view)
 {

@@ -107,8 +107,13 @@ private:
     void OpenViewWindow();
     void OpenDataWindow();
     void OpenKeyboardWindow(WindowId at);
-    // Shows every element button and the legend as the view has them.
+    // Shows every element button and the legend as the view has them, and
+    // passes the View window's temperature on to the Data window.
     void ShowView(const display::ChartView& view);
+    // The temperature the View window has chosen, shown or hidden (hidden,
+    // it gives back the chart as laid out but keeps its choice); 298 K
+    // before it is first opened.
+    double ChosenKelvin() const;
     void ShowLegend(const display::ChartView& view);
 
     runtime::FormRuntime& forms_;

@@ -45,7 +45,7 @@ std::optional<runtime::AccessibleFacts> PropertiesFrameFacts(Role role, const di
     for (const frame::CaptionedValue& value : frame::CaptionedValues)
         if (value.Slot == slot)
             return runtime::AccessibleFacts{.Name = CaptionWords(value.Before.Caption) + ": " +
-                                                    display::SpokenValue(panel.SlotText(slot))};
+                                                    display::SpokenValue(display::SpokenSlotText(panel, slot))};
     // The configuration row is one text, spoken by its first label.
     if (slot == display::SubshellSlot(1))
         return runtime::AccessibleFacts{.Name = display::ConfigurationText(panel)};

@@ -28,8 +28,8 @@ namespace {
 using runtime::ToQString;
 
 constexpr int KeyWidth = 420;
-// The counts line is said once the temperature has not changed for this
-// long.
+// What the view shows is said once it has not changed for this long: the
+// counts line at a temperature, the key in words for any other view.
 constexpr int SettleMilliseconds = 500;
 
 } // namespace
@@ -88,8 +88,11 @@ ViewWindow::ViewWindow(const ChartLink& link, Changed changed)
     settle_.setSingleShot(true);
     settle_.setInterval(SettleMilliseconds);
     connect(&settle_, &QTimer::timeout, this, [this] {
-        if (runtime::AssistiveTechnologyListens())
-            runtime::Announce(*this, display::CountsLine(view_.Kelvin));
+        if (!runtime::AssistiveTechnologyListens())
+            return;
+        runtime::Announce(*this, view_.Colours == display::Colouring::StateAtTemperature
+                                     ? display::CountsLine(view_.Kelvin)
+                                     : SpokenKey(view_, selected_));
     });
     // Hidden, it gives back the chart as laid out.
     connect(this, &QDialog::finished, this, [this] { changed_(display::ChartView{}); });
@@ -138,6 +141,9 @@ void ViewWindow::Build()
 
     counts_ = new QLabel(this);
     counts_->setObjectName(QStringLiteral("Counts"));
+    // How to list the elements it counts: the Data window's filter takes the
+    // line's words at this temperature.
+    counts_->setAccessibleDescription(QStringLiteral("Ctrl+D and type liquid to list them"));
     // A box of its own size, which a new text leaves alone: a label of
     // fixed size asks no layout pass of the window at each step of the
     // slider. A long typed temperature wraps to the second line.
@@ -183,6 +189,7 @@ void ViewWindow::Build()
         if (index >= 0 && index < static_cast<int>(Colourings().size()))
             view_.Colours = Colourings()[static_cast<std::size_t>(index)];
         Tell();
+        settle_.start();
     });
     connect(slider_, &QSlider::valueChanged, this, [this](int kelvin) {
         ShowTemperature(kelvin);
@@ -227,10 +234,13 @@ void ViewWindow::ShowTemperature(double kelvin)
 void ViewWindow::ChooseTemperatureView()
 {
     view_.Colours = display::Colouring::StateAtTemperature;
-    const QSignalBlocker quiet(colourBy_);
-    colourBy_->setCurrentIndex(
-        static_cast<int>(std::ranges::find(Colourings(), view_.Colours) - Colourings().begin()));
-    Tell();
+    const int index = static_cast<int>(std::ranges::find(Colourings(), view_.Colours) - Colourings().begin());
+    // A new choice tells the chart through its own handler, and its label
+    // names it anew.
+    if (colourBy_->currentIndex() != index)
+        colourBy_->setCurrentIndex(index);
+    else
+        Tell();
 }
 
 void ViewWindow::ShowMessage(const QString& text)

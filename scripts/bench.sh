@@ -4,6 +4,7 @@
 #          [--deb FILE] [--profiles DIR] [CHART]
 # bench.sh --slider [--steps N] [CHART]
 # bench.sh --data [--sorts N] [CHART]
+# bench.sh --formula
 #
 # Start-up, memory and click benchmark of the chart against reference
 # programs built from bench/: an empty Qt window of the chart's size, a
@@ -68,6 +69,11 @@
 # end of that quiet spell). The headings are found by their texts in the
 # boxes file: their places in the window at its opening size.
 #
+# --formula: the formula reader's time per reading of formulas of up to 200
+# characters, read and refused (bench/formula/formula_bench.cpp): the median
+# and the fastest of 51 batches of 2,000 readings each. No display, no
+# package.
+#
 # This is a measurement, not a test: it judges nothing and fails only when a
 # program cannot be measured.
 set -euo pipefail
@@ -91,6 +97,7 @@ while (($#)); do
     --instructions) mode=instructions; shift ;;
     --slider) mode=slider; shift ;;
     --data) mode=data; shift ;;
+    --formula) mode=formula; shift ;;
     --sorts) sorts=$2; shift 2 ;;
     --steps) steps=$2; shift 2 ;;
     --rounds) rounds=$2; shift 2 ;;
@@ -98,11 +105,19 @@ while (($#)); do
     --runs) runs=$2; shift 2 ;;
     --deb) deb=$(realpath "$2"); shift 2 ;;
     --profiles) profiles=$(mkdir -p "$2" && realpath "$2"); shift 2 ;;
-    -h|--help) sed -n '3,72p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '3,78p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     -*) echo "bench.sh: unknown option $1" >&2; exit 2 ;;
     *) chart=$(realpath "$1"); shift ;;
   esac
 done
+
+if [ "$mode" = formula ]; then
+  source "$here/scripts/paths.sh"
+  cmake --preset default >/dev/null
+  cmake --build --preset default --target bench_formula >/dev/null
+  echo "Karvelo formula reader benchmark, $(date -u '+%Y-%m-%d %H:%M UTC'), load $(cut -d' ' -f1-3 /proc/loadavg)"
+  exec "$build_dir/bench/bench_formula"
+fi
 
 # A desktop session has a session bus, and Qt's accessibility bridge talks to
 # it at start-up: give every program the same private one.

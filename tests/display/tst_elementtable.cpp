@@ -22,7 +22,6 @@
 #include "TestText.h"
 #include "Utf8.h"
 
-using karvelo::catalogue::ElementAt;
 using karvelo::catalogue::ElementCount;
 using karvelo::display::CellNumber;
 using karvelo::display::CellNumberText;

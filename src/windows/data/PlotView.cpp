@@ -166,7 +166,9 @@ class PlotFrame {
 public:
     PlotFrame(display::Property property, const QSizeF& size)
         : points_(display::PlotPoints(property)), title_(ToQString(display::FactsOf(property).Name)),
-          caption_(ToQString(display::PlotCaption(property)))
+          caption_(ToQString(display::PlotCaption(property))),
+          hasEstimates_(std::any_of(points_.begin(), points_.end(),
+                                    [](const display::PlotPoint& point) { return point.Estimate; }))
     {
         double lowest = points_.empty() ? 0 : points_.front().Value;
         double highest = 0;
@@ -188,8 +190,6 @@ public:
                        std::max(1.0, size.height() - top - bottom));
         titleBox_ = QRectF(0, Padding, size.width(), title.height());
         captionBox_ = QRectF(Padding, area_.top() - Padding / 2 - text.height(), size.width(), text.height());
-        hasEstimates_ = std::any_of(points_.begin(), points_.end(),
-                                    [](const display::PlotPoint& point) { return point.Estimate; });
     }
 
     const std::vector<display::PlotPoint>& Points() const { return points_; }

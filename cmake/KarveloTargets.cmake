@@ -32,3 +32,17 @@ function(karvelo_test)
   set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}" TIMEOUT 300
                        ENVIRONMENT "${env}")
 endfunction()
+
+# karvelo_offscreen_platform(VAR WIDTH HEIGHT): sets VAR to a QT_QPA_PLATFORM
+# value for Qt's offscreen platform with one screen of WIDTH x HEIGHT pixels
+# at 96 dpi, as the virtual X display of the end-to-end scripts has
+# (scripts/xsession.sh), rather than the platform's own 800 x 600: a window
+# that sizes itself to the screen opens there as it opens on that display.
+# The screen's description is written into the build folder.
+function(karvelo_offscreen_platform var width height)
+  set(file ${CMAKE_BINARY_DIR}/offscreen-${width}x${height}.json)
+  file(CONFIGURE OUTPUT ${file} CONTENT
+       "{ \"screens\": [ { \"name\": \"offscreen\", \"x\": 0, \"y\": 0, \"width\": @width@, \"height\": @height@, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1 } ] }\n"
+       @ONLY)
+  set(${var} "offscreen:configfile=${file}" PARENT_SCOPE)
+endfunction()

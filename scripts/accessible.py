@@ -7,8 +7,9 @@ client reads it, printed one item a line.
   shape      the numbers of rows and columns of its table, "ROWS COLUMNS",
              then each column's header and its description, tab between
   rows       the number of rows of its table
-  names      the Name cells of the table's rows, top to bottom
-  selected   the Name cells of the table's selected rows
+  names      the Name cells of the table's rows, top to bottom, as a screen
+             reader reads them ("Name: Iron")
+  selected   the Name cells of the table's selected rows, read so
 
 Run with the system's Python (it has the AT-SPI bindings) on the session bus
 the chart was started on, after accessibility was turned on there: the

@@ -25,6 +25,13 @@
 # the latency from a click on an element button of CHART to the last repaint
 # of the Properties frame (p50, p99).
 #
+# Every place the mouse goes to, and every area watched, comes from the
+# boxes file the build writes (tools/boxes, read through control_box,
+# control_centre and heading_box of scripts/harness.sh): the element
+# buttons and the Properties frame from the main window's layout, the
+# slider's handle and the column headings from the View and Data windows as
+# they open on a screen of this display's size.
+#
 # --instructions: the instructions each program executes (valgrind's
 # callgrind, all threads) from exec until its window has been mapped and
 # neither the screen nor its CPU time has changed for 6 s, on Xvfb without a
@@ -36,7 +43,8 @@
 # CHART alone on the private Xvfb display with openbox; once painted, F2
 # opens the View window, and the mouse drags the temperature slider's handle
 # one pixel at a time (each pixel one new value, about 15 K) from 298 K to
-# about 5900 K and back, --steps moves in all (default 600). Per move: the
+# the slider's right end and back, --steps moves in all (default 600). Per
+# move: the
 # time from the move until the screen's last change (the slider, the
 # Temperature field, the counts line and the element buttons and key
 # swatches of the main window, whichever changed) before 50 ms without one,
@@ -51,15 +59,14 @@
 # screen's last change before 100 ms of quiet. Then the mouse clicks column
 # headings of its table, --sorts clicks in all (default 48): Melting point
 # (K), Atomic weight, Name, Density, Boiling point (°C) and Number, each
-# twice (ascending, then descending; the two clicks 16 pixels apart, since
-# Qt takes two at one spot for a double click, which does not sort), round
-# and round. Per click: the time
-# from the button's release to the screen's last change before 50 ms
-# without one (the heading, the rows, the Sort by field and the Descending
-# box); p50, p99 and the maximum, and the chart's CPU time per sort (all its
-# threads, from the release to the end of that quiet spell). The headings'
-# places were read off a screenshot of the window at its opening size,
-# 1100 × 720, in the layout's font.
+# twice (ascending, then descending; the two clicks half the heading's width
+# apart, since Qt takes two at one spot for a double click, which does not
+# sort), round and round. Per click: the time from the button's release to
+# the screen's last change before 50 ms without one (the heading, the rows,
+# the Sort by field and the Descending box); p50, p99 and the maximum, and
+# the chart's CPU time per sort (all its threads, from the release to the
+# end of that quiet spell). The headings are found by their texts in the
+# boxes file: their places in the window at its opening size.
 #
 # This is a measurement, not a test: it judges nothing and fails only when a
 # program cannot be measured.
@@ -91,7 +98,7 @@ while (($#)); do
     --runs) runs=$2; shift 2 ;;
     --deb) deb=$(realpath "$2"); shift 2 ;;
     --profiles) profiles=$(mkdir -p "$2" && realpath "$2"); shift 2 ;;
-    -h|--help) sed -n '3,65p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '3,72p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     -*) echo "bench.sh: unknown option $1" >&2; exit 2 ;;
     *) chart=$(realpath "$1"); shift ;;
   esac
@@ -111,9 +118,9 @@ wanted=(libxdamage-dev libxtst-dev)
 [ "$mode" = instructions ] && wanted+=(valgrind)
 install_missing "${wanted[@]}" >/dev/null || echo "bench: could not install ${wanted[*]}" >&2
 cmake --preset default >/dev/null
-cmake --build --preset default --target karvelo bench_refs -j 2 >/dev/null
+cmake --build --preset default --target karvelo bench_refs control_boxes -j 2 >/dev/null
 
-source "$here/scripts/paths.sh"
+source "$here/scripts/harness.sh"
 probe="$build_dir/bench/bench_probe"
 [ -x "$probe" ] || { echo "bench: the probe was not built (libxdamage-dev, libxtst-dev?)" >&2; exit 1; }
 : "${chart:=$built_chart}"
@@ -132,10 +139,18 @@ begin_chart_alone() { # begin_chart_alone TITLE
 
 if [ "$mode" = slider ]; then
   begin_chart_alone "Karvelo temperature slider benchmark"
-  # The slider's handle at 298 K and 380 pixels to its right, in the View
-  # window; the main window's elements, key and commands above the
-  # Properties frame.
-  "$probe" --open F2 --drag "$steps" --from 32,76 --to 412,76 --area 0,0,868,484 \
+  # From the middle of the slider's handle at 298 K to where that middle
+  # stands at the slider's right end, in the View window as it opens; the
+  # main window above the Properties frame: its elements, key and commands.
+  read -r handle_left handle_top handle_width handle_height <<<"$(control_box ViewWindow TemperatureSlider/handle)"
+  read -r slider_left _ slider_width _ <<<"$(control_box ViewWindow TemperatureSlider)"
+  read -r _ _ main_width _ <<<"$(control_box Form1 Form1)"
+  read -r _ frame_top _ _ <<<"$(control_box Form1 Frame1)"
+  from_x=$((handle_left + handle_width / 2))
+  handle_y=$((handle_top + handle_height / 2))
+  to_x=$((slider_left + slider_width - handle_width + handle_width / 2))
+  "$probe" --open F2 --drag "$steps" --from "$from_x,$handle_y" --to "$to_x,$handle_y" \
+    --area "0,0,$main_width,$frame_top" \
     --log "$work/slider.log" -- "$chart" | grep -E '^(step|drag_cpu)_us=' | awk -f "$summaries/slider.awk"
   echo
   echo "load at end: $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -143,13 +158,15 @@ if [ "$mode" = slider ]; then
 fi
 if [ "$mode" = data ]; then
   begin_chart_alone "Karvelo Data window benchmark"
-  # The middles of the column headings, in the Data window's client area:
-  # Melting point (K), Atomic weight, Name, Density, Boiling point (°C),
-  # Number, each clicked twice, 8 pixels left and then right of the middle:
-  # two clicks at one spot in Qt's double-click interval are a double
-  # click, which does not sort.
+  # Column headings in the Data window's client area, each clicked twice, a
+  # quarter of its width left and then right of its middle: two clicks at
+  # one spot in Qt's double-click interval are a double click, which does
+  # not sort.
   headings=()
-  for x in 400 287 191 861 767 46; do headings+=(--at "$((x - 8)),49" --at "$((x + 8)),49"); done
+  for heading in "Melting point (K)" "Atomic weight" "Name" "Density" "Boiling point (°C)" "Number"; do
+    read -r left top width height <<<"$(heading_box DataWindow Table "$heading")"
+    headings+=(--at "$((left + width / 4)),$((top + height / 2))" --at "$((left + 3 * width / 4)),$((top + height / 2))")
+  done
   "$probe" --open Control_L+d --window-clicks "$sorts" "${headings[@]}" \
     --log "$work/data.log" -- "$chart" | grep -E '^(open_map|window_click)_us=' | awk -f "$summaries/data.awk"
   echo
@@ -254,11 +271,13 @@ for round in $(seq 0 "$rounds"); do
   done
 done
 
-# Element buttons to click in turn (centres in the client area): iron,
-# hydrogen, gold, uranium, element 110, element 118; the Properties frame.
-click_lines=$("$probe" --clicks "$clicks" --area 10,504,848,165 \
-  --at 360,209 --at 30,57 --at 501,311 --at 265,473 --at 454,362 --at 831,362 \
-  --log "$work/clicks.log" -- "$chart" | grep '^click_us=')
+# Element buttons to click in turn, at their middles: iron, hydrogen, gold,
+# uranium, element 110, element 118; the Properties frame.
+targets=()
+for element in 26 1 79 92 110 118; do targets+=(--at "$(control_centre Form1 "Command$element" | tr ' ' ,)"); done
+read -r frame_left frame_top frame_width frame_height <<<"$(control_box Form1 Frame1)"
+click_lines=$("$probe" --clicks "$clicks" --area "$frame_left,$frame_top,$frame_width,$frame_height" \
+  "${targets[@]}" --log "$work/clicks.log" -- "$chart" | grep '^click_us=')
 
 awk -v names="${names[*]}" -v pairs="$(printf '%s,' "${pairs[@]}")" -f "$summaries/timing.awk" "$runs_file"
 

@@ -61,12 +61,25 @@
 #   grab_from_screen WINDOW FILE  the same area cut from the whole screen, for
 #                                 a window that is not the active one
 #
-# Where the controls are, as the build writes it from the layouts
-# (tools/boxes): $KARVELO_CONTROL_BOXES, or the default build's file.
+# Where the controls are, as the build writes it (tools/boxes): from the
+# layouts for Form1 and Form2, from the added windows opened offscreen at
+# their opening size for the others; $KARVELO_CONTROL_BOXES, or the default
+# build's file.
 #   control_box WINDOW CONTROL    "LEFT TOP WIDTH HEIGHT" in pixels in the
-#                                 window's client area; WINDOW and CONTROL as
-#                                 the layouts name them (Form1 Command26)
+#                                 window's client area; WINDOW and CONTROL by
+#                                 their objectNames (Form1 Command26,
+#                                 ViewWindow TemperatureSlider); CONTROL
+#                                 WINDOW gives the client area's size, and
+#                                 SLIDER/handle a slider's handle
 #   control_centre WINDOW CONTROL "X Y", the centre of that box
+#   heading_box WINDOW TABLE TEXT, heading_centre WINDOW TABLE TEXT
+#                                 the same for the table's column heading
+#                                 whose text is TEXT (DataWindow Table
+#                                 "Melting point (K)")
+#   has_boxed_size ID NAME        whether the window ID's client area has the
+#                                 size the file gives the window NAME (the
+#                                 added windows' boxes are those of their
+#                                 opening size)
 #
 # The windows' captions, $main_caption and $about_caption, and the same as
 # regular expressions for find_window, $main_title and $about_title.
@@ -326,4 +339,35 @@ control_centre() {
   box=$(control_box "$1" "$2") || return 1
   read -r left top width height <<<"$box"
   echo $((left + width / 2)) $((top + height / 2))
+}
+
+heading_box() {
+  local file=${KARVELO_CONTROL_BOXES:-$control_boxes} box
+  box=$(awk -v window="$1" -v control="$2/heading" -v text="$3" '
+    $1 == window && $2 == control {
+      shown = $7
+      for (i = 8; i <= NF; i++) shown = shown " " $i
+      if (shown == text) { print $3, $4, $5, $6; found = 1; exit }
+    }
+    END { exit !found }' "$file" 2>/dev/null) || {
+    echo "heading_box: $1 $2 has no heading \"$3\" in $file (the target control_boxes writes it)" >&2
+    return 1
+  }
+  echo "$box"
+}
+
+heading_centre() {
+  local box left top width height
+  box=$(heading_box "$1" "$2" "$3") || return 1
+  read -r left top width height <<<"$box"
+  echo $((left + width / 2)) $((top + height / 2))
+}
+
+has_boxed_size() {
+  local box want got
+  box=$(control_box "$2" "$2") || return 1
+  want=$(cut -d' ' -f3,4 <<<"$box")
+  got=$(xwininfo -id "$1" | awk '/^ *Width/ { w = $NF } /^ *Height/ { h = $NF } END { print w, h }')
+  [ "$got" = "$want" ] || echo "  $2 is ${got/ /x} on the screen, ${want/ /x} in the boxes file"
+  [ "$got" = "$want" ]
 }

@@ -125,6 +125,7 @@ bool ChartWindow::Runs(Command command) const
 QLabel* ChartWindow::BuddyLabel(const QString& text, QWidget& buddy, QWidget* parent)
 {
     auto* label = new QLabel(text, parent ? parent : this);
+    label->setObjectName(buddy.objectName() + QStringLiteral("Label"));
     label->setBuddy(&buddy);
     return label;
 }
@@ -134,6 +135,7 @@ QLabel* ChartWindow::BuddyLabel(const QString& text, QWidget& buddy, QWidget* pa
 QWidget* ChartWindow::ButtonRow(std::initializer_list<QPushButton*> buttons)
 {
     auto* row = new QWidget(this);
+    row->setObjectName(QStringLiteral("Buttons"));
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     for (QPushButton* button : buttons) {

@@ -44,8 +44,10 @@ constexpr KeyRow ViewKeys[] = {
 constexpr KeyRow DataKeys[] = {
     {"Tab, Shift+Tab", "move the focus through the window's controls, round and round"},
     {"Up, Down, Page Up, Page Down, Home, End", "in the table, move to another row, which selects its element in "
-                                                "the chart"},
-    {"Left, Right", "in the table, move from column to column"},
+                                                "the chart; on the plot, Home and End mark the first and last point"},
+    {"Left, Right", "in the table, move from column to column; on the plot, mark the point before or after "
+                    "(elements without a value have none), which a screen reader reads out"},
+    {"Space, Enter", "on the plot, select the marked point's element in the chart"},
     {"Escape", "hide the window"},
 };
 

@@ -6,7 +6,8 @@ turns accessibility on as an assistive technology does, starts the chart
 with a HOME of its own, and reads roles, names, states and relations over
 AT-SPI; presses Iron through its Press action and records every event that
 follows; opens and closes the About dialog; copies and saves by the keys and
-hears what each announces. The first failed check is printed and ends the
+hears what each announces; reads the Data window's cells and drives its plot
+by the keys. The first failed check is printed and ends the
 run, as in the harness's scripts: what follows mostly depends on it. Each
 wait ends as soon as what it waits for comes, after its own few seconds,
 or at once when the chart has ended. Exit status 0 when every check
@@ -445,11 +446,72 @@ def check_announcements(app, home, artifacts):
             said = heard.after("ctrl+c", "Copied Element 113")
             check(said == ["Copied Element 113"],
                   "Ctrl+C in the Data window announces 'Copied Element 113' once (%r)" % said)
+            check_data_window(data, table, heard)
             key("Escape")
     finally:
         heard.close()
     with open(os.path.join(artifacts, "announcements.txt"), "w", encoding="utf-8") as log:
         log.write("".join(text + "\n" for text in heard.texts))
+
+
+class Focus:
+    """The names of the objects that take the focus while it listens."""
+
+    def __init__(self):
+        self.names = []
+        pyatspi.Registry.registerEventListener(self._record, "object:state-changed:focused")
+
+    def _record(self, event):
+        try:
+            if event.detail1 == 1:
+                self.names.append(event.source.name)
+        except GLib.Error:
+            pass
+
+    def after(self, keys, expected, seconds=5):
+        """Presses the keys; whether `expected` took the focus."""
+        start = len(self.names)
+        key(keys)
+        return pump(seconds, until=lambda: expected in self.names[start:])
+
+    def close(self):
+        pyatspi.Registry.deregisterEventListener(self._record, "object:state-changed:focused")
+
+
+def check_data_window(data, table, heard):
+    """In the Data window, with element 113 selected and the table focused:
+    each cell is read with its element and its column's heading; Tab
+    reaches the plot, whose keys move its mark from point to point, past
+    the elements without a value, each point read out; Enter selects the
+    marked element in the chart, as a row chosen in the table does, without
+    a summary."""
+    cells = table.queryTable()
+    headings = [cells.getColumnDescription(column) for column in range(cells.nColumns)]
+    iron = cells.getAccessibleAt(25, headings.index("Melting point (K)"))
+    check(iron.name == "Iron, Melting point (K): 1809",
+          "iron's melting point is read with its element and heading (%r)" % iron.name)
+    focus = Focus()
+    try:
+        check(focus.after("Right", "Element 113, Symbol: -"),
+              "Right in the table reads the next cell with its element and heading (%r)" % focus.names)
+        check(focus.after("Tab", "Melting point"), "Tab reaches the Plot choice (%r)" % focus.names)
+        check(focus.after("Tab", "Plot"), "Tab reaches the plot (%r)" % focus.names)
+    finally:
+        focus.close()
+    plot = next((obj for obj, _ in walk(data, deepest=6) if role(obj) == "chart" and obj.name == "Plot"), None)
+    check(plot is not None and states(plot).contains(pyatspi.STATE_FOCUSED), "the plot is a chart with the focus")
+    check(plot.description == "Melting point against atomic number: from 0.95 K (helium) to 4100 K (carbon)",
+          "the plot is described by its lowest and highest point (%r)" % plot.description)
+    # Element 113 has no melting point: the mark starts at hydrogen's.
+    for keys, expected in (("Right", "Helium: 0.95 K"), ("End", "Californium: 900~ K"),
+                           ("Left", "Curium: 1340 K")):
+        said = heard.after(keys, expected)
+        check(said == [expected], "%s on the plot reads out %r once (%r)" % (keys, expected, said))
+    curium = child_named(main_window_of(data.parent), "Curium, Cm, 96")
+    check(curium is not None and not states(curium).contains(pyatspi.STATE_SELECTED), "curium is not selected yet")
+    key("Return")
+    pump(WINDOW_SECONDS, until=lambda: states(curium).contains(pyatspi.STATE_SELECTED))
+    check(states(curium).contains(pyatspi.STATE_SELECTED), "Enter on the plot selects curium in the chart")
 
 
 def main_window_of(app):

@@ -8,7 +8,8 @@ hidden moves the focus to the element's button and to nothing in that
 window; a choice of the View window says its label and entry as it takes
 the focus and its new entry once when it changes; the View window's key
 says the view in words, the selected element's value included; the counts
-of the states go with the states' view.
+of the states go with the states' view; the Data window's filter lists the
+elements in a state at the View window's temperature.
 """
 
 import os
@@ -93,6 +94,41 @@ def check_view_window(app, heard):
           "Escape hides the View window")
 
 
+def check_states_listed(app):
+    """F2, back to the states, 2000 and Return in the Temperature field,
+    Ctrl+D: "liquid" in the filter leaves the 37 liquids, "gas" the 38
+    gases (the counts line's 37 and 38 at 2000 K)."""
+    key("F2")
+    pump(at.WINDOW_SECONDS, until=lambda: at.active_dialog(app, "Karvelo View") is not None)
+    view = at.active_dialog(app, "Karvelo View")
+    check(view is not None, "F2 opens the View window again")
+    key("Home", "Down", "Tab", "ctrl+a", "2", "0", "0", "0", "Return")
+    counts = "At 2000 K (1726.84 \u00B0C): 18 solid, 37 liquid, 38 gas, 25 without data"
+    check(pump(at.WINDOW_SECONDS, until=lambda: counts in labels_of(view)),
+          "2000 in the Temperature field gives the counts line %r (%r)"
+          % (counts, [name for name in labels_of(view) if name.startswith("At ")]))
+    key("ctrl+d")
+    pump(at.WINDOW_SECONDS, until=lambda: at.active_dialog(app, "Karvelo Data") is not None)
+    data = at.active_dialog(app, "Karvelo Data")
+    check(data is not None, "Ctrl+D opens the Data window from the View window")
+    table = next(obj for obj, _ in at.walk(data, deepest=6) if role(obj) == "table")
+    field = next(obj for obj, _ in at.walk(data, deepest=6) if role(obj) == "text")
+    heading = table.queryTable().getColumnDescription(table.queryTable().nColumns - 1)
+    check(heading == "State at 2000 K", "the last column is headed with the temperature (%r)" % heading)
+    check(pump(at.WINDOW_SECONDS, until=lambda: states(field).contains(pyatspi.STATE_FOCUSED)),
+          "the filter has the focus")
+    for word, rows in (("liquid", 37), ("gas", 38)):
+        key("ctrl+a", "BackSpace", *word)
+        check(pump(at.WINDOW_SECONDS, until=lambda rows=rows: table.queryTable().nRows == rows),
+              "%r in the filter leaves %d rows (%d)" % (word, rows, table.queryTable().nRows))
+    key("ctrl+a", "BackSpace", "Escape")
+    check(pump(at.WINDOW_SECONDS, until=lambda: at.active_dialog(app, "Karvelo View") is not None),
+          "Escape hides the Data window and hands back to the View window it was opened from")
+    key("Escape")
+    check(pump(at.WINDOW_SECONDS, until=lambda: at.main_window_active(app)),
+          "Escape there hides the View window")
+
+
 def run_window_checks(artifacts_folder, _home):
     global artifacts
     artifacts = artifacts_folder
@@ -114,6 +150,7 @@ def run_window_checks(artifacts_folder, _home):
     try:
         check_focus_stays(app, events)
         check_view_window(app, heard)
+        check_states_listed(app)
     finally:
         pyatspi.Registry.deregisterEventListener(record, *kinds)
         heard.close()

@@ -127,30 +127,54 @@ data=$(find_window "$data_title" 10)
 check "Ctrl+D opens the Data window" test -n "$data"
 check "it is active" activate "$data"
 check "it opens beside the chart, not over it" apart "$main" "$data"
+check "it opens at the size its boxes were written for" has_boxed_size "$data" DataWindow
 check "over AT-SPI its table has 118 rows, 12 columns and the twelve headers" shape_is_full
 
 # The filter field has the focus first.
 check "the filter has the focus" wait_for 5 focused_is text Filter
 xdotool type --delay 30 fe
 check "\"fe\" in the filter leaves two rows" wait_for 5 rows_are 2
-check "and they are Iron and Fermium" names_are "Iron Fermium "
+check "and they are Iron and Fermium" names_are "Name: Iron Name: Fermium "
 press ctrl+a BackSpace
 xdotool type --delay 30 liquid
-check "\"liquid\" in the filter leaves Bromine and Mercury" wait_for 5 names_are "Bromine Mercury "
+check "\"liquid\" in the filter leaves Bromine and Mercury" wait_for 5 names_are "Name: Bromine Name: Mercury "
 press ctrl+a BackSpace
 check "the emptied filter gives back every row" wait_for 5 rows_are 118
+
+# The Name heading, where the boxes file puts it: a click sorts by name, a
+# second one turns the order round; the Number heading gives back the order
+# of the atomic numbers.
+first_names_are() {
+  local got
+  got=$(table names | sed 's/^Name: //' | awk 'NR <= 3' | tr '\n' ' ')
+  [ "$got" = "$1" ] || echo "  the first rows: $got"
+  [ "$got" = "$1" ]
+}
+# shellcheck disable=SC2046
+click_at "$data" $(heading_centre DataWindow Table Name)
+check "a click on the Name heading sorts the rows by name" wait_for 5 first_names_are "Actinium Aluminum Americium "
+# Not at the same spot within the double-click interval.
+read -r name_left name_top name_width name_height <<<"$(heading_box DataWindow Table Name)"
+click_at "$data" $((name_left + name_width / 4)) $((name_top + name_height / 2))
+check "a second click turns the order round" wait_for 5 first_names_are "Zirconium Zinc Yttrium "
+# shellcheck disable=SC2046
+click_at "$data" $(heading_centre DataWindow Table Number)
+check "a click on the Number heading sorts them by atomic number" wait_for 5 first_names_are "Hydrogen Helium Lithium "
+activate "$data"
+# shellcheck disable=SC2046
+click_at "$data" $(control_centre DataWindow Filter)
 
 # Tab past Sort by and Descending to the table, whose first cell is then
 # the current one; 26 typed finds iron's number in the Number column.
 press Tab Tab Tab
 check "three Tabs reach the table" wait_for 5 focused_is table Elements
 xdotool type --delay 30 26
-check "typing 26 selects iron's row" wait_for 5 selected_is Iron
+check "typing 26 selects iron's row" wait_for 5 selected_is "Name: Iron"
 check "and the chart's Properties frame shows Iron" wait_for 5 main_labels_hold "Element Name: Iron"
 
 # shellcheck disable=SC2046
 click_at "$main" $(control_centre Form1 Command80)
-check "a click on mercury in the chart selects its row" wait_for 5 selected_is Mercury
+check "a click on mercury in the chart selects its row" wait_for 5 selected_is "Name: Mercury"
 check "the chart shows Mercury" wait_for 5 main_labels_hold "Element Name: Mercury"
 grab_from_screen "$data" "$artifacts/data-mercury.png"
 
@@ -162,15 +186,18 @@ check "Ctrl+S and a name ending in .pdf save the property sheet" save_from '^Sav
 cp "$saved/sheet.pdf" "$artifacts/"
 check "it has two pages or more, each with the table's header" pages_hold_header "$saved/sheet.pdf"
 
-# From the table, Tab to the Plot choice, Up to Density, Tab to Save Plot As…
+# From the table, Tab to the Plot choice, Up to Density, Tab to the plot,
+# whose mark is on mercury's point, Tab to Save Plot As…
 check "the table has the focus again" wait_for 5 focused_is table Elements
 press Tab
 check "Tab reaches the Plot choice" wait_for 5 focused_is "combo box" "Melting point"
 press Up
 check "Up chooses the density plot" wait_for 5 focused_is "combo box" "Density"
 press Tab
-check "Tab reaches Save Plot As…" wait_for 5 focused_is "push button" "Save Plot As…"
+check "Tab reaches the plot, a chart" wait_for 5 focused_is chart Plot
 grab "$data" "$artifacts/data-density.png"
+press Tab
+check "Tab reaches Save Plot As…" wait_for 5 focused_is "push button" "Save Plot As…"
 check "space and a name ending in .svg save the plot" save_from '^Save Plot As$' "$saved/plot.svg" space
 cp "$saved/plot.svg" "$artifacts/"
 rsvg-convert -o "$work/plot.png" "$saved/plot.svg" 2>"$artifacts/rsvg-convert.txt"

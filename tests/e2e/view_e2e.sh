@@ -92,6 +92,7 @@ press F2
 view=$(find_window "$view_title" 10)
 check "F2 opens the View window" test -n "$view"
 check "the View window is active" wait_for 5 is_active "$view"
+check "it opens at the size its boxes were written for" has_boxed_size "$view" ViewWindow
 
 # The first control has the focus; Tab goes on to the Temperature field.
 press Tab ctrl+a
@@ -129,6 +130,25 @@ for text in "0.0000899 g/cc (H)" "22.5 g/cc (Ir)"; do
 done
 
 check "the View window can be made active again" activate "$view"
+# The Temperature field, where the boxes file puts it, given the opening
+# temperature again; then the slider's handle, where the boxes file puts it
+# at that temperature, dragged past the slider's right end: the highest
+# temperature.
+# shellcheck disable=SC2046
+click_at "$view" $(control_centre ViewWindow Temperature)
+press ctrl+a
+xdotool type --delay 30 "298"
+press Return
+check "the field clicked where the boxes file puts it takes 298 K" \
+  the_counts_line "At 298 K (24.84 °C): 83 solid, 2 liquid, 11 gas, 22 without data"
+read -r handle_x handle_y <<<"$(control_centre ViewWindow TemperatureSlider/handle)"
+read -r slider_left _ slider_width _ <<<"$(control_box ViewWindow TemperatureSlider)"
+xdotool mousemove --window "$view" "$handle_x" "$handle_y" mousedown 1 \
+  mousemove --window "$view" $((handle_x + 10)) "$handle_y" \
+  mousemove --window "$view" $((slider_left + slider_width + 20)) "$handle_y" mouseup 1
+check "the slider's handle dragged past its end sets 6000 K" \
+  the_counts_line "At 6000 K (5726.84 °C): 0 solid, 0 liquid, 93 gas, 25 without data"
+pointer_away
 press Escape
 check "Escape hides the View window" wait_for 5 window_gone "$view_title"
 check "the main window is active again" wait_for 5 is_active "$main"

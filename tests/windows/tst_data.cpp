@@ -4,6 +4,7 @@
 // selection shared with the chart both ways, and copying a row.
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QSlider>
 #include <QTableView>
 
+#include "AccessibleFaces.h"
 #include "ElementTable.h"
 #include "PlotView.h"
 #include "Utf8.h"
@@ -388,6 +390,120 @@ private slots:
         QTest::mouseClick(&plot, Qt::LeftButton, {}, iron->toPoint());
         QCOMPARE(chart.LabelText("Label10"), QStringLiteral("Iron"));
         QCOMPARE(SelectedNames(Table(window)), QStringList({"Iron"}));
+    }
+
+    // Tab reaches the plot from the Plot choice, at the selected element's
+    // point; Right and Enter select the next element with a value in the
+    // chart and its row, and the plot keeps the keyboard.
+    void thePlotByKeyboard()
+    {
+        StartedChart chart;
+        QVERIFY(WaitActive(chart.Main()));
+        QTest::mouseClick(&chart.Button("Command26"), Qt::LeftButton);
+        QDialog& window = OpenWithCtrlD(chart);
+        auto& plot = Child<karvelo::windows::PlotView>(window, "Plot");
+        Child<QComboBox>(window, "PlotProperty").setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &plot);
+        QCOMPARE(plot.MarkedPoint(), karvelo::catalogue::ElementNumber::Of(26));
+        QTest::keyClick(&plot, Qt::Key_Right);
+        QTest::keyClick(&plot, Qt::Key_Return);
+        QCOMPARE(chart.LabelText("Label10"), QStringLiteral("Cobalt"));
+        QCOMPARE(SelectedNames(Table(window)), QStringList({"Cobalt"}));
+        QCOMPARE(QApplication::focusWidget(), &plot);
+        QCOMPARE(QApplication::activeWindow(), &window);
+        QTest::keyClick(&plot, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("SavePlot"));
+    }
+
+    void cellsAreReadWithTheirElement_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("spoken");
+        // clang-format off
+        QTest::newRow("melting point") << "fe" << 4 << "1809" << "Iron, Melting point (K): 1809";
+        QTest::newRow("number") << "fe" << 0 << "26" << "Iron, Number: 26";
+        QTest::newRow("the name alone") << "fe" << NameColumn << "Iron" << "Name: Iron";
+        QTest::newRow("an estimate") << "at" << 5 << "610.0~" << "Astatine, Boiling point (K): 610.0~";
+        QTest::newRow("no value") << "es" << 8 << "-" << "Einsteinium, Density: -";
+        QTest::newRow("element without a name") << "113" << 1 << "-" << "Element 113, Symbol: -";
+        QTest::newRow("configuration") << "h" << 10 << "1s\u00B9" << "Hydrogen, Electron configuration: 1s\u00B9";
+        // clang-format on
+    }
+
+    // A screen reader reads each cell with its element and its column's
+    // heading, wherever the keys enter a row; the table shows the value
+    // alone.
+    void cellsAreReadWithTheirElement()
+    {
+        QFETCH(QString, filter);
+        QFETCH(int, column);
+        QFETCH(QString, shown);
+        QFETCH(QString, spoken);
+        StartedChart chart;
+        QVERIFY(WaitActive(chart.Main()));
+        QDialog& window = OpenWithCtrlD(chart);
+        QTableView& table = Table(window);
+        TypeFilter(window, filter);
+        QCOMPARE(Cell(table, 0, column), shown);
+        QAccessibleTableInterface* cells = karvelo::tests::Face(table)->tableInterface();
+        QVERIFY(cells);
+        QAccessibleInterface* cell = cells->cellAt(0, column);
+        QVERIFY(cell);
+        QCOMPARE(cell->text(QAccessible::Name), spoken);
+    }
+
+    void everyShownColumnHasItsHeading_data()
+    {
+        QTest::addColumn<int>("width");
+        // The opening width, and the narrower ones the window takes to
+        // open beside the chart, down to the narrowest.
+        for (const int width : {1100, 1000, 900, 800, 700, 586, 480}) QTest::addRow("%d", width) << width;
+    }
+
+    // At the window's opening sizes every column that shows, whole or in
+    // part, shows its heading: ink within what is seen of its section, and
+    // none at the table's edge, where a heading that does not fit ends in
+    // "…" instead of being cut.
+    void everyShownColumnHasItsHeading()
+    {
+        QFETCH(int, width);
+        StartedChart chart;
+        QVERIFY(WaitActive(chart.Main()));
+        QDialog& window = OpenWithCtrlD(chart);
+        window.resize(width, 720);
+        QVERIFY(WaitFor([&] { return window.width() == width; }));
+        QHeaderView& header = *Table(window).horizontalHeader();
+        QWidget& strip = *header.viewport();
+        QCoreApplication::processEvents();
+        const QImage image = strip.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int edge = strip.width();
+        int shownSections = 0;
+        for (int section = 0; section < header.count(); ++section) {
+            const int left = header.sectionViewportPosition(section);
+            const int right = left + header.sectionSize(section);
+            const int shownLeft = std::max(left, 0);
+            const int shownRight = std::min(right, edge);
+            if (shownRight <= shownLeft)
+                continue;
+            ++shownSections;
+            const QString heading = header.model()->headerData(section, Qt::Horizontal).toString();
+            std::optional<int> firstInk;
+            int lastInk = 0;
+            for (int x = shownLeft + 2; x < shownRight - 2; ++x)
+                for (int y = 2; y < image.height() - 2; ++y)
+                    if (qGray(image.pixel(x, y)) < 100) {
+                        firstInk = firstInk.value_or(x);
+                        lastInk = x;
+                        break;
+                    }
+            QVERIFY2(firstInk, qPrintable(heading + " is blank"));
+            if (right > edge)
+                QVERIFY2(lastInk < edge - 4, qPrintable(heading + " runs into the table's edge"));
+        }
+        QVERIFY(shownSections >= 4);
     }
 
     // Ctrl+C in the table copies the selected row, with the headings, as

@@ -1,33 +1,45 @@
 // SPDX-License-Identifier: MIT
-// Every control of both windows, as the started chart shows it, compared
-// line by line with the reviewed dump in golden/layout.txt: name, kind,
-// rectangle, font, the colours it renders, its edge, alignment, wrapping,
-// focus order and caption. A second section lists what a click on iron
-// changes. golden/legend.txt holds the main window's legend in each view
-// the View window offers: what each swatch and caption shows, and what a
-// swatch tells assistive technology and its tooltip.
+// Every control of both laid-out windows, as the started chart shows it,
+// compared line by line with a reviewed dump: name, kind, rectangle, font,
+// the colours it renders, its edge, alignment, wrapping, focus order and
+// caption. A second section lists what a click on iron changes; then each
+// added window (Keyboard, View, Data), opened once by its key at its opening
+// size, with its named controls in reading order: class, the widget that
+// holds it, its box in the window's client area and what it shows.
+// golden/legend.txt holds the main window's legend in each view the View
+// window offers: what each swatch and caption shows, and what a swatch
+// tells assistive technology and its tooltip.
 //
+// The dumps are compared with golden/layout.txt and golden/legend.txt at a
+// device pixel ratio of 1 and with layout-scale2.txt and legend-scale2.txt
+// at 2 (QT_SCALE_FACTOR=2), the files chosen by the screen's ratio.
 // KARVELO_UPDATE_GOLDEN=1 rewrites the files instead of comparing (the
-// update_golden build target does that); review their diff before
-// committing.
+// update_golden build target does that at both ratios); review their diff
+// before committing.
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QSlider>
 #include <QToolTip>
 
 #include <algorithm>
 #include <vector>
 
 #include "AccessibleFaces.h"
+#include "AddedWindows.h"
 #include "ChartFixture.h"
 #include "MainLayout.h"
 #include "RenderedLook.h"
@@ -43,8 +55,15 @@ using karvelo::tests::StartedChart;
 
 namespace {
 
-const QString GoldenPath = QStringLiteral(KARVELO_GOLDEN_DIR "/layout.txt");
-const QString LegendGoldenPath = QStringLiteral(KARVELO_GOLDEN_DIR "/legend.txt");
+// The reviewed dump of the name ("layout", "legend") for the screen the
+// test runs on: at twice the pixels (QT_SCALE_FACTOR=2) its own file.
+QString GoldenPath(const char* name)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const bool doubled = screen != nullptr && screen->devicePixelRatio() > 1.5;
+    return QStringLiteral(KARVELO_GOLDEN_DIR "/") + QLatin1String(name) +
+           (doubled ? QStringLiteral("-scale2.txt") : QStringLiteral(".txt"));
+}
 
 QString Num(long long value) { return DecimalText(value); }
 
@@ -242,6 +261,98 @@ QString WindowLine(QWidget& window)
            QStringLiteral("  title ") + Quoted(window.windowTitle());
 }
 
+// The nearest named control that holds this one; "-" for the window.
+QString HolderOf(const QWidget& control, const QWidget& window)
+{
+    for (const QWidget* up = control.parentWidget(); up != nullptr && up != &window; up = up->parentWidget())
+        if (karvelo::tests::IsNamedControl(*up, window))
+            return up->objectName();
+    return QStringLiteral("-");
+}
+
+// What a control shows: a label's or a button's text (with a check box's
+// state), a field's text, a choice's entry among all its entries, a
+// slider's value in its range, a table's number of rows and its headings;
+// "-" for anything else; "(hidden)" before it for a control not shown.
+QString ShownText(const QWidget& control, const QWidget& window)
+{
+    const QString hidden = control.isVisibleTo(&window) ? QString() : QStringLiteral("(hidden) ");
+    if (const auto* label = qobject_cast<const QLabel*>(&control))
+        return hidden + (label->pixmap().isNull() ? Quoted(label->text()) : QStringLiteral("(picture)"));
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
+        if (!button->isCheckable())
+            return hidden + Quoted(button->text());
+        return hidden + Quoted(button->text()) +
+               (button->isChecked() ? QStringLiteral(" checked") : QStringLiteral(" unchecked"));
+    }
+    if (const auto* field = qobject_cast<const QLineEdit*>(&control))
+        return hidden + Quoted(field->text());
+    if (const auto* choice = qobject_cast<const QComboBox*>(&control)) {
+        QStringList entries;
+        for (int i = 0; i < choice->count(); ++i) entries << Quoted(choice->itemText(i));
+        return hidden + Quoted(choice->currentText()) + QStringLiteral(" of ") +
+               entries.join(QStringLiteral(" | "));
+    }
+    if (const auto* slider = qobject_cast<const QSlider*>(&control))
+        return hidden + Num(slider->value()) + QStringLiteral(" in ") + Num(slider->minimum()) +
+               QStringLiteral("..") + Num(slider->maximum());
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(&control); view != nullptr && view->model()) {
+        QStringList headings;
+        const QAbstractItemModel& model = *view->model();
+        for (int column = 0; column < model.columnCount(); ++column)
+            headings << Quoted(model.headerData(column, Qt::Horizontal).toString());
+        return hidden + Num(model.rowCount()) + QStringLiteral(" rows: ") + headings.join(QStringLiteral(" | "));
+    }
+    return hidden.isEmpty() ? QStringLiteral("-") : hidden.trimmed();
+}
+
+// One row per named control of an added window, in reading order (top to
+// bottom, then left to right), after the header row.
+std::vector<QStringList> AddedWindowRows(QWidget& window)
+{
+    QList<QWidget*> controls;
+    for (QWidget* w : window.findChildren<QWidget*>())
+        if (karvelo::tests::IsNamedControl(*w, window))
+            controls << w;
+    const auto place = [&window](const QWidget* w) { return w->mapTo(&window, QPoint(0, 0)); };
+    std::sort(controls.begin(), controls.end(), [&place](const QWidget* a, const QWidget* b) {
+        const QPoint pa = place(a);
+        const QPoint pb = place(b);
+        if (pa.y() != pb.y())
+            return pa.y() < pb.y();
+        if (pa.x() != pb.x())
+            return pa.x() < pb.x();
+        return a->objectName() < b->objectName();
+    });
+    std::vector<QStringList> rows{{"name", "class", "in", "rect", "shows"}};
+    for (const QWidget* control : controls)
+        rows.push_back({control->objectName(), QString::fromLatin1(control->metaObject()->className()),
+                        HolderOf(*control, window),
+                        control->isVisibleTo(&window) ? RectText(QRect(place(control), control->size()))
+                                                      : QStringLiteral("-"),
+                        ShownText(*control, window)});
+    return rows;
+}
+
+// Each added window, opened by its key from the main window and hidden
+// again with Escape: its window line and its controls.
+QStringList AddedWindowsDump(StartedChart& chart)
+{
+    QStringList lines{
+        QString(), QStringLiteral("# The added windows, each opened once by its key from the main window, at its "
+                                  "opening size; rect in pixels in the window's client area.")};
+    for (const karvelo::tests::AddedWindow& added : karvelo::tests::AddedWindows) {
+        QDialog* window = karvelo::tests::OpenAddedWindow(chart.Main(), added);
+        if (window == nullptr)
+            return lines << QStringLiteral("%1 did not open").arg(QLatin1String(added.Name));
+        lines << QString() << WindowLine(*window);
+        lines << Aligned(AddedWindowRows(*window));
+        if (!karvelo::tests::HideAddedWindow(chart.Main()))
+            return lines << QStringLiteral("Escape did not hide %1").arg(QLatin1String(added.Name));
+    }
+    return lines;
+}
+
 QStringList Dump()
 {
     StartedChart chart;
@@ -274,7 +385,7 @@ QStringList Dump()
             changed.push_back(after[i]);
     lines << QString() << QStringLiteral("# Form1 after a click on Command26 (iron): the lines that change.");
     lines << Aligned(changed);
-    return lines;
+    return lines << AddedWindowsDump(chart);
 }
 
 // The tooltip the control shows when the mouse rests on it; empty for none.
@@ -448,14 +559,15 @@ class LayoutTest : public QObject {
 private slots:
     void bothWindowsMatchTheReviewedDump()
     {
-        QVERIFY2(MatchesGolden(Dump(), GoldenPath), "the windows differ from the reviewed dump (diff above)");
+        QVERIFY2(MatchesGolden(Dump(), GoldenPath("layout")),
+                 "the windows differ from the reviewed dump (diff above)");
     }
 
     // Each view's legend, and the legend as laid out once the View window
     // hides.
     void legendInEachViewMatchesTheReviewedDump()
     {
-        QVERIFY2(MatchesGolden(LegendDump(), LegendGoldenPath),
+        QVERIFY2(MatchesGolden(LegendDump(), GoldenPath("legend")),
                  "the legend differs from the reviewed dump (diff above)");
     }
 };

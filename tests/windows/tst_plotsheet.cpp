@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The Data window's plot and property sheet on paper and on the screen: the
 // sheet's PDF pages (headings, page numbers, fonts, no images, rows whole),
-// the plot saved as PDF and SVG with its texts as text, a click and a
-// pointer resting on a point. Files are checked with poppler's and
+// the plot saved as PDF and SVG with its texts as text and its legend, a
+// click and a pointer resting on a point, the keys that move the plot's
+// mark and select its element, and the mark's ring. Files are checked with poppler's and
 // librsvg's tools and kept in test-artifacts.
 
 #include <QBuffer>
@@ -28,6 +29,7 @@
 #include "FileChecks.h"
 #include "PlotView.h"
 #include "PropertySheet.h"
+#include "RaisedCounts.h"
 #include "TestText.h"
 #include "Utf8.h"
 
@@ -59,6 +61,31 @@ void VerifyFontsEmbedded(const QString& pdf)
     QVERIFY(std::any_of(fonts.begin(), fonts.end(),
                         [](const auto& font) { return font.Name.endsWith("ComicNeue-Regular"); }));
     for (const PdfFont& font : fonts) QVERIFY2(font.Embedded, qPrintable(font.Name));
+}
+
+// The rows of the image with ink (darker than mid grey): the first and the
+// last; none for a blank image.
+std::optional<std::pair<int, int>> InkRows(const QImage& image)
+{
+    std::optional<std::pair<int, int>> rows;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                rows = std::pair(rows ? rows->first : y, y);
+                break;
+            }
+    return rows;
+}
+
+// The text drawn black on white as a table cell or the sheet draws it.
+QImage Raised(const QString& text, const QFont& font)
+{
+    QImage image(160, 80, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    karvelo::windows::PaintRaised(painter, QRectF(10, 0, 140, 80), Qt::AlignLeft, text, font);
+    return image;
 }
 
 // The plot shown at its size hint with the property and selection.
@@ -137,12 +164,18 @@ private slots:
             texts << text;
         }
         // Each row whole on one page, its cells in order (an empty one, a
-        // configuration not known, prints nothing).
+        // configuration not known, prints nothing); the configuration's
+        // counts, drawn raised, are digits in the text.
         for (const int record : records) {
             QStringList cells;
-            for (const TableColumn column : karvelo::display::AllTableColumns)
-                if (const std::string cell = karvelo::display::CellText(record, column, kelvin); !cell.empty())
-                    cells << ToQString(cell);
+            for (const TableColumn column : karvelo::display::AllTableColumns) {
+                const std::string text = karvelo::display::CellText(record, column, kelvin);
+                if (text.empty())
+                    continue;
+                const QString cell = ToQString(text);
+                cells << (column == TableColumn::Configuration ? cell.normalized(QString::NormalizationForm_KC)
+                                                               : cell);
+            }
             const QString row = cells.join(' ');
             QVERIFY2(std::any_of(texts.begin(), texts.end(),
                                  [&row](const QString& text) { return text.contains(row); }),
@@ -203,19 +236,23 @@ private slots:
 
     // The plot's texts on the page as text: the title, the value axis's
     // unit and labels, the selected element's name.
+    // The legend of filled and hollow points comes with the properties
+    // that have estimates (carbon's melting point, berkelium's density),
+    // not with the atomic weight, which has none.
     void plotIsTextOnThePage_data()
     {
         QTest::addColumn<Property>("property");
         QTest::addColumn<FileFormat>("format");
         QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<bool>("legend");
         const QStringList melting{"Melting point", "K", "4000", "Atomic number", "118", "Fe"};
         const QStringList density{"Density", "g/cc (logarithmic scale)", "0.0001", "1", "10", "Fe"};
         const QStringList weight{"Atomic weight", "200", "Fe"};
-        QTest::newRow("melting-point.pdf") << Property::MeltingPoint << FileFormat::Pdf << melting;
-        QTest::newRow("melting-point.svg") << Property::MeltingPoint << FileFormat::Svg << melting;
-        QTest::newRow("density.pdf") << Property::Density << FileFormat::Pdf << density;
-        QTest::newRow("density.svg") << Property::Density << FileFormat::Svg << density;
-        QTest::newRow("atomic-weight.svg") << Property::AtomicWeight << FileFormat::Svg << weight;
+        QTest::newRow("melting-point.pdf") << Property::MeltingPoint << FileFormat::Pdf << melting << true;
+        QTest::newRow("melting-point.svg") << Property::MeltingPoint << FileFormat::Svg << melting << true;
+        QTest::newRow("density.pdf") << Property::Density << FileFormat::Pdf << density << true;
+        QTest::newRow("density.svg") << Property::Density << FileFormat::Svg << density << true;
+        QTest::newRow("atomic-weight.svg") << Property::AtomicWeight << FileFormat::Svg << weight << false;
     }
 
     void plotIsTextOnThePage()
@@ -223,7 +260,9 @@ private slots:
         QFETCH(Property, property);
         QFETCH(FileFormat, format);
         QFETCH(QStringList, texts);
+        QFETCH(bool, legend);
         const ShownPlot shown(property, 26);
+        const QStringList legendTexts{"Value", "Estimate (~)"};
         const bool pdf = format == FileFormat::Pdf;
         const QString file = RunFolder().filePath(pdf ? "plot.pdf" : "plot.svg");
         QString reason;
@@ -233,6 +272,8 @@ private slots:
             const QString words = " " + PdfText(file) + " ";
             for (const QString& shownText : texts)
                 QVERIFY2(words.contains(" " + shownText + " "), qPrintable(shownText + " in " + words));
+            for (const QString& legendText : legendTexts)
+                QVERIFY2(words.contains(" " + legendText + " ") == legend, qPrintable(legendText));
             VerifyFontsEmbedded(file);
             QCOMPARE(PdfImageCount(file), 0);
             return;
@@ -244,6 +285,8 @@ private slots:
         QVERIFY(content.contains("font-family=\"Comic Neue\""));
         for (const QString& shownText : texts)
             QVERIFY2(content.contains(">" + shownText + "</text>"), qPrintable(shownText));
+        for (const QString& legendText : legendTexts)
+            QVERIFY2(content.contains(">" + legendText + "</text>") == legend, qPrintable(legendText));
         const QString png = RunFolder().filePath("plot-svg.png");
         const ToolRun render = RunTool("rsvg-convert", {"-o", png, file});
         QCOMPARE(render.Status, 0);
@@ -341,11 +384,142 @@ private slots:
         QToolTip::hideText();
     }
 
-    // What the widget shows is what PaintPlot paints.
+    void keysMoveTheMark_data()
+    {
+        QTest::addColumn<Property>("property");
+        QTest::addColumn<int>("selected"); // 0: none
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("marked");
+        const Property melting = Property::MeltingPoint;
+        using Keys = QList<int>;
+        // clang-format off
+        QTest::newRow("starts at the selected element") << melting << 26 << Keys{} << 26;
+        QTest::newRow("starts at the first without a selection") << melting << 0 << Keys{} << 1;
+        QTest::newRow("starts at the first when the selected has no value") << melting << 99 << Keys{} << 1;
+        QTest::newRow("right from iron to cobalt") << melting << 26 << Keys{Qt::Key_Right} << 27;
+        QTest::newRow("left from iron to manganese") << melting << 26 << Keys{Qt::Key_Left} << 25;
+        QTest::newRow("right past protactinium, which has none") << melting << 90 << Keys{Qt::Key_Right} << 92;
+        QTest::newRow("home") << melting << 26 << Keys{Qt::Key_Home} << 1;
+        QTest::newRow("end: californium, the last with a value") << melting << 26 << Keys{Qt::Key_End} << 98;
+        QTest::newRow("left from the end past berkelium") << melting << 26 << Keys{Qt::Key_End, Qt::Key_Left}
+                                                          << 96;
+        QTest::newRow("left stays at the first") << melting << 1 << Keys{Qt::Key_Left} << 1;
+        QTest::newRow("right stays at the last") << melting << 98 << Keys{Qt::Key_Right} << 98;
+        QTest::newRow("density: from polonium past astatine and francium") << Property::Density << 84
+                                                                   << Keys{Qt::Key_Right, Qt::Key_Right} << 88;
+        QTest::newRow("up and down leave it") << melting << 26 << Keys{Qt::Key_Up, Qt::Key_Down} << 26;
+        // clang-format on
+    }
+
+    // Left and Right go from point to point in the order of atomic numbers,
+    // past the elements without a value; Home and End to the ends.
+    void keysMoveTheMark()
+    {
+        QFETCH(Property, property);
+        QFETCH(int, selected);
+        QFETCH(QList<int>, keys);
+        QFETCH(int, marked);
+        ShownPlot shown(property, selected);
+        QVERIFY(WaitActive(shown.plot));
+        shown.plot.setFocus(Qt::TabFocusReason);
+        for (const int key : keys) QTest::keyClick(&shown.plot, Qt::Key(key));
+        QCOMPARE(shown.plot.MarkedPoint(), karvelo::catalogue::ElementNumber::Of(marked));
+    }
+
+    void enterAndSpaceSelectTheMarkedElement_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+
+    // The marked element is selected as a click on its point selects it;
+    // a click marks the point it selects.
+    void enterAndSpaceSelectTheMarkedElement()
+    {
+        QFETCH(int, key);
+        ShownPlot shown(Property::MeltingPoint, 26);
+        QVERIFY(WaitActive(shown.plot));
+        std::vector<int> clicked;
+        shown.plot.OnPointClicked(
+            [&clicked](karvelo::catalogue::ElementNumber element) { clicked.push_back(element.Value()); });
+        shown.plot.setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&shown.plot, Qt::Key_Right);
+        QTest::keyClick(&shown.plot, Qt::Key(key));
+        const std::optional<QPointF> gold = shown.plot.PointOf(79);
+        QVERIFY(gold);
+        QTest::mouseClick(&shown.plot, Qt::LeftButton, {}, gold->toPoint());
+        QCOMPARE(shown.plot.MarkedPoint(), karvelo::catalogue::ElementNumber::Of(79));
+        QTest::keyClick(&shown.plot, Qt::Key(key));
+        QCOMPARE(clicked, (std::vector<int>{27, 79, 79}));
+    }
+
+    // With the focus, the plot has a frame round it and a ring round the
+    // marked point, apart from the selected point's colour; without, it is
+    // the page's drawing.
+    void theFocusShowsFrameAndRing()
+    {
+        ShownPlot shown(Property::MeltingPoint, 26);
+        QVERIFY(WaitActive(shown.plot));
+        shown.plot.clearFocus();
+        const QImage before = shown.plot.grab().toImage();
+        shown.plot.setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&shown.plot, Qt::Key_End);
+        const QImage focused = shown.plot.grab().toImage();
+        // Californium's point, apart from its neighbours: the ring passes
+        // a few pixels over it, where there was white.
+        const std::optional<QPointF> californium = shown.plot.PointOf(98);
+        QVERIFY(californium);
+        int darkest = 255;
+        for (int above = 8; above <= 11; ++above) {
+            const QPoint at = californium->toPoint() - QPoint(0, above);
+            QCOMPARE(before.pixelColor(at), QColor(Qt::white));
+            darkest = std::min(darkest, qGray(focused.pixel(at)));
+        }
+        QVERIFY2(darkest < 80, qPrintable(QString::number(darkest)));
+        const QPoint edge(1, focused.height() / 2);
+        QCOMPARE(focused.pixelColor(edge), shown.plot.palette().color(QPalette::Highlight));
+        QVERIFY(before.pixelColor(edge) != focused.pixelColor(edge));
+        shown.plot.clearFocus();
+        QCOMPARE(shown.plot.grab().toImage(), before);
+    }
+
+    // The ten superscript digits of the configurations are drawn alike:
+    // their ink starts and ends on the same rows, over the baseline of the
+    // letters beside them and smaller than the text's digits. (The chart's
+    // font has only the first three, and a fallback font's others stood
+    // taller and lower.)
+    void superscriptDigitsAreDrawnAlike()
+    {
+        const QFont font = karvelo::runtime::MakeFont({.Face = karvelo::resources::LayoutFontFace, .Points = 24});
+        const std::optional<std::pair<int, int>> letter = InkRows(Raised("s", font));
+        const std::optional<std::pair<int, int>> digit = InkRows(Raised("5", font));
+        QVERIFY(letter && digit);
+        const QString superscripts =
+            QStringLiteral("\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079");
+        std::optional<std::pair<int, int>> first;
+        for (const QChar superscript : superscripts) {
+            const std::optional<std::pair<int, int>> ink = InkRows(Raised(QString(superscript), font));
+            QVERIFY2(ink, qPrintable(QString(superscript)));
+            first = first.value_or(*ink);
+            QVERIFY2(std::abs(ink->first - first->first) <= 1 && std::abs(ink->second - first->second) <= 1,
+                     qPrintable(QString(superscript)));
+            QVERIFY(ink->second < letter->second - 4);
+            QVERIFY(ink->second - ink->first < digit->second - digit->first);
+        }
+        // A text wider than its box is cut with an ellipsis, never spilled.
+        const QImage cut =
+            Raised(QStringLiteral("1s\u00B2 2s\u00B2 2p\u2076 3s\u00B2 3p\u2076 3d\u00B9\u2070"), font);
+        for (int y = 0; y < cut.height(); ++y) QCOMPARE(cut.pixelColor(151, y), QColor(Qt::white));
+    }
+
+    // What the widget shows without the focus is what PaintPlot paints.
     void paintPlotIsTheWidget()
     {
         ShownPlot shown(Property::Density, 79);
         QVERIFY(WaitExposed(shown.plot));
+        shown.plot.clearFocus();
         const QImage widget = shown.plot.grab().toImage().convertToFormat(QImage::Format_RGB32);
         QImage painted(widget.size(), QImage::Format_RGB32);
         painted.setDevicePixelRatio(widget.devicePixelRatio());

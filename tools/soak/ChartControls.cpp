@@ -2,7 +2,13 @@
 #include "ChartControls.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTableView>
 
 #include <string_view>
 
@@ -70,6 +76,49 @@ ChartControls::ChartControls(runtime::FormRuntime& forms)
         if (const auto caption = windows::DeclaredRole::Of(windows::role::Caption(slot)))
             captionLabels_[index] = control(windows::ObjectNameOf(*caption));
     }
+}
+
+namespace {
+
+// The named control of the dialog, of the class; throws when it has none.
+template <typename Widget> Widget* Named(QDialog& dialog, const char* name)
+{
+    auto* widget = dialog.findChild<Widget*>(QLatin1String(name));
+    if (widget == nullptr)
+        throw runtime::RuntimeError(dialog.objectName().toStdString() + " has no " + name);
+    return widget;
+}
+
+} // namespace
+
+void ChartControls::FindAddedWindows()
+{
+    const auto dialog = [this](const char* name) {
+        return Main->findChild<QDialog*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    };
+    if (View.Window == nullptr && (View.Window = dialog("ViewWindow")) != nullptr) {
+        QDialog& window = *View.Window;
+        View.ColourBy = Named<QComboBox>(window, "ColourBy");
+        View.Temperature = Named<QLineEdit>(window, "Temperature");
+        View.Message = Named<QLabel>(window, "TemperatureMessage");
+        View.Slider = Named<QSlider>(window, "TemperatureSlider");
+        View.Counts = Named<QLabel>(window, "Counts");
+        View.Checks = {Named<QCheckBox>(window, "StateLetters"), Named<QCheckBox>(window, "Symbols"),
+                       Named<QCheckBox>(window, "AtomicNumbers")};
+        View.Close = Named<QAbstractButton>(window, "Close");
+    }
+    if (Data.Window == nullptr && (Data.Window = dialog("DataWindow")) != nullptr) {
+        QDialog& window = *Data.Window;
+        Data.Filter = Named<QLineEdit>(window, "Filter");
+        Data.SortBy = Named<QComboBox>(window, "SortBy");
+        Data.Descending = Named<QCheckBox>(window, "Descending");
+        Data.Table = Named<QTableView>(window, "Table");
+        Data.PlotProperty = Named<QComboBox>(window, "PlotProperty");
+        Data.Plot = Named<QWidget>(window, "Plot");
+        Data.Close = Named<QAbstractButton>(window, "Close");
+    }
+    if (Keyboard.Window == nullptr && (Keyboard.Window = dialog("KeyboardWindow")) != nullptr)
+        Keyboard.Close = Named<QAbstractButton>(*Keyboard.Window, "Close");
 }
 
 bool ChartControls::AboutVisible() const { return forms_->IsVisible(AboutWindowName); }

@@ -16,6 +16,13 @@
 #include "PropertyPanel.h"
 
 class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QDialog;
+class QLabel;
+class QLineEdit;
+class QSlider;
+class QTableView;
 class QWidget;
 
 namespace karvelo::runtime {
@@ -26,6 +33,8 @@ namespace karvelo::soak {
 
 inline constexpr int LegendSwatchCount = 5;
 inline constexpr int UntippedCount = 4;
+// The View window's check boxes: Letters for states, Symbols, Atomic numbers.
+inline constexpr int ViewCheckCount = 3;
 
 // Every control the soak uses, looked up once the main window is built (the
 // lookup builds About, hidden); a name the chart does not have throws
@@ -66,6 +75,40 @@ struct ChartControls {
     QWidget* CaptionLabel(display::PanelSlot slot) const { return captionLabels_[static_cast<std::size_t>(slot)]; }
 
     bool AboutVisible() const;
+
+    // The added windows' controls, looked up by FindAddedWindows once the
+    // window has been built (by its first opening); all nullptr before.
+    struct ViewControls {
+        QDialog* Window = nullptr;
+        QComboBox* ColourBy = nullptr;
+        QLineEdit* Temperature = nullptr;
+        QLabel* Message = nullptr;
+        QSlider* Slider = nullptr;
+        QLabel* Counts = nullptr;
+        std::array<QCheckBox*, ViewCheckCount> Checks{};
+        QAbstractButton* Close = nullptr;
+    };
+    struct DataControls {
+        QDialog* Window = nullptr;
+        QLineEdit* Filter = nullptr;
+        QComboBox* SortBy = nullptr;
+        QCheckBox* Descending = nullptr;
+        QTableView* Table = nullptr;
+        QComboBox* PlotProperty = nullptr;
+        QWidget* Plot = nullptr;
+        QAbstractButton* Close = nullptr;
+    };
+    struct KeyboardControls {
+        QDialog* Window = nullptr;
+        QAbstractButton* Close = nullptr;
+    };
+    ViewControls View;
+    DataControls Data;
+    KeyboardControls Keyboard;
+
+    // Looks up the controls of each added window built since; a built
+    // window that lacks one throws runtime::RuntimeError.
+    void FindAddedWindows();
 
 private:
     runtime::FormRuntime* forms_;

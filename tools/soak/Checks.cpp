@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "CatalogueOracle.h"
 #include "ChartControls.h"
 #include "Driver.h"
 #include "ElementCatalog.h"
@@ -50,8 +51,12 @@ Checks::Checks(runtime::FormRuntime& forms, const ChartControls& controls) : for
     for (const auto& [swatch, label] : controls_.Legend) {
         const QString state = TextOf(label).trimmed().toLower();
         stateOfColour_[Colour(*swatch)] = state;
+        colourOfState_[state] = Colour(*swatch);
         tipOf_[swatch] = "Colour of " + state + " elements";
     }
+    laidOut_.push_back(0);
+    for (int element = 1; element <= catalogue::ElementCount; ++element)
+        laidOut_.push_back(Colour(*controls_.Elements[static_cast<std::size_t>(element)]));
     for (int element = 1; element <= catalogue::ElementCount; ++element) {
         const QWidget* button = controls_.Elements[static_cast<std::size_t>(element)];
         const std::string_view name = catalogue::ElementAt(element).Name;
@@ -63,6 +68,7 @@ Checks::Checks(runtime::FormRuntime& forms, const ChartControls& controls) : for
                              state->second;
     }
     copies_.resize(controls_.Elements.size());
+    kept_ = KeptRecords({});
 }
 
 void Checks::Fail(const std::string& what)
@@ -77,9 +83,16 @@ int Checks::FocusedElement() const
     return found == elementOf_.end() ? 0 : found->second;
 }
 
+void Checks::ExpectAbout(bool shown)
+{
+    aboutShown_ = shown;
+    front_ = shown ? Window::About : Window::Main;
+}
+
 void Checks::MainActivated()
 {
     aboutShown_ = false;
+    front_ = Window::Main;
     if (controls_.AboutVisible())
         Fail("About stayed shown when the main window was activated");
 }
@@ -97,9 +110,9 @@ void Checks::ExpectCopy()
 void Checks::ExpectPress(const QWidget* focus)
 {
     if (aboutShown_)
-        aboutShown_ = focus != controls_.OkButton;
+        ExpectAbout(focus != controls_.OkButton);
     else if (focus == controls_.AboutButton)
-        aboutShown_ = true;
+        ExpectAbout(true);
     else if (const auto found = elementOf_.find(focus); found != elementOf_.end())
         selected_ = found->second;
 }
@@ -107,7 +120,7 @@ void Checks::ExpectPress(const QWidget* focus)
 void Checks::ExpectEscape()
 {
     if (aboutShown_) {
-        aboutShown_ = false;
+        ExpectAbout(false);
     } else {
         typing_.Text.clear();
         typing_.Known = true;
@@ -209,6 +222,17 @@ void Checks::CheckHomeEnd(int from, bool end)
 
 void Checks::CheckToolTip(const QWidget& control, const QString& before, const QString& shown)
 {
+    // In a property's view the legend's swatches stand for its ends and for
+    // no value.
+    const int colouring = shown_[static_cast<std::size_t>(Window::View)] ? view_.Colouring : 0;
+    for (std::size_t place = 0; place < controls_.Legend.size(); ++place)
+        if (controls_.Legend[place].first == &control && colouring > 1) {
+            const QString expected = QString::fromStdString(PropertyLegendTip(colouring, place));
+            if (shown != expected)
+                Fail("the tooltip of " + NameOf(control) + " is \"" + shown.toStdString() + "\", expected \"" +
+                     expected.toStdString() + "\"");
+            return;
+        }
     const auto tip = tipOf_.find(&control);
     // A control without a tip shows none; one that was up fades out over a
     // moment, as Qt hides it.
@@ -236,11 +260,7 @@ void Checks::Check()
                  " for assistive technology, with element " + Number(selected_) + " selected");
     if (controls_.AboutVisible() != aboutShown_)
         Fail(aboutShown_ ? "About is hidden, expected shown" : "About is shown, expected hidden");
-    const QWidget* active = aboutShown_ ? controls_.About : controls_.Main;
-    if (QApplication::activeWindow() != active)
-        Fail(std::string("the active window is ") +
-             (QApplication::activeWindow() ? NameOf(*QApplication::activeWindow()) : "none") + ", expected " +
-             NameOf(*active));
+    CheckWindows();
     const QMimeData* data = QApplication::clipboard()->mimeData();
     const QString text = data ? data->text() : QString();
     const QString html = data && data->hasHtml() ? data->html() : QString();

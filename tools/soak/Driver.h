@@ -11,8 +11,15 @@
 #include <QPoint>
 #include <QString>
 
+#include <functional>
+#include <optional>
 #include <string>
 
+#include "Checks.h"
+
+class QAction;
+class QComboBox;
+class QMenu;
 class QWidget;
 
 namespace karvelo::soak {
@@ -49,6 +56,31 @@ public:
 
     // A left click at the point of the control, through its window.
     static void ClickOn(QWidget& control, QPoint at);
+    // A right click there: the press asks for the window's menu, which the
+    // release at the same spot leaves open.
+    static void RightClickOn(QWidget& control, QPoint at);
+    // The left button pressed at one point of the control, the pointer moved
+    // to another in one move, and released there.
+    static void Drag(QWidget& control, QPoint from, QPoint to);
+    // A text typed into the window with the focus, a key a character.
+    static void TypeText(const QString& text);
+    // A window brought to the front, as a window manager does on a click
+    // into it.
+    static void Activate(QWidget& window);
+
+    // The popup menu that is open, none when none is.
+    static QMenu* OpenMenu();
+    // Chooses the action of the open menu: the arrow keys until it is the
+    // active one and Return, or the pointer moved onto it and a click.
+    // False when it never became the active one.
+    static bool ChooseInMenu(QMenu& menu, QAction& action, bool byKey);
+    // Opens the choice's list with a click and chooses the entry in it with
+    // the keys and Return. False when no list opened.
+    static bool ChooseInList(QComboBox& choice, int entry);
+
+    // Runs the action, cancelling the first modal dialog that opens in it
+    // as a user does (QDialog::reject), and tells what it was.
+    static std::optional<ModalSeen> WithModalCancelled(const std::function<void()>& action);
     // The window manager activates the main window on a click into it.
     void ActivateMain();
     // The window system's close button on About.

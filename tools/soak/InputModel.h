@@ -9,13 +9,16 @@
 // same inputs again.
 
 #include <QPoint>
+#include <QString>
 #include <QtGlobal>
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class QWidget;
 
@@ -23,12 +26,46 @@ namespace karvelo::soak {
 
 struct ChartControls;
 
-enum class Input { Click, Tab, Typed, Copy, Arrow, HomeEnd, SpaceEnter, Escape, About, Ok, Close, ToolTip };
-inline constexpr std::size_t InputCount = 12;
-inline constexpr std::array<std::string_view, InputCount> InputNames{
-    "click",       "tab",    "typed", "copy", "arrow", "home-end",
-    "space-enter", "escape", "about", "ok",   "close", "tooltip",
+enum class Input {
+    Click,
+    Tab,
+    Typed,
+    Copy,
+    Arrow,
+    HomeEnd,
+    SpaceEnter,
+    Escape,
+    About,
+    Ok,
+    Close,
+    ToolTip,
+    Menu,
+    WindowKey,
+    ViewColour,
+    ViewSlider,
+    ViewTyped,
+    ViewCheck,
+    DataFilter,
+    DataSort,
+    DataRow,
+    DataPlot,
+    DialogClose,
 };
+inline constexpr std::size_t InputCount = 23;
+inline constexpr std::array<std::string_view, InputCount> InputNames{
+    "click",       "tab",        "typed",       "copy",        "arrow",        "home-end",
+    "space-enter", "escape",     "about",       "ok",          "close",        "tooltip",
+    "menu",        "window-key", "view-colour", "view-slider", "view-typed",   "view-check",
+    "data-filter", "data-sort",  "data-row",    "data-plot",   "dialog-close",
+};
+
+// The windows a user works in: the main window, About, and the added ones.
+enum class Window { Main, About, Keyboard, View, Data };
+inline constexpr std::size_t WindowCount = 5;
+
+// The entries of the main window's menu that run a command, in its order.
+enum class MenuEntry { Copy, Print, SaveChartAs, View, Data, Keyboard };
+inline constexpr std::size_t MenuEntryCount = 6;
 
 // The pause after which the chart starts a new search, shortened from the
 // platform's 400 ms.
@@ -51,18 +88,42 @@ inline constexpr long long ShorterPauseInputs = 2;
 struct Drawn {
     Input Kind = Input::Click;
     int Element = 0; // Click: the element (its atomic number)
-    // Click, About and Ok by mouse, ToolTip: the control, and the point in it.
+    // Click, About and Ok by mouse, ToolTip, Menu by the right button,
+    // ViewCheck by mouse: the control, and the point in it.
     QWidget* Control = nullptr;
     QPoint At;
     // Tab: Shift+Tab; Copy: Ctrl+Insert rather than Ctrl+C; HomeEnd: End
-    // rather than Home; About, Ok: the access key rather than a click.
+    // rather than Home; About, Ok: the access key rather than a click; Menu:
+    // opened from the keyboard rather than by the right button.
     bool Other = false;
-    Qt::Key Key = Qt::Key_unknown; // Arrow, SpaceEnter
+    // Arrow, SpaceEnter; Menu from the keyboard: the Menu key or F10 (with
+    // Shift); ViewColour, ViewSlider, DataSort, DataRow, DataPlot by a key:
+    // the key; ViewTyped, DataFilter: Return or Enter after the text.
+    Qt::Key Key = Qt::Key_unknown;
     // Typed: the character, whether the soak wants a longer pause before it
     // whatever else holds, and for a digit whether it comes from the keypad.
     char Character = 0;
     bool WantsPause = false;
     bool Keypad = false;
+    // Menu: the entry chosen (-1: the menu is closed with Escape), and
+    // whether by the keys rather than a click. ViewColour, ViewSlider,
+    // ViewCheck, DataSort, DataRow, DataPlot: whether by the key above rather
+    // than the mouse.
+    bool ByKey = false;
+    // Menu: the entry; ViewColour, DataPlot: the entry chosen in the list; ViewCheck: which
+    // box; DataSort: the column; DataRow: the row clicked; ViewSlider: where
+    // along the slider the handle is dragged to, in thousandths;
+    // DialogClose: 0 Escape, 1 the Close button, 2 the window system.
+    int Index = -1;
+    // DataSort: 0 a click on the column's heading, 1 the Sort by choice,
+    // 2 the Descending box.
+    int Way = 0;
+    QString Text; // ViewTyped, DataFilter: the text typed
+    // ViewTyped: the temperature the text means, in kelvin as the chart
+    // holds it; none for a text the chart must refuse.
+    std::optional<double> Kelvin;
+    // WindowKey: the window opened; DialogClose: the window closed.
+    Window Target = Window::Main;
 };
 
 class InputModel {
@@ -70,19 +131,27 @@ public:
     // The points in controls are drawn within their sizes at the time.
     InputModel(unsigned seed, const ChartControls& controls);
 
-    // The input of the given step (from 1), while About is in front or not.
-    // The run opens with a copy by either key, before anything is selected;
-    // a word being typed goes on, most of the time, with its next key.
-    Drawn Next(long long step, bool aboutShown);
+    // The input of the given step (from 1), with the given window in front
+    // and the added windows shown (by Window). The run opens with a copy by
+    // either key, before anything is selected; a word being typed goes on,
+    // most of the time, with its next key.
+    Drawn Next(long long step, Window front, const std::array<bool, WindowCount>& shown);
 
 private:
-    Input Choose(bool aboutShown);
+    Input Choose(Window front, const std::array<bool, WindowCount>& shown);
     bool Chance(int percent);
     int Between(int low, int high);
     QPoint PointIn(const QWidget& control);
     std::string NewWord();
     void NextCharacter(Drawn& input);
     QWidget* ToolTipControl();
+    void DrawMenu(Drawn& input);
+    void DrawWindowKey(Drawn& input, Window front);
+    void DrawView(Drawn& input);
+    void DrawDialogClose(Drawn& input, Window front, const std::array<bool, WindowCount>& shown);
+    void DrawData(Drawn& input);
+    std::pair<QString, std::optional<double>> TemperatureText();
+    QString FilterText();
 
     std::mt19937 random_;
     const ChartControls& controls_;

@@ -4,11 +4,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPixmapCache>
 #include <QTest>
 #include <QThreadPool>
 #include <QToolTip>
 
 #include <fstream>
+#include <malloc.h>
 #include <string_view>
 
 #include "Driver.h"
@@ -44,6 +47,19 @@ Sample Measure()
         Print("warning: a tooltip stayed up");
     Driver::Settle();
     QThreadPool::globalInstance()->waitForDone();
+    // What Qt keeps by design, which is not the chart's: a text field keeps
+    // every edit for its undo as long as it lives, a history that grows with
+    // each key typed into the Filter and Temperature fields and that setting
+    // a field's own text again drops (the same text is no change); the
+    // style keeps pictures of the parts of controls it has drawn, by size
+    // and state, in Qt's pixmap cache (up to 10 MB); and the allocator keeps
+    // what was freed. All three are given back, so that
+    // what the chart holds is counted.
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* field = qobject_cast<QLineEdit*>(widget))
+            field->setText(field->text());
+    QPixmapCache::clear();
+    malloc_trim(0);
     QStringList files;
     const QDir descriptors("/proc/self/fd");
     for (const QFileInfo& entry : descriptors.entryInfoList(QDir::Files | QDir::System))

@@ -25,8 +25,9 @@ struct Sample {
 
 // Qt's global thread pool keeps worker threads (each with an event
 // descriptor) alive for 30 s after they last had work; they are ended first,
-// and a tooltip that happens to be up is closed, so that only what the chart
-// holds is counted.
+// and a tooltip that happens to be up is closed; the text fields' undo
+// histories, the style's pixmap cache and the allocator's free memory are
+// given back: so that only what the chart holds is counted.
 Sample Measure();
 
 // "RSS … kB, PSS … kB, descriptors …, widgets …, threads …"

@@ -49,7 +49,7 @@ bool Soak::Step(long long step)
 {
     step_ = step;
     ++sinceTyped_;
-    const Drawn input = model_.Next(step, checks_.AboutShown());
+    const Drawn input = model_.Next(step, checks_.Front(), checks_.Shown());
     ++counts_[static_cast<std::size_t>(input.Kind)];
     switch (input.Kind) {
     case Input::Click: Click(input); break;
@@ -64,6 +64,17 @@ bool Soak::Step(long long step)
     case Input::Ok: Ok(input); break;
     case Input::Close: Close(); break;
     case Input::ToolTip: ToolTip(input); break;
+    case Input::Menu: Menu(input); break;
+    case Input::WindowKey: WindowKey(input); break;
+    case Input::ViewColour: ViewColour(input); break;
+    case Input::ViewSlider: ViewSlider(input); break;
+    case Input::ViewTyped: ViewTyped(input); break;
+    case Input::ViewCheck: ViewCheck(input); break;
+    case Input::DataFilter: DataFilter(input); break;
+    case Input::DataSort: DataSort(input); break;
+    case Input::DataRow: DataRow(input); break;
+    case Input::DataPlot: DataPlot(input); break;
+    case Input::DialogClose: DialogClose(input); break;
     }
     Driver::Settle();
     checks_.Check();
@@ -113,7 +124,7 @@ void Soak::AccessKey(Qt::Key key)
 
 void Soak::Click(const Drawn& input)
 {
-    if (checks_.AboutShown())
+    if (checks_.Front() != Window::Main)
         ActivateMain();
     Driver::ClickOn(*input.Control, input.At);
     checks_.ExpectSelected(input.Element);

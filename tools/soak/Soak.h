@@ -14,6 +14,9 @@
 #include "Driver.h"
 #include "InputModel.h"
 
+class QMenu;
+class QWidget;
+
 namespace karvelo::runtime {
 class FormRuntime;
 }
@@ -61,6 +64,22 @@ private:
     void Ok(const Drawn& input);
     void Close();
     void ToolTip(const Drawn& input);
+
+    // The inputs of the menu and the added windows (SoakWindows.cpp).
+    QWidget* WindowWidget(Window window) const;
+    void BringForward(Window window);
+    void Menu(const Drawn& input);
+    void RunMenuEntry(QMenu& menu, const Drawn& input);
+    void WindowKey(const Drawn& input);
+    void ViewColour(const Drawn& input);
+    void ViewSlider(const Drawn& input);
+    void ViewTyped(const Drawn& input);
+    void ViewCheck(const Drawn& input);
+    void DataFilter(const Drawn& input);
+    void DataSort(const Drawn& input);
+    void DataRow(const Drawn& input);
+    void DataPlot(const Drawn& input);
+    void DialogClose(const Drawn& input);
 
     ChartControls controls_;
     InputModel model_;

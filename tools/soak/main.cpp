@@ -5,16 +5,19 @@
 // an element (with pauses shorter and longer than the typing interval),
 // Ctrl+C and Ctrl+Insert, the arrow keys, Home and End, Space and Enter on
 // the focused button, Escape on either window, About and Ok by mouse and by
-// Alt+A and Alt+O, closing About through the window system, and tooltip
-// requests on element buttons, legend swatches and controls without a tip.
+// Alt+A and Alt+O, closing About through the window system, tooltip
+// requests on element buttons, legend swatches and controls without a tip,
+// the menu and each of its entries, the keys of the added windows, and the
+// View and Data windows' controls and closing.
 //
 // InputModel.h draws the inputs, Driver.h delivers them as Qt delivers real
-// ones, Checks.h predicts from the inputs alone and the catalogue what the
-// chart must show and checks it after every input; ChartControls.h looks up
-// the controls they use. The typing interval is shortened from the
-// platform's 400 ms to 15 ms, so that a longer pause costs little. Every
-// 10,000 inputs it prints the process's resident and proportional set size,
-// its open descriptors and the number of widgets.
+// ones, Checks.h predicts from the inputs alone and the catalogue
+// (CatalogueOracle.h) what the chart must show and checks it after every
+// input; ChartControls.h looks up the controls they use. The typing
+// interval is shortened from the platform's 400 ms to 15 ms, so that a
+// longer pause costs little. The file dialogs see a temporary home folder.
+// Every 10,000 inputs it prints the process's resident and proportional
+// set size, its open descriptors and the number of widgets.
 //
 //   karvelo_soak [EVENTS [SEED]]     defaults: 100000 events, seed 1
 //
@@ -27,6 +30,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <string>
 #include <vector>
@@ -43,15 +48,18 @@ namespace {
 
 using namespace karvelo::soak;
 
-// The offscreen platform cannot raise a window and says so on every About;
+// The offscreen platform cannot raise a window, grab the keyboard for a
+// menu or a list, or pass a dialog's size hints on, and says so each time;
 // everything else Qt says passes through.
 // Qt's message handler is a plain function, so the one it replaced can only
 // be reached through a global.
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 QtMessageHandler qtHandler = nullptr;
-void DropRaiseNotice(QtMsgType type, const QMessageLogContext& context, const QString& message)
+void DropPlatformNotices(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (message != "This plugin does not support raise()")
+    if (message != "This plugin does not support raise()" &&
+        message != "This plugin does not support grabbing the keyboard" &&
+        message != "This plugin does not support propagateSizeHints()")
         qtHandler(type, context, message);
 }
 
@@ -59,7 +67,17 @@ void DropRaiseNotice(QtMsgType type, const QMessageLogContext& context, const QS
 
 int main(int argc, char** argv)
 {
-    qtHandler = qInstallMessageHandler(DropRaiseNotice);
+    qtHandler = qInstallMessageHandler(DropPlatformNotices);
+    // The file dialogs the menu opens read the home folder and keep their
+    // history in its configuration: a home of the soak's own, removed at
+    // the end, so that the user's is left alone.
+    const QTemporaryDir home;
+    if (!home.isValid()) {
+        Print("no temporary folder for the soak's home");
+        return 1;
+    }
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(".config")));
     QApplication app(argc, argv);
     long long events = 100000;
     long long seed = 1;

@@ -30,8 +30,11 @@
 #include "ElementTable.h"
 #include "FormRuntime.h"
 #include "Output.h"
+#include "OutputWords.h"
 #include "PlotView.h"
 #include "PropertySheet.h"
+#include "RaisedCounts.h"
+#include "TableHeadings.h"
 #include "Utf8.h"
 
 namespace karvelo::windows {
@@ -87,6 +90,8 @@ public:
             return {};
         if (role == Qt::DisplayRole)
             return cells_[CellIndex(index.row(), index.column())];
+        if (role == Qt::AccessibleTextRole)
+            return SpokenCell(index);
         if (role == Qt::TextAlignmentRole && display::IsNumericColumn(ColumnAt(index.column())))
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         return {};
@@ -114,6 +119,21 @@ private:
     static std::size_t CellIndex(int row, int column)
     {
         return (static_cast<std::size_t>(row) * Columns) + static_cast<std::size_t>(column);
+    }
+
+    // What a screen reader reads for a cell, whichever cell of a row it
+    // comes to first: the element, the column's heading and the text
+    // shown ("Iron, Melting point (K): 1809"); the name alone in the Name
+    // column ("Name: Iron").
+    QString SpokenCell(const QModelIndex& index) const
+    {
+        const TableColumn column = ColumnAt(index.column());
+        const QString shown = headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString() +
+                              QStringLiteral(": ") + data(index, Qt::DisplayRole).toString();
+        const std::optional<catalogue::ElementNumber> element = catalogue::ElementNumber::Of(index.row() + 1);
+        if (column == TableColumn::Name || !element)
+            return shown;
+        return ToQString(display::ElementName(*element)) + QStringLiteral(", ") + shown;
     }
 
     double stateKelvin_ = display::StartKelvin;
@@ -297,12 +317,17 @@ void DataWindow::Build()
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setTabKeyNavigation(false);
+    auto* headings = new TableHeadings(*table_);
     table_->verticalHeader()->hide();
     // Cells are one line: laid out once, not measured again for wrapping.
     table_->setWordWrap(false);
     // One line of text a row, as a list shows it.
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    const auto configuration =
+        std::find(display::AllTableColumns.begin(), display::AllTableColumns.end(), TableColumn::Configuration);
+    table_->setItemDelegateForColumn(static_cast<int>(configuration - display::AllTableColumns.begin()),
+                                     new RaisedCountsDelegate(table_));
     QHeaderView* header = table_->horizontalHeader();
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(true);
@@ -311,6 +336,7 @@ void DataWindow::Build()
     header->setSortIndicator(0, Qt::AscendingOrder);
     table_->setSortingEnabled(true);
     table_->resizeColumnsToContents();
+    headings->KeepWidths();
 
     auto* plotChoice = new QComboBox(this);
     plotChoice->setObjectName(QStringLiteral("PlotProperty"));
@@ -344,6 +370,7 @@ void DataWindow::Build()
     controls->addStretch(1);
 
     auto* plotArea = new QWidget(this);
+    plotArea->setObjectName(QStringLiteral("PlotArea"));
     auto* plotControls = new QHBoxLayout;
     plotControls->addWidget(BuddyLabel(QStringLiteral("Plot"), *plotChoice, plotArea));
     plotControls->addWidget(plotChoice);
@@ -355,6 +382,7 @@ void DataWindow::Build()
     plotLayout->addWidget(plot_, 1);
 
     auto* split = new QSplitter(Qt::Vertical, this);
+    split->setObjectName(QStringLiteral("TableAndPlot"));
     split->setChildrenCollapsible(false);
     split->addWidget(table_);
     split->addWidget(plotArea);

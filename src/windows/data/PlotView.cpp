@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "PlotView.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -15,7 +19,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ChartFile.h"
@@ -24,6 +30,7 @@
 #include "Notation.h"
 #include "OutputWords.h"
 #include "FormRuntime.h"
+#include "Accessibility.h"
 #include "Output.h"
 #include "PageOutput.h"
 #include "Utf8.h"
@@ -51,10 +58,20 @@ constexpr int LastNumber = 118;
 constexpr int NumberTickStep = 10;
 constexpr char SuggestedName[] = "karvelo-plot.pdf";
 
+// The keyboard's mark, the focus and the legend.
+constexpr double MarkRadius = SelectedRadius + 3.5; // the ring round the marked point
+constexpr double MarkPen = 2;
+constexpr double MarkHalo = 4;       // the white under the ring
+constexpr double BoxPadding = 3;     // round the marked point's value
+constexpr double FocusFrame = 2;     // the frame round the plot with the focus
+constexpr double LegendGap = 4;      // between a legend's point and its text
+constexpr double LegendSpacing = 14; // between the legend's entries
+
 const QColor Ink(0, 0, 0);
 const QColor GridColour(225, 225, 225);
 const QColor PointColour(31, 86, 160);   // blue
 const QColor SelectedColour(213, 94, 0); // vermilion, apart from the blue for any colour vision
+const QColor Halo(255, 255, 255);
 
 QFont TextFont() { return runtime::MakeFont({.Face = resources::LayoutFontFace, .Points = TextPoints}); }
 
@@ -171,6 +188,8 @@ public:
                        std::max(1.0, size.height() - top - bottom));
         titleBox_ = QRectF(0, Padding, size.width(), title.height());
         captionBox_ = QRectF(Padding, area_.top() - Padding / 2 - text.height(), size.width(), text.height());
+        hasEstimates_ = std::any_of(points_.begin(), points_.end(),
+                                    [](const display::PlotPoint& point) { return point.Estimate; });
     }
 
     const std::vector<display::PlotPoint>& Points() const { return points_; }
@@ -180,6 +199,8 @@ public:
     const QRectF& Area() const { return area_; }
     const QRectF& TitleBox() const { return titleBox_; }
     const QRectF& CaptionBox() const { return captionBox_; }
+    // Whether any point is hollow, which the legend then explains.
+    bool HasEstimates() const { return hasEstimates_; }
 
     double X(double number) const
     {
@@ -216,6 +237,7 @@ private:
     QRectF area_;
     QRectF titleBox_;
     QRectF captionBox_;
+    bool hasEstimates_ = false;
 };
 
 // "Fe", or "Element 112" for an element without a symbol.
@@ -298,11 +320,85 @@ void PaintSelectedName(QPainter& painter, const PlotFrame& frame, const QPointF&
     painter.drawText(QRectF(left, top, width, metrics.height()), Qt::AlignCenter, name);
 }
 
+// What a filled and a hollow point stand for, on the caption's line at the
+// right end of the plot area.
+void PaintLegend(QPainter& painter, const PlotFrame& frame)
+{
+    const QFontMetricsF metrics(painter.font());
+    const std::array<std::pair<QString, bool>, 2> entries{{
+        {QStringLiteral("Value"), false},
+        {QStringLiteral("Estimate (~)"), true},
+    }};
+    double width = 0;
+    for (const auto& [text, hollow] : entries)
+        width +=
+            (width > 0 ? LegendSpacing : 0) + 2 * PointRadius + LegendGap + metrics.horizontalAdvance(text) + 2;
+    const QRectF& line = frame.CaptionBox();
+    double x = frame.Area().right() - width;
+    for (const auto& [text, hollow] : entries) {
+        PaintPoint(painter, QPointF(x + PointRadius, line.center().y()), PointRadius, PointColour, hollow);
+        x += 2 * PointRadius + LegendGap;
+        const double textWidth = metrics.horizontalAdvance(text) + 2;
+        painter.setPen(Ink);
+        painter.drawText(QRectF(x, line.top(), textWidth, line.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
+        x += textWidth + LegendSpacing;
+    }
+}
+
+// The marked point's text in a box under the point, or over it where the
+// plot area has no room below, kept within the area's width.
+void PaintMarkedValue(QPainter& painter, const PlotFrame& frame, const QPointF& at, const QString& text)
+{
+    const QFontMetricsF metrics(painter.font());
+    const QSizeF box(metrics.horizontalAdvance(text) + 2 * BoxPadding, metrics.height() + 2 * BoxPadding);
+    const QRectF& area = frame.Area();
+    const double left =
+        std::clamp(at.x() - box.width() / 2, area.left(), std::max(area.left(), area.right() - box.width()));
+    double top = at.y() + MarkRadius + 2;
+    if (top + box.height() > area.bottom())
+        top = at.y() - MarkRadius - 2 - box.height();
+    const QRectF place(QPointF(left, top), box);
+    painter.setPen(QPen(Ink, 1));
+    painter.setBrush(Halo);
+    painter.drawRect(place);
+    painter.drawText(place, Qt::AlignCenter, text);
+}
+
+} // namespace
+
+namespace {
+
+// The plot is presented as a chart, named and described by the widget.
+QAccessibleInterface* PlotInterface(const QString& /*className*/, QObject* object)
+{
+    auto* plot = dynamic_cast<PlotView*>(object);
+    return plot ? new QAccessibleWidget(plot, QAccessible::Chart) : nullptr;
+}
+
+// The points' elements in the order of their atomic numbers.
+std::vector<display::ElementNumber> PointElements(display::Property property)
+{
+    std::vector<display::ElementNumber> elements;
+    for (const display::PlotPoint& point : display::PlotPoints(property)) elements.push_back(point.Element);
+    return elements;
+}
+
+bool HasPoint(const std::vector<display::ElementNumber>& elements, std::optional<display::ElementNumber> element)
+{
+    return element && std::find(elements.begin(), elements.end(), *element) != elements.end();
+}
+
 } // namespace
 
 PlotView::PlotView(QWidget* parent) : QWidget(parent)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(PlotInterface);
+        return true;
+    }();
+    static_cast<void>(installed);
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Plot"));
     setAccessibleDescription(ToQString(display::PlotDescription(property_)));
 }
@@ -339,6 +435,8 @@ void PlotView::PaintPlot(QPainter& painter, const QSize& size) const
     painter.drawText(frame.TitleBox(), Qt::AlignCenter, frame.Title());
     painter.setFont(TextFont());
     painter.drawText(frame.CaptionBox(), Qt::AlignLeft | Qt::AlignVCenter, frame.Caption());
+    if (frame.HasEstimates())
+        PaintLegend(painter, frame);
     PaintAxes(painter, frame);
 
     const display::PlotPoint* selected = nullptr;
@@ -361,6 +459,86 @@ void PlotView::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     PaintPlot(painter, size());
+    if (hasFocus())
+        PaintFocus(painter);
+}
+
+// The focus frame round the plot, and the marked point's ring and value.
+void PlotView::PaintFocus(QPainter& painter) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), FocusFrame));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(FocusFrame / 2, FocusFrame / 2, -FocusFrame / 2, -FocusFrame / 2));
+    const std::optional<display::ElementNumber> marked = MarkedPoint();
+    if (const std::optional<QPointF> at = marked ? PointOf(*marked) : std::nullopt) {
+        painter.setPen(QPen(Halo, MarkHalo));
+        painter.drawEllipse(*at, MarkRadius, MarkRadius);
+        painter.setPen(QPen(Ink, MarkPen));
+        painter.drawEllipse(*at, MarkRadius, MarkRadius);
+        painter.setFont(TextFont());
+        PaintMarkedValue(painter, PlotFrame(property_, size()), *at, ToolTipText(property_, *marked));
+    }
+    painter.restore();
+}
+
+std::optional<display::ElementNumber> PlotView::MarkedPoint() const
+{
+    const std::vector<display::ElementNumber> elements = PointElements(property_);
+    if (HasPoint(elements, marked_))
+        return marked_;
+    if (HasPoint(elements, selected_))
+        return selected_;
+    return elements.empty() ? std::nullopt : std::optional(elements.front());
+}
+
+void PlotView::Mark(display::ElementNumber element)
+{
+    marked_ = element;
+    update();
+    runtime::Announce(*window(), ToolTipText(property_, element).toStdString());
+}
+
+void PlotView::keyPressEvent(QKeyEvent* event)
+{
+    const std::vector<display::ElementNumber> elements = PointElements(property_);
+    const std::optional<display::ElementNumber> marked = MarkedPoint();
+    if (!marked || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const auto at = std::find(elements.begin(), elements.end(), *marked);
+    switch (event->key()) {
+    case Qt::Key_Left: Mark(at == elements.begin() ? *at : *std::prev(at)); break;
+    case Qt::Key_Right: Mark(std::next(at) == elements.end() ? *at : *std::next(at)); break;
+    case Qt::Key_Home: Mark(elements.front()); break;
+    case Qt::Key_End: Mark(elements.back()); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (clicked_)
+            clicked_(*marked);
+        break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+// Coming back from another window, the mark stays where it was; reached
+// by Tab or otherwise, the keyboard starts at the selected element's point.
+void PlotView::focusInEvent(QFocusEvent* event)
+{
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        marked_.reset();
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PlotView::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 std::optional<display::ElementNumber> PlotView::ElementAt(const QPoint& position) const
@@ -381,6 +559,10 @@ void PlotView::mousePressEvent(QMouseEvent* event)
 {
     const std::optional<display::ElementNumber> element =
         event->button() == Qt::LeftButton ? ElementAt(event->position().toPoint()) : std::nullopt;
+    if (element) {
+        marked_ = element;
+        update();
+    }
     if (element && clicked_) {
         clicked_(*element);
         return;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "FormRuntime.h"
 #include "Output.h"
 #include "PageOutput.h"
+#include "RaisedCounts.h"
 #include "Utf8.h"
 #include "WindowPage.h"
 
@@ -53,12 +55,26 @@ const QColor StripeFill(244, 244, 244);
 
 QStringList Words(const QString& text) { return text.split(QLatin1Char(' '), Qt::SkipEmptyParts); }
 
+// How wide a text is drawn: in a font, or with its superscript digits
+// raised.
+using WidthOf = std::function<double(const QString&)>;
+
+WidthOf PlainWidth(const QFontMetricsF& metrics)
+{
+    return [metrics](const QString& text) { return metrics.horizontalAdvance(text); };
+}
+
+WidthOf RaisedCountsWidth(const QFont& font)
+{
+    return [font](const QString& text) { return RaisedWidth(text, font); };
+}
+
 // The words laid into lines no wider than the width where the words allow.
-QStringList Wrapped(const QString& text, const QFontMetricsF& metrics, double width)
+QStringList Wrapped(const QString& text, const WidthOf& widthOf, double width)
 {
     QStringList lines;
     for (const QString& word : Words(text)) {
-        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.back() + QLatin1Char(' ') + word) <= width)
+        if (!lines.isEmpty() && widthOf(lines.back() + QLatin1Char(' ') + word) <= width)
             lines.back() += QLatin1Char(' ') + word;
         else
             lines << word;
@@ -128,6 +144,7 @@ std::optional<Sheet> LaidOut(std::span<const int> records, double stateKelvin, d
     sheet.Bold = runtime::MakeFont({.Face = resources::LayoutFontFace, .Points = points, .Weight = BoldWeight});
     const QFontMetricsF text(sheet.Text);
     const QFontMetricsF bold(sheet.Bold);
+    const WidthOf configurationWidth = RaisedCountsWidth(sheet.Text);
     sheet.LineHeight = std::max(text.height(), bold.height());
 
     double others = 0;
@@ -137,10 +154,12 @@ std::optional<Sheet> LaidOut(std::span<const int> records, double stateKelvin, d
         double widest = column == TableColumn::Configuration ? 0 : TwoLineWidth(heading, bold);
         for (const int record : records) {
             const QString cell = Cell(sheet, record, column);
-            widest = std::max(widest, text.horizontalAdvance(cell));
-            if (column == TableColumn::Configuration)
-                for (const QString& word : Words(cell))
-                    widestWord = std::max(widestWord, text.horizontalAdvance(word));
+            if (column != TableColumn::Configuration) {
+                widest = std::max(widest, text.horizontalAdvance(cell));
+                continue;
+            }
+            widest = std::max(widest, configurationWidth(cell));
+            for (const QString& word : Words(cell)) widestWord = std::max(widestWord, configurationWidth(word));
         }
         const bool right = column == TableColumn::Number || display::IsNumericColumn(column);
         sheet.Columns.push_back({column, widest + 2 * CellPadding, {}, right});
@@ -166,16 +185,16 @@ std::optional<Sheet> LaidOut(std::span<const int> records, double stateKelvin, d
     int headingLines = 1;
     for (SheetColumn& column : sheet.Columns) {
         column.Width += spare;
-        column.Heading = Wrapped(Heading(sheet, column.Which), bold, column.Width - 2 * CellPadding);
+        column.Heading = Wrapped(Heading(sheet, column.Which), PlainWidth(bold), column.Width - 2 * CellPadding);
         headingLines = std::max(headingLines, static_cast<int>(column.Heading.size()));
     }
     sheet.HeaderHeight = headingLines * sheet.LineHeight + 2 * RowPadding;
 
     for (const int record : records) {
-        SheetRow row{
-            record,
-            Wrapped(Cell(sheet, record, TableColumn::Configuration), text, configuration.Width - 2 * CellPadding),
-            0};
+        SheetRow row{record,
+                     Wrapped(Cell(sheet, record, TableColumn::Configuration), configurationWidth,
+                             configuration.Width - 2 * CellPadding),
+                     0};
         row.Height = static_cast<double>(row.Configuration.size()) * sheet.LineHeight + 2 * RowPadding;
         sheet.Rows.push_back(std::move(row));
     }
@@ -204,13 +223,19 @@ Sheet LayOut(std::span<const int> records, double stateKelvin, const QSizeF& are
     return std::move(*sheet);
 }
 
-void PaintCell(QPainter& painter, const QRectF& cell, const QStringList& lines, double lineHeight, bool right)
+// The cell's lines; a configuration's with its counts raised.
+void PaintCell(QPainter& painter, const QRectF& cell, const QStringList& lines, double lineHeight, bool right,
+               bool raised = false)
 {
     const int flags = right ? RightFlags : LeftFlags;
-    for (qsizetype line = 0; line < lines.size(); ++line)
-        painter.drawText(QRectF(cell.left() + CellPadding, cell.top() + static_cast<double>(line) * lineHeight,
-                                cell.width() - 2 * CellPadding, lineHeight),
-                         flags, lines[line]);
+    for (qsizetype line = 0; line < lines.size(); ++line) {
+        const QRectF box(cell.left() + CellPadding, cell.top() + static_cast<double>(line) * lineHeight,
+                         cell.width() - 2 * CellPadding, lineHeight);
+        if (raised)
+            PaintRaised(painter, box, right ? Qt::AlignRight : Qt::AlignLeft, lines[line], painter.font());
+        else
+            painter.drawText(box, flags, lines[line]);
+    }
 }
 
 void PaintPage(QPainter& painter, const Sheet& sheet, int page, const QRectF& area)
@@ -244,11 +269,11 @@ void PaintPage(QPainter& painter, const Sheet& sheet, int page, const QRectF& ar
             painter.fillRect(QRectF(area.left(), y, tableWidth, cells.Height), StripeFill);
         x = area.left();
         for (const SheetColumn& column : sheet.Columns) {
-            const QStringList lines = column.Which == TableColumn::Configuration
-                                          ? cells.Configuration
-                                          : QStringList(Cell(sheet, cells.Record, column.Which));
+            const bool configuration = column.Which == TableColumn::Configuration;
+            const QStringList lines =
+                configuration ? cells.Configuration : QStringList(Cell(sheet, cells.Record, column.Which));
             PaintCell(painter, QRectF(x, y + RowPadding, column.Width, cells.Height), lines, sheet.LineHeight,
-                      column.RightAligned);
+                      column.RightAligned, configuration);
             x += column.Width;
         }
         y += cells.Height;

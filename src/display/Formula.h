@@ -126,7 +126,7 @@ struct FormulaResult {
     // texts have that few, in order of first appearance (sulfur for H2SO4).
     int Decimals = 0;
     std::vector<catalogue::ElementNumber> PrecisionSetBy;
-    // "Rounded to 3 decimal places, as the weight of sulfur (32.066)".
+    // "Rounded to 3 decimal places, as the weight 32.066 of sulfur".
     std::string PrecisionNote;
     // The elements whose weight is given in isotope brackets, "(98.91)", in
     // order of first appearance, and the line that says so (empty when
@@ -154,12 +154,12 @@ struct FormulaResult {
 
 enum class RefusalKind {
     TooLong,
-    NotText,       // bytes that are not UTF-8
-    Unexpected,    // a character where none of its kind may stand
+    NotText,    // bytes that are not UTF-8
+    Unexpected, // a character where none of its kind may stand
     UnknownSymbol,
-    LetterCase,    // letters that read as symbols in another case
+    LetterCase, // letters that read as symbols in another case
     Isotope,
-    NoWeight,      // an element whose weight is "-"
+    NoWeight, // an element whose weight is "-"
     UnclosedBracket,
     UnmatchedBracket,
     MismatchedBracket,

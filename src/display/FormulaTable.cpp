@@ -43,12 +43,10 @@ std::string ScriptedText(const std::vector<FormulaPiece>& pieces)
 {
     // UTF-8 of the subscript and superscript digits 0 to 9, and of the
     // superscript signs.
-    static constexpr std::array<std::string_view, 10> Subscripts{"\u2080", "\u2081", "\u2082", "\u2083",
-                                                                 "\u2084", "\u2085", "\u2086", "\u2087",
-                                                                 "\u2088", "\u2089"};
-    static constexpr std::array<std::string_view, 10> Superscripts{"\u2070", "\u00B9", "\u00B2", "\u00B3",
-                                                                   "\u2074", "\u2075", "\u2076", "\u2077",
-                                                                   "\u2078", "\u2079"};
+    static constexpr std::array<std::string_view, 10> Subscripts{"\u2080", "\u2081", "\u2082", "\u2083", "\u2084",
+                                                                 "\u2085", "\u2086", "\u2087", "\u2088", "\u2089"};
+    static constexpr std::array<std::string_view, 10> Superscripts{
+        "\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074", "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
     constexpr std::string_view Minus = "\u2212";
     std::string text;
     for (const FormulaPiece& piece : pieces) {

@@ -19,8 +19,8 @@ namespace karvelo::display {
 enum class CompositionColumn { Name, Symbol, Atoms, AtomicWeight, Mass, Percent };
 inline constexpr std::size_t CompositionColumnCount = 6;
 inline constexpr std::array<CompositionColumn, CompositionColumnCount> AllCompositionColumns{
-    CompositionColumn::Name, CompositionColumn::Symbol, CompositionColumn::Atoms,
-    CompositionColumn::AtomicWeight, CompositionColumn::Mass, CompositionColumn::Percent};
+    CompositionColumn::Name,         CompositionColumn::Symbol, CompositionColumn::Atoms,
+    CompositionColumn::AtomicWeight, CompositionColumn::Mass,   CompositionColumn::Percent};
 
 // "Element", "Symbol", "Atoms", "Atomic weight", "Mass (g/mol)", "Mass %".
 std::string_view CompositionHeading(CompositionColumn column);

@@ -39,6 +39,8 @@ constexpr int SettleMilliseconds = 500;
 constexpr int OpeningWidth = 560;
 // The rows the table shows before it scrolls, as the window opens.
 constexpr int OpeningRows = 6;
+// The lines a refusal's message has room for.
+constexpr int MessageLines = 2;
 
 constexpr int Columns = static_cast<int>(display::CompositionColumnCount);
 
@@ -53,8 +55,8 @@ std::vector<catalogue::ElementNumber> ElementsOf(const display::FormulaResult& r
 // A Copy key that a field with no text selected passes on to the window.
 bool IsCopyWithoutSelection(QEvent* event, const QLineEdit& field)
 {
-    return event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) &&
-           !field.hasSelectedText();
+    return event->type() == QEvent::ShortcutOverride &&
+           static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) && !field.hasSelectedText();
 }
 
 } // namespace
@@ -247,15 +249,24 @@ void FormulaWindow::Build()
     text_->setObjectName(QStringLiteral("FormulaText"));
     text_->setAccessibleName(QStringLiteral("Formula"));
 
-    readAs_ = new ScriptedLabel(this);
+    // Under the field, the formula as read or the message of a refusal,
+    // wrapped to the window's width, in a place of their own of a fixed
+    // size: a message leaves the window as it is.
+    auto* readOrRefused = new QWidget(this);
+    readAs_ = new ScriptedLabel(readOrRefused);
     readAs_->setObjectName(QStringLiteral("ReadAs"));
-    message_ = new QLabel(this);
+    message_ = new QLabel(readOrRefused);
     message_->setObjectName(QStringLiteral("FormulaMessage"));
-    // Under the field, wrapped to the window's width, which a message
-    // leaves as it is.
     message_->setWordWrap(true);
-    message_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    message_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     message_->hide();
+    auto* readOrRefusedLayout = new QVBoxLayout(readOrRefused);
+    readOrRefusedLayout->setContentsMargins(0, 0, 0, 0);
+    readOrRefusedLayout->addWidget(readAs_, 0, Qt::AlignTop);
+    readOrRefusedLayout->addWidget(message_, 1);
+    readOrRefused->setFixedHeight(std::max(MessageLines * message_->fontMetrics().lineSpacing(),
+                                           static_cast<int>(std::ceil(RaisedLineHeight(readAs_->font())))));
 
     results_ = new QWidget(this);
     results_->setObjectName(QStringLiteral("Results"));
@@ -287,7 +298,7 @@ void FormulaWindow::Build()
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height() +
                              (2 * table_->verticalHeader()->defaultSectionSize()) + (2 * table_->frameWidth()));
 
@@ -347,8 +358,7 @@ void FormulaWindow::Build()
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fieldRow);
-    layout->addWidget(readAs_);
-    layout->addWidget(message_);
+    layout->addWidget(readOrRefused);
     layout->addWidget(results_, 1);
     layout->addWidget(ButtonRow());
     ShowNothing();
@@ -379,18 +389,23 @@ void FormulaWindow::Build()
     });
 }
 
+// Room for the table's rows and for what an empty field leaves out: two
+// lines of notes and two parts.
 QSize FormulaWindow::OpeningSize(const QRect& /*screen*/, const QRect& /*main*/)
 {
     const int rowHeight = table_->verticalHeader()->defaultSectionSize();
-    const int tableHeight = table_->horizontalHeader()->sizeHint().height() + (OpeningRows * rowHeight) +
-                            (2 * table_->frameWidth());
+    const int tableHeight =
+        table_->horizontalHeader()->sizeHint().height() + (OpeningRows * rowHeight) + (2 * table_->frameWidth());
+    const int leftOut =
+        (2 * fontMetrics().lineSpacing()) + static_cast<int>(std::ceil(2 * RaisedLineHeight(font())));
     return {std::max(OpeningWidth, sizeHint().width()),
-            sizeHint().height() - table_->sizeHint().height() + tableHeight};
+            sizeHint().height() - table_->sizeHint().height() + tableHeight + leftOut};
 }
 
 void FormulaWindow::Read()
 {
     refusedSelection_.reset();
+    told_ = false;
     reading_ = display::ReadFormula(text_->text().toStdString());
     if (reading_.Result)
         ShowResult(*reading_.Result);
@@ -476,8 +491,12 @@ void FormulaWindow::ShowNothing()
     mark_(std::nullopt);
 }
 
+// Once per text: Return in the field reaches it twice, from the field and
+// from the combo box that passes the key on.
 void FormulaWindow::Tell()
 {
+    if (std::exchange(told_, true))
+        return;
     if (reading_.Result) {
         Keep(text_->text().trimmed());
         if (runtime::AssistiveTechnologyListens())
@@ -514,9 +533,9 @@ void FormulaWindow::ShowAmounts()
 {
     if (!shown_ || typedAmount_ == AmountField::None)
         return;
-    const display::Amounts amounts =
-        typedAmount_ == AmountField::Grams ? display::AmountsFromGrams(*shown_, grams_->text().toStdString())
-                                           : display::AmountsFromMoles(*shown_, moles_->text().toStdString());
+    const display::Amounts amounts = typedAmount_ == AmountField::Grams
+                                         ? display::AmountsFromGrams(*shown_, grams_->text().toStdString())
+                                         : display::AmountsFromMoles(*shown_, moles_->text().toStdString());
     if (typedAmount_ == AmountField::Grams)
         moles_->setText(ToQString(amounts.Moles));
     else
@@ -550,10 +569,12 @@ bool FormulaWindow::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool edits = (!key->text().isEmpty() && key->text().at(0).isPrint()) ||
                            key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete;
-        if (edits && text_->selectionStart() == refusedSelection_->Start &&
-            static_cast<int>(text_->selectedText().size()) == refusedSelection_->Length)
-            text_->setCursorPosition(cursorBeforeSelection_);
-        refusedSelection_.reset();
+        if (edits) {
+            if (text_->selectionStart() == refusedSelection_->Start &&
+                static_cast<int>(text_->selectedText().size()) == refusedSelection_->Length)
+                text_->setCursorPosition(cursorBeforeSelection_);
+            refusedSelection_.reset();
+        }
     }
     return ChartWindow::eventFilter(watched, event);
 }

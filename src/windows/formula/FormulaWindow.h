@@ -93,6 +93,8 @@ private:
     Select select_;
     QTimer settle_;
     display::FormulaReading reading_;
+    // Whether the reading of the text has been said.
+    bool told_ = false;
     // The result shown, greyed while the text is refused.
     std::optional<display::FormulaResult> shown_;
     AmountField typedAmount_ = AmountField::None;

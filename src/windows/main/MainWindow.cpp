@@ -330,10 +330,11 @@ void Chart::Mark(std::optional<std::vector<ElementNumber>> elements)
 
 void Chart::ShowButtons()
 {
-    for (const ElementNumber element : AllElements())
+    for (const ElementNumber element : AllElements()) {
+        const bool dimmed = marked_ && !(*marked_)[element.Index()];
         runtime::FormRuntime::SetLook(*elementButtons_[element.Index()],
-                                      !marked_ || (*marked_)[element.Index()] ? ElementLook(view_, element)
-                                                                              : DimmedLook(view_, element));
+                                      dimmed ? DimmedLook(view_, element) : ElementLook(view_, element));
+    }
 }
 
 double Chart::ChosenKelvin() const { return viewWindow_ ? viewWindow_->Chosen().Kelvin : display::StartKelvin; }

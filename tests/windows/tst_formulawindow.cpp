@@ -450,4 +450,4 @@ private slots:
 };
 
 KARVELO_TEST_MAIN(FormulaTest)
-#include "tst_formula.moc"
+#include "tst_formulawindow.moc"

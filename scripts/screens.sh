@@ -161,7 +161,7 @@ if ((formula)); then
   activate "$window"
   keys_change "$window" C u S O 4 periodcentered 5 H 2 O || { echo "the Formula window did not change" >&2; exit 1; }
   grab "$window" "$out/f1-formula-hydrate.png"
-  grab "$main" "$out/f2-chart-hydrate.png"
+  grab_from_screen "$main" "$out/f2-chart-hydrate.png"
   press ctrl+a
   keys_change "$window" c o 2 Return || { echo "the Formula window did not change for co2" >&2; exit 1; }
   grab "$window" "$out/f3-formula-refused.png"
@@ -172,7 +172,7 @@ if ((formula)); then
   # Colour by: the third entry down is Density.
   press Down Down
   keys_change "$main" Down || { echo "the main window did not change for Density" >&2; exit 1; }
-  grab "$main" "$out/f4-chart-density.png"
+  grab_from_screen "$main" "$out/f4-chart-density.png"
   for shot in f1-formula-hydrate.png f2-chart-hydrate.png f3-formula-refused.png f4-chart-density.png; do
     echo "$out/$shot $(identify -format '%wx%h' "$out/$shot")"
   done

@@ -30,8 +30,8 @@ std::vector<int> ParseList(std::string_view text, std::size_t count)
 void Check(const Options& options)
 {
     if (options.QuietMs <= 0 || options.Clicks < 0 || options.IdleMs < 0 || options.DragSteps < 0 ||
-        options.WindowClicks < 0)
-        Fail("bad --quiet, --clicks, --idle, --drag or --window-clicks");
+        options.WindowClicks < 0 || options.TypedKeys < 0)
+        Fail("bad --quiet, --clicks, --idle, --drag, --window-clicks or --type");
     if (options.Clicks > 0 && (!options.Area || options.Targets.empty()))
         Fail("--clicks needs --area and at least one --at");
     if (options.DragSteps > 0 && (!options.Area || !options.DragFrom || !options.DragTo))
@@ -40,10 +40,12 @@ void Check(const Options& options)
         Fail("--drag needs --from and --to at different points");
     if (options.WindowClicks > 0 && (options.OpenKey.empty() || options.Targets.empty()))
         Fail("--window-clicks needs --open and at least one --at");
-    const int actions =
-        (options.Clicks > 0 ? 1 : 0) + (options.DragSteps > 0 ? 1 : 0) + (options.WindowClicks > 0 ? 1 : 0);
+    if (options.TypedKeys > 0 && (options.OpenKey.empty() || options.Keys.empty()))
+        Fail("--type needs --open and --keys");
+    const int actions = (options.Clicks > 0 ? 1 : 0) + (options.DragSteps > 0 ? 1 : 0) +
+                        (options.WindowClicks > 0 ? 1 : 0) + (options.TypedKeys > 0 ? 1 : 0);
     if (actions > 1)
-        Fail("only one of --clicks, --drag and --window-clicks at a time");
+        Fail("only one of --clicks, --drag, --window-clicks and --type at a time");
 }
 
 } // namespace
@@ -77,7 +79,16 @@ Options ParseOptions(int argc, char* argv[])
             options.DragSteps = static_cast<int>(ParseInt(value(arg)).value_or(-1));
         else if (arg == "--window-clicks")
             options.WindowClicks = static_cast<int>(ParseInt(value(arg)).value_or(-1));
-        else if (arg == "--from" || arg == "--to") {
+        else if (arg == "--type")
+            options.TypedKeys = static_cast<int>(ParseInt(value(arg)).value_or(-1));
+        else if (arg == "--keys") {
+            std::string_view names = value(arg);
+            while (!names.empty()) {
+                const auto comma = names.find(',');
+                options.Keys.emplace_back(names.substr(0, comma));
+                names.remove_prefix(comma == std::string_view::npos ? names.size() : comma + 1);
+            }
+        } else if (arg == "--from" || arg == "--to") {
             const auto v = ParseList(value(arg), 2);
             (arg == "--from" ? options.DragFrom : options.DragTo) = std::pair{v[0], v[1]};
         } else if (arg == "--open")

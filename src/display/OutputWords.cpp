@@ -27,4 +27,20 @@ std::string CopiedWords(std::string_view what) { return Joined({"Copied ", what}
 
 std::string SavedWords(std::string_view fileName) { return Joined({"Saved ", fileName}); }
 
+std::string RowsWords(std::span<const catalogue::ElementNumber> rows)
+{
+    if (rows.empty())
+        return "No rows";
+    std::string words = Joined({Decimal(static_cast<int>(rows.size())), rows.size() == 1 ? " row" : " rows"});
+    if (rows.size() > RowsNamed)
+        return words;
+    const char* between = ": ";
+    for (const catalogue::ElementNumber row : rows) {
+        words += between;
+        words += ElementName(row);
+        between = ", ";
+    }
+    return words;
+}
+
 } // namespace karvelo::display

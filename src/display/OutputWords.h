@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// What a screen reader is told once a save or a copy has succeeded, and the
-// element's name those words use.
+// What a screen reader is told once a save or a copy has succeeded or a
+// filter has settled, and the element's name those words use.
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,5 +24,11 @@ std::string CopiedWords(std::string_view what);
 
 // "Saved karvelo-fe.pdf", for the file's name without its folder.
 std::string SavedWords(std::string_view fileName);
+
+// The rows a filter leaves, in the order shown: "2 rows: Iron, Fermium",
+// "1 row: Gold", "No rows"; only their number past RowsNamed rows, where a
+// list would take longer to hear than to go through.
+inline constexpr std::size_t RowsNamed = 40;
+std::string RowsWords(std::span<const catalogue::ElementNumber> rows);
 
 } // namespace karvelo::display

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Accessibility.h"
+#include "MenuEntries.h"
 
 #include "AccessibleInterfaces.h"
 #include "Controls.h"
@@ -300,7 +301,11 @@ QAccessibleInterface* RuntimeInterface(const QString& /*className*/, QObject* ob
 
 } // namespace
 
-void detail::InstallAccessibility() { QAccessible::installFactory(RuntimeInterface); }
+void detail::InstallAccessibility()
+{
+    QAccessible::installFactory(RuntimeInterface);
+    SayMenuKeys();
+}
 
 void DescribeWindow(QWidget& window, WindowAccessibility description)
 {

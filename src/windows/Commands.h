@@ -88,7 +88,7 @@ inline constexpr std::array CommandTable{
                                    "sheet"}}}},
     CommandRow{.Is = Command::PrintSheet, .Text = "Print\u2026", .Standard = QKeySequence::Print,
         .Uses = {{{WindowId::Data, "print the rows as shown as a property sheet"}}}},
-    CommandRow{.Is = Command::SavePlot, .Text = "Save Plot As\u2026",
+    CommandRow{.Is = Command::SavePlot, .Text = "Save Plot As\u2026", .Key = Qt::CTRL | Qt::SHIFT | Qt::Key_S,
         .Uses = {{{WindowId::Data, "save the plot as a PDF document, an SVG image or a PNG image"}}}},
     CommandRow{.Is = Command::ShowView, .Text = "View\u2026", .Key = Qt::Key_F2, .OpensWindow = true,
         .Uses = {{{WindowId::Main, "show the View window, which colours the chart by its states at a temperature "

@@ -376,6 +376,9 @@ def check_menu(app):
         bindings.append(action.getKeyBinding(0) if action.nActions else "")
     check(all(("Ctrl+%s" % letter) in binding for letter, binding in zip("CPS", bindings)),
           "the entries tell their keys: %r" % bindings)
+    descriptions = [item.description for item in items]
+    check(descriptions == ["Ctrl+C", "Ctrl+P", "Ctrl+S", "F2", "Ctrl+D", "F1"],
+          "each entry is described by its keys, which a screen reader says after its name: %r" % descriptions)
     key("Escape")
 
 

@@ -75,15 +75,20 @@ def check_view_window(app, heard):
     check(named == ["Colour by, State as described"],
           "the choice is labelled by its label and entry (%r)" % named)
     said = heard.after("Down", "State at a temperature")
-    check(said == ["State at a temperature"], "Down says the new entry once (%r)" % said)
+    check(said[:1] == ["State at a temperature"] and said.count("State at a temperature") == 1,
+          "Down says the new entry once (%r)" % said)
     check(at.related(choice, pyatspi.RELATION_LABELLED_BY) == ["Colour by, State at a temperature"],
           "the label follows the entry")
     counts = [name for name in labels_of(view) if name.startswith("At 298 K")]
     check(len(counts) == 1, "the counts line shows in the states' view (%r)" % counts)
 
     said = heard.after("Down", "Atomic weight")
-    said += heard.after("Down", "Density")
-    check(said == ["Atomic weight", "Density"], "each Down says its entry once (%r)" % said)
+    check(said[:1] == ["Atomic weight"], "Down says the new entry (%r)" % said)
+    said = heard.after("Down", DENSITY_KEY)
+    check(said[:1] == ["Density"] and said.count("Density") == 1,
+          "the next Down says its entry once (%r)" % said)
+    check(said[-1:] == [DENSITY_KEY] and said.count(DENSITY_KEY) == 1,
+          "then, once the choice rests, the key in words once (%r)" % said)
     texts = labels_of(view)
     check(DENSITY_KEY in texts, "the key says the view in words (%r)"
           % [name for name in texts if name.startswith("Density")])
@@ -94,7 +99,7 @@ def check_view_window(app, heard):
           "Escape hides the View window")
 
 
-def check_states_listed(app):
+def check_states_listed(app, heard):
     """F2, back to the states, 2000 and Return in the Temperature field,
     Ctrl+D: "liquid" in the filter leaves the 37 liquids, "gas" the 38
     gases (the counts line's 37 and 38 at 2000 K)."""
@@ -117,10 +122,17 @@ def check_states_listed(app):
     check(heading == "State at 2000 K", "the last column is headed with the temperature (%r)" % heading)
     check(pump(at.WINDOW_SECONDS, until=lambda: states(field).contains(pyatspi.STATE_FOCUSED)),
           "the filter has the focus")
-    for word, rows in (("liquid", 37), ("gas", 38)):
+    for word, rows, said in (("liquid", 37, "37 rows: Beryllium, Aluminum, Silicon, "),
+                             ("gas", 38, "38 rows: Hydrogen, Helium, ")):
+        start = len(heard.texts)
         key("ctrl+a", "BackSpace", *word)
         check(pump(at.WINDOW_SECONDS, until=lambda rows=rows: table.queryTable().nRows == rows),
               "%r in the filter leaves %d rows (%d)" % (word, rows, table.queryTable().nRows))
+        pump(at.WINDOW_SECONDS, until=lambda: any(text.startswith(said) for text in heard.texts[start:]))
+        pump(0.7)
+        heard_rows = [text for text in heard.texts[start:] if " rows" in text]
+        check(len(heard_rows) == 1 and heard_rows[0].startswith(said) and heard_rows[0].count(", ") == rows - 1,
+              "then the rows are said once, each named (%r)" % heard_rows)
     key("ctrl+a", "BackSpace", "Escape")
     check(pump(at.WINDOW_SECONDS, until=lambda: at.active_dialog(app, "Karvelo View") is not None),
           "Escape hides the Data window and hands back to the View window it was opened from")
@@ -150,7 +162,7 @@ def run_window_checks(artifacts_folder, _home):
     try:
         check_focus_stays(app, events)
         check_view_window(app, heard)
-        check_states_listed(app)
+        check_states_listed(app, heard)
     finally:
         pyatspi.Registry.deregisterEventListener(record, *kinds)
         heard.close()

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <vector>
+
 #include <optional>
 #include <span>
 
@@ -115,6 +117,36 @@ private slots:
         QFETCH(int, element);
         QFETCH(QString, copied);
         QCOMPARE(ToQString(karvelo::display::CopiedWords(*ElementNumber::Of(element))), copied);
+    }
+
+    void rowsSaid_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("none") << 1 << 0 << "No rows";
+        QTest::newRow("one") << 79 << 1 << "1 row: Gold";
+        QTest::newRow("a nameless one among them") << 112 << 2 << "2 rows: Element 112, Element 113";
+        QTest::newRow("as many as are named") << 1 << int(karvelo::display::RowsNamed)
+                                              << "40 rows: Hydrogen, Helium, Lithium, Beryllium, Boron, "
+                                                 "Carbon, Nitrogen, Oxygen, Fluorine, Neon, Sodium, Magnesium, "
+                                                 "Aluminum, Silicon, Phosphorus, Sulfur, Chlorine, Argon, "
+                                                 "Potassium, Calcium, Scandium, Titanium, Vanadium, Chromium, "
+                                                 "Manganese, Iron, Cobalt, Nickel, Copper, Zinc, Gallium, "
+                                                 "Germanium, Arsenic, Selenium, Bromine, Krypton, Rubidium, "
+                                                 "Strontium, Yttrium, Zirconium";
+        QTest::newRow("one more, counted only") << 1 << int(karvelo::display::RowsNamed) + 1 << "41 rows";
+    }
+
+    // The rows a filter leaves, as heard: named in order up to the limit.
+    void rowsSaid()
+    {
+        QFETCH(int, first);
+        QFETCH(int, count);
+        QFETCH(QString, said);
+        std::vector<ElementNumber> rows;
+        for (int record = first; record < first + count; ++record) rows.push_back(*ElementNumber::Of(record));
+        QCOMPARE(ToQString(karvelo::display::RowsWords(rows)), said);
     }
 };
 

@@ -24,6 +24,7 @@
 #include <array>
 #include <string>
 
+#include "Accessibility.h"
 #include "ChartFont.h"
 #include "WindowHooks.h"
 #include "ElementCatalog.h"
@@ -54,6 +55,8 @@ constexpr int StartHeight = 720;
 constexpr int NarrowestBeside = 480;
 
 constexpr int StateColumn = static_cast<int>(TableColumn::State);
+// The rows a filter leaves are said once it has not changed for this long.
+constexpr int FilterSettleMilliseconds = 500;
 static_assert(display::AllTableColumns[StateColumn] == TableColumn::State);
 
 } // namespace
@@ -400,6 +403,20 @@ void DataWindow::Build()
             rows_->SetFilter(text);
         }
         ShowSelectedRow();
+        filterSettle_.start();
+    });
+    // What the filter left is said once typing pauses, as a glance at the
+    // table tells it: "2 rows: Iron, Fermium".
+    filterSettle_.setSingleShot(true);
+    filterSettle_.setInterval(FilterSettleMilliseconds);
+    connect(&filterSettle_, &QTimer::timeout, this, [this] {
+        if (!filter_->hasFocus() || !runtime::AssistiveTechnologyListens())
+            return;
+        std::vector<catalogue::ElementNumber> rows;
+        for (const int record : RowsShown())
+            if (const auto element = catalogue::ElementNumber::Of(record))
+                rows.push_back(*element);
+        runtime::Announce(*this, display::RowsWords(rows));
     });
     connect(header, &QHeaderView::sortIndicatorChanged, this, [this](int column, Qt::SortOrder order) {
         const QSignalBlocker quietColumn(sortBy_);

@@ -10,6 +10,8 @@
 // property sheet, Ctrl+P prints the sheet. The last column holds each
 // element's state at the temperature it is given (298 K until then).
 
+#include <QTimer>
+
 #include <functional>
 #include <optional>
 #include <vector>
@@ -74,6 +76,9 @@ private:
     ElementRows* rows_ = nullptr;
     QTableView* table_ = nullptr;
     PlotView* plot_ = nullptr;
+    // Restarted by each change of the filter; when it runs out, the rows
+    // left are said.
+    QTimer filterSettle_;
 };
 
 } // namespace karvelo::windows

@@ -28,8 +28,8 @@ namespace {
 using runtime::ToQString;
 
 constexpr int KeyWidth = 420;
-// The counts line is said once the temperature has not changed for this
-// long.
+// What the view shows is said once it has not changed for this long: the
+// counts line at a temperature, the key in words for any other view.
 constexpr int SettleMilliseconds = 500;
 
 } // namespace
@@ -88,8 +88,11 @@ ViewWindow::ViewWindow(const ChartLink& link, Changed changed)
     settle_.setSingleShot(true);
     settle_.setInterval(SettleMilliseconds);
     connect(&settle_, &QTimer::timeout, this, [this] {
-        if (runtime::AssistiveTechnologyListens())
-            runtime::Announce(*this, display::CountsLine(view_.Kelvin));
+        if (!runtime::AssistiveTechnologyListens())
+            return;
+        runtime::Announce(*this, view_.Colours == display::Colouring::StateAtTemperature
+                                     ? display::CountsLine(view_.Kelvin)
+                                     : SpokenKey(view_, selected_));
     });
     // Hidden, it gives back the chart as laid out.
     connect(this, &QDialog::finished, this, [this] { changed_(display::ChartView{}); });
@@ -186,6 +189,7 @@ void ViewWindow::Build()
         if (index >= 0 && index < static_cast<int>(Colourings().size()))
             view_.Colours = Colourings()[static_cast<std::size_t>(index)];
         Tell();
+        settle_.start();
     });
     connect(slider_, &QSlider::valueChanged, this, [this](int kelvin) {
         ShowTemperature(kelvin);

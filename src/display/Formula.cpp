@@ -127,6 +127,8 @@ std::vector<std::int64_t> Hundredths(const std::vector<std::int64_t>& masses,
 {
     const Wide total = std::accumulate(masses.begin(), masses.end(), Wide{0});
     std::vector<std::int64_t> shares(masses.size());
+    if (total <= 0)
+        return shares;
     std::vector<Wide> remainders(masses.size());
     std::int64_t given = 0;
     for (std::size_t i = 0; i < masses.size(); ++i) {
@@ -289,18 +291,11 @@ std::string CompositionInWords(const FormulaResult& result)
     return text;
 }
 
-FormulaResult ResultOf(formula::ReadText&& read)
+// The whole formula's atoms, in order of first appearance.
+std::vector<ElementAtoms> AtomsOf(const formula::ReadText& read)
 {
-    FormulaResult result;
-    result.Pieces = std::move(read.Pieces);
-    result.Text = UnicodeText(result.Pieces);
-    result.PlainText = PlainText(result.Pieces);
-    result.Charge = read.Charge;
-
-    // The whole formula's atoms, in order of first appearance.
     std::vector<ElementAtoms> atoms;
-    for (const formula::ReadPart& part : read.Parts) {
-        result.AtomCount += part.AtomCount;
+    for (const formula::FormulaPart& part : read.Parts)
         for (const ElementAtoms& entry : part.Atoms) {
             const auto found = std::ranges::find(atoms, entry.Element, &ElementAtoms::Element);
             if (found != atoms.end())
@@ -308,13 +303,15 @@ FormulaResult ResultOf(formula::ReadText&& read)
             else
                 atoms.push_back(entry);
         }
-    }
-    result.AtomCountText = WholeText(result.AtomCount);
+    return atoms;
+}
 
+// The molar mass, its precision and the notes, and the composition.
+void SetMassAndComposition(FormulaResult& result, const std::vector<ElementAtoms>& atoms)
+{
     int fewest = UnitDecimals;
     int most = 0;
     std::vector<std::int64_t> masses;
-    std::vector<std::size_t> byNumber(atoms.size());
     for (const ElementAtoms& entry : atoms) {
         const Weight weight = WeightOf(entry.Element);
         fewest = std::min(fewest, weight.Decimals);
@@ -332,10 +329,8 @@ FormulaResult ResultOf(formula::ReadText&& read)
     result.UnroundedMass = UnitsText(result.MassUnits, most);
     result.PrecisionNote = PrecisionNote(fewest, result.PrecisionSetBy);
     result.BracketNote = BracketNote(result.BracketWeights);
-    if (result.Charge != 0)
-        result.ChargeNote = Joined({"Charge ", read.ChargePiece.front().Text,
-                                    ": the molar mass leaves out the electrons it gains or loses"});
 
+    std::vector<std::size_t> byNumber(atoms.size());
     std::iota(byNumber.begin(), byNumber.end(), std::size_t{0});
     std::ranges::stable_sort(byNumber,
                              [&](std::size_t a, std::size_t b) { return atoms[a].Element < atoms[b].Element; });
@@ -352,43 +347,67 @@ FormulaResult ResultOf(formula::ReadText&& read)
                                       .MassText = UnitsText(masses[i], WeightOf(element).Decimals),
                                       .PercentText = PercentText(shares[i])});
     }
+}
 
-    result.HillPieces = HillPieces(atoms);
-    result.HillFormula = PlainText(result.HillPieces);
-
-    if (read.Parts.size() > 1) {
-        std::vector<std::int64_t> partMasses;
-        std::vector<int> partDecimals;
-        for (const formula::ReadPart& part : read.Parts) {
-            std::int64_t mass = 0;
-            int decimals = 0;
-            for (const ElementAtoms& entry : part.Atoms) {
-                mass += WeightOf(entry.Element).Units * entry.Atoms;
-                decimals = std::max(decimals, WeightOf(entry.Element).Decimals);
-            }
-            partMasses.push_back(mass);
-            partDecimals.push_back(decimals);
-        }
-        std::vector<std::size_t> inOrder(read.Parts.size());
-        std::iota(inOrder.begin(), inOrder.end(), std::size_t{0});
-        const std::vector<std::int64_t> partShares = Hundredths(partMasses, inOrder);
-        for (std::size_t i = 0; i < read.Parts.size(); ++i) {
-            formula::ReadPart& part = read.Parts[i];
-            result.Parts.push_back({.Text = PlainText(part.Pieces),
-                                    .Pieces = std::move(part.Pieces),
-                                    .Where = part.Where,
-                                    .MassText = UnitsText(partMasses[i], partDecimals[i]),
-                                    .PercentText = PercentText(partShares[i])});
+// Each part's mass and share, for a formula of several parts.
+std::vector<PartShare> PartShares(std::vector<formula::FormulaPart>& parts)
+{
+    std::vector<PartShare> shares;
+    if (parts.size() < 2)
+        return shares;
+    std::vector<std::int64_t> masses;
+    std::vector<int> decimals;
+    for (const formula::FormulaPart& part : parts) {
+        masses.push_back(0);
+        decimals.push_back(0);
+        for (const ElementAtoms& entry : part.Atoms) {
+            masses.back() += WeightOf(entry.Element).Units * entry.Atoms;
+            decimals.back() = std::max(decimals.back(), WeightOf(entry.Element).Decimals);
         }
     }
+    std::vector<std::size_t> inOrder(parts.size());
+    std::iota(inOrder.begin(), inOrder.end(), std::size_t{0});
+    const std::vector<std::int64_t> hundredths = Hundredths(masses, inOrder);
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        shares.push_back({.Text = PlainText(parts[i].Pieces),
+                          .Pieces = std::move(parts[i].Pieces),
+                          .Where = parts[i].Where,
+                          .MassText = UnitsText(masses[i], decimals[i]),
+                          .PercentText = PercentText(hundredths[i])});
+    return shares;
+}
 
-    std::string formulaWords = PlainText(
-        std::vector<FormulaPiece>(result.Pieces.begin(), result.Pieces.end() - (result.Charge != 0 ? 1 : 0)));
+// "H2SO4: 98.079 grams per mole; hydrogen 2.06 %, sulfur 32.69 %, oxygen
+// 65.25 %", the charge in words after the formula.
+std::string SpokenResult(const FormulaResult& result)
+{
+    const bool charged = result.Charge != 0;
+    std::string formula =
+        PlainText(std::vector<FormulaPiece>(result.Pieces.begin(), result.Pieces.end() - (charged ? 1 : 0)));
+    if (charged)
+        formula += Joined({", charge ", ChargeInWords(result.Charge)});
+    return Joined({formula, ": ", result.MolarMass, " grams per mole", charged ? ", electrons not counted" : "",
+                   "; ", CompositionInWords(result)});
+}
+
+FormulaResult ResultOf(formula::ReadText&& read)
+{
+    FormulaResult result;
+    result.Pieces = std::move(read.Pieces);
+    result.Text = UnicodeText(result.Pieces);
+    result.PlainText = PlainText(result.Pieces);
+    result.Charge = read.Charge;
     if (result.Charge != 0)
-        formulaWords += Joined({", charge ", ChargeInWords(result.Charge)});
-    result.Spoken =
-        Joined({formulaWords, ": ", result.MolarMass, " grams per mole",
-                result.Charge != 0 ? ", electrons not counted" : "", "; ", CompositionInWords(result)});
+        result.ChargeNote = Joined({"Charge ", read.ChargePiece.front().Text,
+                                    ": the molar mass leaves out the electrons it gains or loses"});
+    for (const formula::FormulaPart& part : read.Parts) result.AtomCount += part.AtomCount;
+    result.AtomCountText = WholeText(result.AtomCount);
+    const std::vector<ElementAtoms> atoms = AtomsOf(read);
+    SetMassAndComposition(result, atoms);
+    result.HillPieces = HillPieces(atoms);
+    result.HillFormula = PlainText(result.HillPieces);
+    result.Parts = PartShares(read.Parts);
+    result.Spoken = SpokenResult(result);
     return result;
 }
 

@@ -163,39 +163,56 @@ struct SymbolEntry {
     ElementNumber Element;
 };
 
-// Every element that has a symbol, in the order of the atomic numbers.
-const std::vector<SymbolEntry>& Symbols()
+// The letters of one to three letters as one number, the same for either
+// case: 1 to 26 per letter, base 27. None for any other text.
+constexpr std::size_t SymbolKeys = std::size_t{27} * 27 * 27;
+
+std::optional<std::size_t> KeyOf(std::u32string_view letters)
 {
-    static const std::vector<SymbolEntry> symbols = [] {
-        std::vector<SymbolEntry> entries;
-        for (const ElementNumber element : catalogue::AllElements()) {
-            const std::string_view symbol = catalogue::RecordOf(element).Symbol;
-            if (symbol != catalogue::NoValue)
-                entries.push_back({symbol, element});
-        }
-        return entries;
-    }();
-    return symbols;
+    if (letters.empty() || letters.size() > 3)
+        return std::nullopt;
+    std::size_t key = 0;
+    for (const char32_t c : letters) {
+        if (!IsLetter(c))
+            return std::nullopt;
+        key = key * 27 + static_cast<std::size_t>(IsUpper(c) ? c - U'A' : c - U'a') + 1;
+    }
+    return key;
 }
 
-std::optional<ElementNumber> ElementOfSymbol(std::u32string_view letters)
+// Every element that has a symbol, found by its letters in either case.
+const std::vector<std::optional<SymbolEntry>>& SymbolTable()
 {
-    for (const SymbolEntry& entry : Symbols())
-        if (std::ranges::equal(entry.Symbol, letters,
-                               [](char a, char32_t b) { return static_cast<char32_t>(a) == b; }))
-            return entry.Element;
-    return std::nullopt;
+    static const std::vector<std::optional<SymbolEntry>> table = [] {
+        std::vector<std::optional<SymbolEntry>> symbols(SymbolKeys);
+        for (const ElementNumber element : catalogue::AllElements()) {
+            const std::string_view symbol = catalogue::RecordOf(element).Symbol;
+            if (symbol == catalogue::NoValue)
+                continue;
+            std::u32string letters;
+            for (const char c : symbol) letters.push_back(static_cast<char32_t>(c));
+            symbols[*KeyOf(letters)] = SymbolEntry{symbol, element};
+        }
+        return symbols;
+    }();
+    return table;
 }
 
 // The symbol that reads as the letters in any case: "CO" and "co" are Co.
 std::optional<SymbolEntry> SymbolIgnoringCase(std::u32string_view letters)
 {
-    const auto lower = [](char32_t c) { return IsUpper(c) ? c - U'A' + U'a' : c; };
-    for (const SymbolEntry& entry : Symbols())
-        if (std::ranges::equal(entry.Symbol, letters,
-                               [&](char a, char32_t b) { return lower(static_cast<char32_t>(a)) == lower(b); }))
-            return entry;
-    return std::nullopt;
+    const auto key = KeyOf(letters);
+    return key ? SymbolTable()[*key] : std::nullopt;
+}
+
+// The element whose symbol is exactly the letters.
+std::optional<ElementNumber> ElementOfSymbol(std::u32string_view letters)
+{
+    const auto entry = SymbolIgnoringCase(letters);
+    if (!entry || !std::ranges::equal(entry->Symbol, letters,
+                                      [](char a, char32_t b) { return static_cast<char32_t>(a) == b; }))
+        return std::nullopt;
+    return entry->Element;
 }
 
 // The name of an element in a sentence: "cobalt", "element 114" when it
@@ -271,44 +288,59 @@ struct CaseReading {
     std::vector<SymbolEntry> Symbols;
 };
 
-// Fewest symbols first; between readings of as many symbols, the one with
-// the longer symbol at the first place where they differ.
-bool ReadsBetter(const CaseReading& a, const CaseReading& b)
-{
-    if (a.Symbols.size() != b.Symbols.size())
-        return a.Symbols.size() < b.Symbols.size();
-    for (std::size_t i = 0; i < a.Symbols.size(); ++i)
-        if (a.Symbols[i].Symbol.size() != b.Symbols[i].Symbol.size())
-            return a.Symbols[i].Symbol.size() > b.Symbols[i].Symbol.size();
-    return false;
-}
-
 constexpr std::size_t MostReadings = 3;
 
-// The best readings of the letters as symbols in any case, at most three.
+// The best readings of the letters as symbols in any case, at most three:
+// fewest symbols first; between readings of as many symbols, the one with
+// the longer symbol at the first place where they differ.
 std::vector<CaseReading> CaseReadings(std::u32string_view letters)
 {
-    // best[j]: the best readings of the letters from j to the end.
-    std::vector<std::vector<CaseReading>> best(letters.size() + 1);
-    best[letters.size()].push_back({});
+    // best[j]: the best readings of the letters from j to the end, each its
+    // first symbol and the index of its rest in best[j + symbol size].
+    struct Step {
+        std::size_t Symbols = 0;
+        SymbolEntry First;
+        std::size_t Rest = 0;
+    };
+    std::vector<std::vector<Step>> best(letters.size() + 1);
+    // Steps from the same place: two first symbols of different sizes
+    // decide at once; of the same size, the rests are already in order.
+    const auto better = [](const Step& a, const Step& b) {
+        if (a.Symbols != b.Symbols)
+            return a.Symbols < b.Symbols;
+        if (a.First.Symbol.size() != b.First.Symbol.size())
+            return a.First.Symbol.size() > b.First.Symbol.size();
+        return a.Rest < b.Rest;
+    };
+    best[letters.size()].push_back({0, {"", 1}, 0});
     for (std::size_t j = letters.size(); j-- > 0;) {
-        std::vector<CaseReading> candidates;
+        std::vector<Step> candidates;
         for (std::size_t size = 1; size <= 3 && j + size <= letters.size(); ++size) {
             const auto symbol = SymbolIgnoringCase(letters.substr(j, size));
             if (!symbol)
                 continue;
-            for (const CaseReading& rest : best[j + size]) {
-                CaseReading reading{{*symbol}};
-                reading.Symbols.insert(reading.Symbols.end(), rest.Symbols.begin(), rest.Symbols.end());
-                candidates.push_back(std::move(reading));
-            }
+            for (std::size_t k = 0; k < best[j + size].size(); ++k)
+                candidates.push_back({best[j + size][k].Symbols + 1, *symbol, k});
         }
-        std::ranges::stable_sort(candidates, ReadsBetter);
+        std::ranges::sort(candidates, better);
         if (candidates.size() > MostReadings)
-            candidates.resize(MostReadings);
+            candidates.erase(candidates.begin() + MostReadings, candidates.end());
         best[j] = std::move(candidates);
     }
-    return best[0];
+    std::vector<CaseReading> readings;
+    for (const Step& first : best[0]) {
+        CaseReading reading;
+        const Step* step = &first;
+        std::size_t j = 0;
+        while (j < letters.size()) {
+            reading.Symbols.push_back(step->First);
+            j += step->First.Symbol.size();
+            if (j < letters.size())
+                step = &best[j][step->Rest];
+        }
+        readings.push_back(std::move(reading));
+    }
+    return readings;
 }
 
 struct LetterRun {
@@ -387,8 +419,12 @@ struct Group {
     bool HasUnit = false;
 };
 
-// What ended a part.
-enum class PartEnd { Text, Separator, Charge };
+// What reading a token of a part came to: on to the next token, or the
+// part ends (at the end of the text, a separator or a charge), or the
+// refusal.
+enum class Step { Next, End, Separator, Charge, Refused };
+
+Step NextOr(bool read) { return read ? Step::Next : Step::Refused; }
 
 class Reader {
 public:
@@ -458,16 +494,26 @@ private:
     // Only blanks from i to the end.
     bool OnlyBlanksFrom(std::size_t i) const { return BlanksFrom(i) == text_.size(); }
 
-    bool ReadUnits(PartEnd& end);
+    bool ReadPart(Step& end, std::int64_t& total);
+    bool PassSeparator();
+    bool RefuseNothingBeforeCharge();
+    bool ReadUnits(Step& end);
+    Step ReadToken();
+    Step ReadSuperscripts();
+    Step ReadDigits(bool blankBefore);
     bool ReadLeadingCount();
     bool ReadLetters();
     bool RefuseLetters(const LetterRun& run);
+    bool RefuseInOtherCase(const LetterRun& run);
+    static std::string ReadingOf(std::u32string_view text, const std::vector<LetterRun>& runs,
+                                 const std::vector<std::size_t>& picks, std::size_t from,
+                                 std::vector<std::string>& names);
     bool ReadOpening();
     bool ReadClosing();
     bool ReadCount(bool afterClosing, std::int64_t& count);
     bool CheckedCount(std::size_t first, std::size_t end, std::string_view what, std::int64_t& count);
     bool AddToGroup(ElementNumber element, std::int64_t count, std::size_t first, std::size_t end);
-    bool FinishPart(PartEnd end);
+    bool FinishPart(Step end);
     bool ReadCharge();
     bool RefuseStrayDigits(bool blankBefore);
 
@@ -496,54 +542,61 @@ Reading Reader::Read()
         return *refusal_;
     }
     std::int64_t total = 0;
-    while (true) {
-        PartEnd end = PartEnd::Text;
-        if (!ReadUnits(end))
+    Step end = Step::Separator;
+    while (end == Step::Separator)
+        if (!ReadPart(end, total))
             return *refusal_;
-        if (!groups_.front().HasUnit && groups_.size() == 1) {
-            // Only a charge ends a part before its first symbol or bracket.
-            if (leadingCount_ > 1 || leadingEnd_ > leadingFirst_)
-                RefuseAt(RefusalKind::EmptyPart,
-                         Joined({"The count ", Typed(leadingFirst_, leadingEnd_), " stands before no formula"}),
-                         leadingFirst_, leadingEnd_);
-            else
-                RefuseAt(read_.Parts.empty() ? RefusalKind::Unexpected : RefusalKind::EmptyPart,
-                         Joined({"The charge ", ShownCharacter(Current()), " follows no formula"}), at_, at_ + 1);
-            return *refusal_;
-        }
-        if (end == PartEnd::Charge && !ReadCharge())
-            return *refusal_;
-        if (!FinishPart(end))
-            return *refusal_;
-        const ReadPart& part = read_.Parts.back();
-        total += part.AtomCount;
-        if (total > FormulaMaxAtoms) {
-            RefuseAt(RefusalKind::TooManyAtoms, "The formula has more than 1,000,000,000 atoms",
-                     static_cast<std::size_t>(part.Where.First - 1), static_cast<std::size_t>(part.Where.Last));
-            return *refusal_;
-        }
-        if (end != PartEnd::Separator)
-            break;
-        const std::size_t separator = at_;
-        ++at_;
-        SkipBlanks();
-        if (AtEnd()) {
-            RefuseAt(RefusalKind::EmptyPart,
-                     Joined({"A part is missing after ", ShownCharacter(text_[separator])}), separator,
-                     separator + 1);
-            return *refusal_;
-        }
-        if (IsSeparator(Current())) {
-            RefuseAt(RefusalKind::EmptyPart, "A part is missing between the separators", separator, at_ + 1);
-            return *refusal_;
-        }
-    }
-    if (!read_.ChargePiece.empty())
-        for (const FormulaPiece& piece : read_.ChargePiece) AddPiece(read_.Pieces, piece.Text, piece.Style);
+    for (const FormulaPiece& piece : read_.ChargePiece) AddPiece(read_.Pieces, piece.Text, piece.Style);
     return std::move(read_);
 }
 
-bool Reader::ReadUnits(PartEnd& end)
+// One part, its charge if it ends in one, and the separator after it if
+// any; total counts the atoms of the parts so far.
+bool Reader::ReadPart(Step& end, std::int64_t& total)
+{
+    if (!ReadUnits(end))
+        return false;
+    if (!groups_.front().HasUnit && groups_.size() == 1)
+        return RefuseNothingBeforeCharge();
+    if (end == Step::Charge && !ReadCharge())
+        return false;
+    if (!FinishPart(end))
+        return false;
+    const FormulaPart& part = read_.Parts.back();
+    total += part.AtomCount;
+    if (total > FormulaMaxAtoms)
+        return RefuseAt(RefusalKind::TooManyAtoms, "The formula has more than 1,000,000,000 atoms",
+                        static_cast<std::size_t>(part.Where.First - 1), static_cast<std::size_t>(part.Where.Last));
+    return end != Step::Separator || PassSeparator();
+}
+
+// Only a charge ends a part before its first symbol or bracket.
+bool Reader::RefuseNothingBeforeCharge()
+{
+    if (leadingEnd_ > leadingFirst_)
+        return RefuseAt(RefusalKind::EmptyPart,
+                        Joined({"The count ", Typed(leadingFirst_, leadingEnd_), " stands before no formula"}),
+                        leadingFirst_, leadingEnd_);
+    return RefuseAt(read_.Parts.empty() ? RefusalKind::Unexpected : RefusalKind::EmptyPart,
+                    Joined({"The charge ", ShownCharacter(Current()), " follows no formula"}), at_, at_ + 1);
+}
+
+// Past a separator and the blanks after it, at the next part.
+bool Reader::PassSeparator()
+{
+    const std::size_t separator = at_;
+    ++at_;
+    SkipBlanks();
+    if (AtEnd())
+        return RefuseAt(RefusalKind::EmptyPart,
+                        Joined({"A part is missing after ", ShownCharacter(text_[separator])}), separator,
+                        separator + 1);
+    if (IsSeparator(Current()))
+        return RefuseAt(RefusalKind::EmptyPart, "A part is missing between the separators", separator, at_ + 1);
+    return true;
+}
+
+bool Reader::ReadUnits(Step& end)
 {
     partFirst_ = at_;
     groups_.assign(1, Group{});
@@ -552,56 +605,64 @@ bool Reader::ReadUnits(PartEnd& end)
     leadingFirst_ = leadingEnd_ = at_;
     if (IsAsciiDigit(Current()) && !ReadLeadingCount())
         return false;
-    while (true) {
-        const bool blankBefore = SkipBlanks();
-        if (AtEnd()) {
-            end = PartEnd::Text;
-            return true;
-        }
-        const char32_t c = Current();
-        if (IsLetter(c)) {
-            if (!ReadLetters())
-                return false;
-        } else if (IsOpening(c)) {
-            if (!ReadOpening())
-                return false;
-        } else if (IsClosing(c)) {
-            if (!ReadClosing())
-                return false;
-        } else if (IsSeparator(c)) {
-            end = PartEnd::Separator;
-            return true;
-        } else if (SignOf(c) != 0 || c == U'^') {
-            end = PartEnd::Charge;
-            return true;
-        } else if (IsSuperscriptDigit(c)) {
-            const std::size_t digitsEnd = RunFrom(at_, IsSuperscriptDigit);
-            if (SignOf(At(digitsEnd)) != 0) {
-                end = PartEnd::Charge;
-                return true;
-            }
-            const std::size_t next = BlanksFrom(digitsEnd);
-            if (IsLetter(At(next)) || IsOpening(At(next)))
-                return RefuseAt(RefusalKind::Isotope, "Karvelo has no isotope masses", at_, digitsEnd);
-            return RefuseAt(RefusalKind::ChargeWithoutSign,
-                            Joined({"The charge ", Typed(at_, digitsEnd), " has no sign (+ or \u2212)"}), at_,
-                            digitsEnd);
-        } else if (IsAsciiDigit(c)) {
-            const std::size_t digitsEnd = RunFrom(at_, IsAsciiDigit);
-            // The charge after a blank, or after a closing bracket that
-            // left the digits before a final sign to it.
-            const bool afterClosing = !blankBefore && at_ > 0 && IsClosing(text_[at_ - 1]);
-            if ((blankBefore || afterClosing) && SignOf(At(digitsEnd)) != 0) {
-                end = PartEnd::Charge;
-                return true;
-            }
-            return RefuseStrayDigits(blankBefore);
-        } else if (IsSubscriptDigit(c)) {
-            return RefuseStrayDigits(blankBefore);
-        } else {
-            return RefuseAt(RefusalKind::Unexpected, Joined({"Unexpected ", ShownCharacter(c)}), at_, at_ + 1);
-        }
-    }
+    Step step = Step::Next;
+    while (step == Step::Next) step = ReadToken();
+    end = step;
+    return step != Step::Refused;
+}
+
+Step Reader::ReadToken()
+{
+    const bool blankBefore = SkipBlanks();
+    if (AtEnd())
+        return Step::End;
+    const char32_t c = Current();
+    if (IsLetter(c))
+        return NextOr(ReadLetters());
+    if (IsOpening(c))
+        return NextOr(ReadOpening());
+    if (IsClosing(c))
+        return NextOr(ReadClosing());
+    if (IsSeparator(c))
+        return Step::Separator;
+    if (SignOf(c) != 0 || c == U'^')
+        return Step::Charge;
+    if (IsSuperscriptDigit(c))
+        return ReadSuperscripts();
+    if (IsAsciiDigit(c))
+        return ReadDigits(blankBefore);
+    if (IsSubscriptDigit(c))
+        return NextOr(RefuseStrayDigits(blankBefore));
+    RefuseAt(RefusalKind::Unexpected, Joined({"Unexpected ", ShownCharacter(c)}), at_, at_ + 1);
+    return Step::Refused;
+}
+
+// Superscript digits: a charge with its sign, an isotope's mass number
+// before a symbol, or a charge without sign.
+Step Reader::ReadSuperscripts()
+{
+    const std::size_t digitsEnd = RunFrom(at_, IsSuperscriptDigit);
+    if (SignOf(At(digitsEnd)) != 0)
+        return Step::Charge;
+    const std::size_t next = BlanksFrom(digitsEnd);
+    if (IsLetter(At(next)) || IsOpening(At(next)))
+        RefuseAt(RefusalKind::Isotope, "Karvelo has no isotope masses", at_, digitsEnd);
+    else
+        RefuseAt(RefusalKind::ChargeWithoutSign,
+                 Joined({"The charge ", Typed(at_, digitsEnd), " has no sign (+ or \u2212)"}), at_, digitsEnd);
+    return Step::Refused;
+}
+
+// Digits that follow no symbol or bracket directly: the charge after a
+// blank, or after a closing bracket that left the digits before a final
+// sign to it; else refused.
+Step Reader::ReadDigits(bool blankBefore)
+{
+    const std::size_t digitsEnd = RunFrom(at_, IsAsciiDigit);
+    const bool afterClosing = !blankBefore && at_ > 0 && IsClosing(text_[at_ - 1]);
+    if ((blankBefore || afterClosing) && SignOf(At(digitsEnd)) != 0)
+        return Step::Charge;
+    return NextOr(RefuseStrayDigits(blankBefore));
 }
 
 // Digits that are not a count of what stands before them: a leading count
@@ -658,16 +719,12 @@ bool Reader::CheckedCount(std::size_t first, std::size_t end, std::string_view w
 bool Reader::ReadCount(bool afterClosing, std::int64_t& count)
 {
     count = 1;
-    std::size_t end = at_;
-    if (IsAsciiDigit(Current())) {
-        end = RunFrom(at_, IsAsciiDigit);
-        if (afterClosing && SignOf(At(end)) != 0 && OnlyBlanksFrom(end + 1))
-            return true;
-    } else if (IsSubscriptDigit(Current())) {
-        end = RunFrom(at_, IsSubscriptDigit);
-    } else {
+    const bool ascii = IsAsciiDigit(Current());
+    if (!ascii && !IsSubscriptDigit(Current()))
         return true;
-    }
+    const std::size_t end = ascii ? RunFrom(at_, IsAsciiDigit) : RunFrom(at_, IsSubscriptDigit);
+    if (ascii && afterClosing && SignOf(At(end)) != 0 && OnlyBlanksFrom(end + 1))
+        return true;
     if (!CheckedCount(at_, end, "count", count))
         return false;
     AddPiece(partPieces_, AsciiDigits(text_.substr(at_, end - at_)), PieceStyle::Subscript);
@@ -722,94 +779,106 @@ bool Reader::ReadLetters()
 // where the letters have any, else the first token that fails.
 bool Reader::RefuseLetters(const LetterRun& run)
 {
-    if (HasUnknown(run.Tokens) && !run.Readings.empty()) {
-        // Every run of the text that fails and reads in another case, each
-        // with its readings; the best whole texts over all of them.
-        const auto runs = LetterRunsOf(text_);
-        struct Choice {
-            std::vector<std::size_t> Picks; // the reading of each run, by index in runs
-            std::size_t Symbols = 0;
-        };
-        std::vector<Choice> choices{{std::vector<std::size_t>(runs.size(), 0), 0}};
-        std::size_t lastEnd = run.End;
-        for (std::size_t r = 0; r < runs.size(); ++r) {
-            if (runs[r].Readings.empty() || runs[r].First < run.First)
-                continue;
-            lastEnd = runs[r].End;
-            std::vector<Choice> next;
-            for (const Choice& choice : choices)
-                for (std::size_t k = 0; k < runs[r].Readings.size(); ++k) {
-                    Choice longer = choice;
-                    longer.Picks[r] = k;
-                    longer.Symbols += runs[r].Readings[k].Symbols.size();
-                    next.push_back(std::move(longer));
-                }
-            std::ranges::stable_sort(next, [](const Choice& a, const Choice& b) { return a.Symbols < b.Symbols; });
-            if (next.size() > MostReadings)
-                next.resize(MostReadings);
-            choices = std::move(next);
-        }
-        std::size_t first = BlanksFrom(0);
-        std::size_t last = text_.size();
-        while (last > first && text_[last - 1] == Blank) --last;
-        std::vector<std::string> offers;
-        FormulaRefusal refusal;
-        refusal.Kind = RefusalKind::LetterCase;
-        for (const Choice& choice : choices) {
-            std::u32string reading;
-            std::vector<ElementNumber> elements;
-            std::size_t i = first;
-            for (std::size_t r = 0; r < runs.size(); ++r) {
-                const LetterRun& each = runs[r];
-                if (each.First < first || each.First >= last)
-                    continue;
-                reading.append(text_.substr(i, each.First - i));
-                i = each.End;
-                const bool fixed = !each.Readings.empty() && each.First >= run.First;
-                if (fixed) {
-                    for (const SymbolEntry& symbol : each.Readings[choice.Picks[r]].Symbols) {
-                        for (const char letter : symbol.Symbol) reading.push_back(static_cast<char32_t>(letter));
-                        if (std::ranges::find(elements, symbol.Element) == elements.end())
-                            elements.push_back(symbol.Element);
-                    }
-                    continue;
-                }
-                reading.append(text_.substr(each.First, each.End - each.First));
-                for (const Token& token : each.Tokens)
-                    if (token.Element && std::ranges::find(elements, *token.Element) == elements.end())
-                        elements.push_back(*token.Element);
-            }
-            reading.append(text_.substr(i, last - i));
-            std::vector<std::string> names;
-            names.reserve(elements.size());
-            for (const ElementNumber element : elements) names.push_back(NameInWords(element));
-            refusal.Readings.push_back(Utf8Of(reading));
-            offers.push_back(Joined({refusal.Readings.back(), " (", Enumerated(names, " and "), ")"}));
-        }
-        refusal.Message = Joined({Typed(first, last), ": did you mean ", Enumerated(offers, " or "), "?"});
-        refusal.Where = {static_cast<int>(run.First) + 1, static_cast<int>(lastEnd)};
-        refusal_ = std::move(refusal);
-        return false;
-    }
+    if (HasUnknown(run.Tokens) && !run.Readings.empty())
+        return RefuseInOtherCase(run);
     for (const Token& token : run.Tokens) {
         const std::size_t end = token.First + token.Size;
-        switch (token.State) {
-        case TokenState::Unknown:
+        if (token.State == TokenState::Unknown)
             return RefuseAt(RefusalKind::UnknownSymbol,
                             Joined({"No element has the symbol ", Typed(token.First, end)}), token.First, end);
-        case TokenState::Isotope:
+        if (token.State == TokenState::Isotope)
             return RefuseAt(RefusalKind::Isotope, "Karvelo has no isotope masses", token.First, end);
-        case TokenState::Known:
-            if (catalogue::RecordOf(*token.Element).AtomicWeight == catalogue::NoValue)
-                return RefuseAt(
-                    RefusalKind::NoWeight,
-                    Joined({"Element ", Decimal(token.Element->Value()), " (",
-                            catalogue::RecordOf(*token.Element).Symbol, ") has no atomic weight in the chart"}),
-                    token.First, end);
-            break;
-        }
+        const catalogue::ElementRecord record = catalogue::RecordOf(*token.Element);
+        if (record.AtomicWeight == catalogue::NoValue)
+            return RefuseAt(RefusalKind::NoWeight,
+                            Joined({"Element ", Decimal(token.Element->Value()), " (", record.Symbol,
+                                    ") has no atomic weight in the chart"}),
+                            token.First, end);
     }
     return true;
+}
+
+// The whole text with each run from the given one on that fails and reads in
+// another case read as picked; names gets the elements of the reading, in
+// order of first appearance, in words.
+std::string Reader::ReadingOf(std::u32string_view text, const std::vector<LetterRun>& runs,
+                              const std::vector<std::size_t>& picks, std::size_t from,
+                              std::vector<std::string>& names)
+{
+    std::u32string reading;
+    std::vector<ElementNumber> elements;
+    const auto add = [&elements](ElementNumber element) {
+        if (std::ranges::find(elements, element) == elements.end())
+            elements.push_back(element);
+    };
+    std::size_t i = 0;
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const LetterRun& run = runs[r];
+        reading.append(text.substr(i, run.First - i));
+        i = run.End;
+        if (run.Readings.empty() || run.First < from) {
+            reading.append(text.substr(run.First, run.End - run.First));
+            for (const Token& token : run.Tokens)
+                if (token.Element)
+                    add(*token.Element);
+            continue;
+        }
+        for (const SymbolEntry& symbol : run.Readings[picks[r]].Symbols) {
+            for (const char letter : symbol.Symbol) reading.push_back(static_cast<char32_t>(letter));
+            add(symbol.Element);
+        }
+    }
+    reading.append(text.substr(i));
+    names.clear();
+    for (const ElementNumber element : elements) names.push_back(NameInWords(element));
+    return Utf8Of(reading);
+}
+
+// "co2: did you mean Co2 (cobalt) or CO2 (carbon and oxygen)?": the best
+// three readings of the whole text with every run from this one on that
+// fails and reads in another case read so, fewest symbols first.
+bool Reader::RefuseInOtherCase(const LetterRun& run)
+{
+    const std::size_t first = BlanksFrom(0);
+    std::size_t last = text_.size();
+    while (last > first && text_[last - 1] == Blank) --last;
+    const std::u32string_view typed = text_.substr(first, last - first);
+    const std::vector<LetterRun> runs = LetterRunsOf(typed);
+    const std::size_t from = run.First - first;
+    struct Choice {
+        std::vector<std::size_t> Picks; // the reading of each run, by index in runs
+        std::size_t Symbols = 0;
+    };
+    std::vector<Choice> choices{{std::vector<std::size_t>(runs.size(), 0), 0}};
+    std::size_t lastEnd = run.End;
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        if (runs[r].Readings.empty() || runs[r].First < from)
+            continue;
+        lastEnd = runs[r].End + first;
+        std::vector<Choice> longer;
+        for (const Choice& choice : choices)
+            for (std::size_t k = 0; k < runs[r].Readings.size(); ++k) {
+                longer.push_back(choice);
+                longer.back().Picks[r] = k;
+                longer.back().Symbols += runs[r].Readings[k].Symbols.size();
+            }
+        std::ranges::stable_sort(longer, [](const Choice& a, const Choice& b) { return a.Symbols < b.Symbols; });
+        if (longer.size() > MostReadings)
+            longer.erase(longer.begin() + MostReadings, longer.end());
+        choices = std::move(longer);
+    }
+    FormulaRefusal refusal;
+    refusal.Kind = RefusalKind::LetterCase;
+    std::vector<std::string> offers;
+    std::vector<std::string> names;
+    for (const Choice& choice : choices) {
+        refusal.Readings.push_back(ReadingOf(typed, runs, choice.Picks, from, names));
+        offers.push_back(Joined({refusal.Readings.back(), " (", Enumerated(names, " and "), ")"}));
+    }
+    refusal.Message = Joined({Utf8Of(typed), ": did you mean ", Enumerated(offers, " or "), "?"});
+    refusal.Where = {static_cast<int>(run.First) + 1, static_cast<int>(lastEnd)};
+    refusal_ = std::move(refusal);
+    return false;
 }
 
 bool Reader::ReadOpening()
@@ -864,11 +933,11 @@ bool Reader::ReadClosing()
     return true;
 }
 
-bool Reader::FinishPart(PartEnd end)
+bool Reader::FinishPart(Step end)
 {
     if (groups_.size() > 1) {
         const Group& open = groups_.back();
-        if (end == PartEnd::Separator)
+        if (end == Step::Separator)
             return Refuse(RefusalKind::UnclosedBracket,
                           Joined({"The bracket ", ShownCharacter(open.Opening), " (", Place(open.At, open.At + 1),
                                   ") is not closed before the separator ", ShownCharacter(Current()), " (",
@@ -882,7 +951,7 @@ bool Reader::FinishPart(PartEnd end)
     if (part.AtomCount > FormulaMaxAtoms / leadingCount_)
         return RefuseAt(RefusalKind::TooManyAtoms, "The formula has more than 1,000,000,000 atoms", leadingFirst_,
                         leadingEnd_);
-    ReadPart result;
+    FormulaPart result;
     for (ElementAtoms& atoms : part.Atoms) atoms.Atoms *= leadingCount_;
     result.Atoms = std::move(part.Atoms);
     result.AtomCount = part.AtomCount * leadingCount_;
@@ -890,7 +959,7 @@ bool Reader::FinishPart(PartEnd end)
     partPieces_.clear();
     // The part's characters: from its first to its last that is no blank,
     // the charge left out.
-    std::size_t last = end == PartEnd::Charge ? chargeFirst_ : at_;
+    std::size_t last = end == Step::Charge ? chargeFirst_ : at_;
     while (last > partFirst_ && text_[last - 1] == Blank) --last;
     result.Where = {static_cast<int>(partFirst_) + 1, static_cast<int>(last)};
     if (!read_.Parts.empty())
@@ -910,9 +979,6 @@ bool Reader::ReadCharge()
     const bool caret = Current() == U'^';
     if (caret)
         ++at_;
-    std::size_t digitsFirst = at_;
-    std::size_t digitsEnd = at_;
-    int sign = 0;
     const auto digitsFrom = [this](std::size_t i) {
         if (IsAsciiDigit(At(i)))
             return RunFrom(i, IsAsciiDigit);
@@ -920,20 +986,19 @@ bool Reader::ReadCharge()
             return RunFrom(i, IsSuperscriptDigit);
         return i;
     };
-    if (SignOf(Current()) != 0) {
-        sign = SignOf(Current());
+    int sign = SignOf(Current());
+    if (sign != 0)
         ++at_;
-        digitsFirst = at_;
-        digitsEnd = digitsFrom(at_);
+    const std::size_t digitsFirst = at_;
+    const std::size_t digitsEnd = digitsFrom(at_);
+    if (sign != 0) {
         at_ = digitsEnd;
     } else {
-        digitsEnd = digitsFrom(at_);
-        if (SignOf(At(digitsEnd)) == 0) {
-            const std::size_t end = std::max(digitsEnd, at_);
-            return RefuseAt(RefusalKind::ChargeWithoutSign,
-                            Joined({"The charge ", Typed(first, end), " has no sign (+ or \u2212)"}), first, end);
-        }
         sign = SignOf(At(digitsEnd));
+        if (sign == 0)
+            return RefuseAt(RefusalKind::ChargeWithoutSign,
+                            Joined({"The charge ", Typed(first, digitsEnd), " has no sign (+ or \u2212)"}), first,
+                            digitsEnd);
         at_ = digitsEnd + 1;
     }
     std::int64_t size = 1;

@@ -23,7 +23,7 @@ struct ElementAtoms {
 };
 
 // One part of the formula, its leading count included in the atoms.
-struct ReadPart {
+struct FormulaPart {
     std::vector<ElementAtoms> Atoms; // in order of first appearance
     std::int64_t AtomCount = 0;
     std::vector<FormulaPiece> Pieces;
@@ -31,7 +31,7 @@ struct ReadPart {
 };
 
 struct ReadText {
-    std::vector<ReadPart> Parts;           // one at least
+    std::vector<FormulaPart> Parts;        // one at least
     std::vector<FormulaPiece> Pieces;      // the whole formula, parts joined by "·", with the charge
     std::vector<FormulaPiece> ChargePiece; // the charge alone, empty for none
     int Charge = 0;

@@ -23,7 +23,6 @@
 #include "ElementCatalog.h"
 #include "ElementNumber.h"
 #include "Formula.h"
-#include "TestText.h"
 #include "Utf8.h"
 
 using karvelo::catalogue::ElementNumber;
@@ -38,7 +37,6 @@ using karvelo::display::PieceStyle;
 using karvelo::display::ReadFormula;
 using karvelo::display::RefusalKind;
 using karvelo::runtime::ToQString;
-using karvelo::tests::DecimalText;
 
 Q_DECLARE_METATYPE(RefusalKind)
 
@@ -233,8 +231,8 @@ private:
     std::string Count()
     {
         static constexpr std::array<std::string_view, 10> Subscripts = {"₀", "₁", "₂", "₃", "₄",
-                                                                         "₅", "₆", "₇", "₈", "₉"};
-        const std::string digits = std::to_string(Chance(20) ? Pick(1, 1'000'000) : Pick(1, 12));
+                                                                        "₅", "₆", "₇", "₈", "₉"};
+        std::string digits = std::to_string(Chance(20) ? Pick(1, 1'000'000) : Pick(1, 12));
         if (!Chance(4))
             return digits;
         std::string lowered;
@@ -242,6 +240,7 @@ private:
         return lowered;
     }
 
+    // NOLINTNEXTLINE(misc-no-recursion): groups nest three deep at the most
     std::string Units(int depth)
     {
         static constexpr std::array<std::array<std::string_view, 2>, 3> Brackets = {
@@ -288,12 +287,12 @@ private:
     std::string Piece()
     {
         static constexpr std::array<std::string_view, 40> Pieces = {
-            "(", ")", "[", "]", "{", "}", "·", ".", "*", "•", "+", "-", "−", "⁺", "⁻", "^", " ", " ", "₂", "₀",
-            "²", "¹", "⁰", "0", "1", "2", "12", "1000000", "1000001", "D", "T", "Xx", "co", "cl", "NA", "Uuq",
-            "C", "O", "Fe", "H"};
+            "(",       ")", "[", "]",  "{",  "}",  "·",  ".",   "*", "•", "+",  "-", "−",  "⁺",
+            "⁻",       "^", " ", " ",  "₂",  "₀",  "²",  "¹",   "⁰", "0", "1",  "2", "12", "1000000",
+            "1000001", "D", "T", "Xx", "co", "cl", "NA", "Uuq", "C", "O", "Fe", "H"};
         const int kind = Pick(0, 19);
         if (kind == 0)
-            return std::string(1, static_cast<char>(Pick(0, 255)));
+            return {static_cast<char>(Pick(0, 255))};
         if (kind == 1)
             return QString(QChar(static_cast<char16_t>(Pick(0x80, 0x2FFF)))).toStdString();
         return std::string(Any(Pieces));
@@ -317,38 +316,96 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("atoms");
         QTest::addColumn<int>("charge");
-        QTest::newRow("water") << "H2O" << "H₂O" << "H2 O1" << 0;
-        QTest::newRow("subscript digits") << "H₂O" << "H₂O" << "H2 O1" << 0;
-        QTest::newRow("Co is cobalt") << "Co" << "Co" << "Co1" << 0;
-        QTest::newRow("CO is carbon and oxygen") << "CO" << "CO" << "C1 O1" << 0;
-        QTest::newRow("a symbol of three letters") << "UunF" << "UunF" << "Uun1 F1" << 0;
-        QTest::newRow("hydrate, middle dot") << "CuSO4·5H2O" << "CuSO₄·5H₂O" << "Cu1 S1 O9 H10" << 0;
-        QTest::newRow("hydrate, full stop") << "CuSO4.5H2O" << "CuSO₄·5H₂O" << "Cu1 S1 O9 H10" << 0;
-        QTest::newRow("hydrate, asterisk") << "CaCl2*2H2O" << "CaCl₂·2H₂O" << "Ca1 Cl2 H4 O2" << 0;
-        QTest::newRow("hydrate, bullet") << "Na2CO3•10H2O" << "Na₂CO₃·10H₂O" << "Na2 C1 O13 H20" << 0;
-        QTest::newRow("hydrate, bullet operator") << "MgSO4∙7H2O" << "MgSO₄·7H₂O" << "Mg1 S1 O11 H14" << 0;
-        QTest::newRow("hydrate, dot operator") << "CaSO4⋅2H2O" << "CaSO₄·2H₂O" << "Ca1 S1 O6 H4" << 0;
-        QTest::newRow("three parts") << "3CaO·Al2O3·6H2O" << "3CaO·Al₂O₃·6H₂O" << "Ca3 O12 Al2 H12" << 0;
-        QTest::newRow("leading count of the whole") << "2H2O" << "2H₂O" << "H4 O2" << 0;
-        QTest::newRow("brackets nested") << "K4[Fe(CN)6]" << "K₄[Fe(CN)₆]" << "K4 Fe1 C6 N6" << 0;
-        QTest::newRow("three kinds nested, each counted")
-            << "{[(CH3)2N]2}2" << "{[(CH₃)₂N]₂}₂" << "C8 H24 N4" << 0;
-        QTest::newRow("blanks between tokens") << "  Ca (OH)2 · 2 H2O " << "Ca(OH)₂·2H₂O" << "Ca1 O4 H6" << 0;
-        QTest::newRow("charge after a closing bracket")
-            << "[Fe(CN)6]4-" << "[Fe(CN)₆]⁴⁻" << "Fe1 C6 N6" << -4;
-        QTest::newRow("count, then charge after a blank") << "(SO4)2 -" << "(SO₄)₂⁻" << "S2 O8" << -1;
-        QTest::newRow("charge after a blank") << "SO4 2-" << "SO₄²⁻" << "S1 O4" << -2;
-        QTest::newRow("charge in superscripts") << "SO₄²⁻" << "SO₄²⁻" << "S1 O4" << -2;
-        QTest::newRow("charge after a caret") << "Fe^3+" << "Fe³⁺" << "Fe1" << 3;
-        QTest::newRow("caret, sign, digits") << "Fe^+3" << "Fe³⁺" << "Fe1" << 3;
-        QTest::newRow("sign, then digits") << "Fe+3" << "Fe³⁺" << "Fe1" << 3;
-        QTest::newRow("sign alone") << "NH4+" << "NH₄⁺" << "N1 H4" << 1;
-        QTest::newRow("digits after a symbol are its count") << "Fe3+" << "Fe₃⁺" << "Fe3" << 1;
-        QTest::newRow("minus sign") << "OH−" << "OH⁻" << "O1 H1" << -1;
-        QTest::newRow("superscript minus alone") << "Cl⁻" << "Cl⁻" << "Cl1" << -1;
-        QTest::newRow("weight in isotope brackets") << "Tc2O7" << "Tc₂O₇" << "Tc2 O7" << 0;
-        QTest::newRow("a count of 1,000,000") << "H1000000" << "H₁₀₀₀₀₀₀" << "H1000000" << 0;
-        QTest::newRow("10^9 atoms in all") << "(H1000000)1000" << "(H₁₀₀₀₀₀₀)₁₀₀₀" << "H1000000000" << 0;
+        QTest::newRow("water") << "H2O"
+                               << "H₂O"
+                               << "H2 O1" << 0;
+        QTest::newRow("subscript digits") << "H₂O"
+                                          << "H₂O"
+                                          << "H2 O1" << 0;
+        QTest::newRow("Co is cobalt") << "Co"
+                                      << "Co"
+                                      << "Co1" << 0;
+        QTest::newRow("CO is carbon and oxygen") << "CO"
+                                                 << "CO"
+                                                 << "C1 O1" << 0;
+        QTest::newRow("a symbol of three letters") << "UunF"
+                                                   << "UunF"
+                                                   << "Uun1 F1" << 0;
+        QTest::newRow("hydrate, middle dot") << "CuSO4·5H2O"
+                                             << "CuSO₄·5H₂O"
+                                             << "Cu1 S1 O9 H10" << 0;
+        QTest::newRow("hydrate, full stop") << "CuSO4.5H2O"
+                                            << "CuSO₄·5H₂O"
+                                            << "Cu1 S1 O9 H10" << 0;
+        QTest::newRow("hydrate, asterisk") << "CaCl2*2H2O"
+                                           << "CaCl₂·2H₂O"
+                                           << "Ca1 Cl2 H4 O2" << 0;
+        QTest::newRow("hydrate, bullet") << "Na2CO3•10H2O"
+                                         << "Na₂CO₃·10H₂O"
+                                         << "Na2 C1 O13 H20" << 0;
+        QTest::newRow("hydrate, bullet operator") << "MgSO4∙7H2O"
+                                                  << "MgSO₄·7H₂O"
+                                                  << "Mg1 S1 O11 H14" << 0;
+        QTest::newRow("hydrate, dot operator") << "CaSO4⋅2H2O"
+                                               << "CaSO₄·2H₂O"
+                                               << "Ca1 S1 O6 H4" << 0;
+        QTest::newRow("three parts") << "3CaO·Al2O3·6H2O"
+                                     << "3CaO·Al₂O₃·6H₂O"
+                                     << "Ca3 O12 Al2 H12" << 0;
+        QTest::newRow("leading count of the whole") << "2H2O"
+                                                    << "2H₂O"
+                                                    << "H4 O2" << 0;
+        QTest::newRow("brackets nested") << "K4[Fe(CN)6]"
+                                         << "K₄[Fe(CN)₆]"
+                                         << "K4 Fe1 C6 N6" << 0;
+        QTest::newRow("three kinds nested, each counted") << "{[(CH3)2N]2}2"
+                                                          << "{[(CH₃)₂N]₂}₂"
+                                                          << "C8 H24 N4" << 0;
+        QTest::newRow("blanks between tokens") << "  Ca (OH)2 · 2 H2O "
+                                               << "Ca(OH)₂·2H₂O"
+                                               << "Ca1 O4 H6" << 0;
+        QTest::newRow("charge after a closing bracket") << "[Fe(CN)6]4-"
+                                                        << "[Fe(CN)₆]⁴⁻"
+                                                        << "Fe1 C6 N6" << -4;
+        QTest::newRow("count, then charge after a blank") << "(SO4)2 -"
+                                                          << "(SO₄)₂⁻"
+                                                          << "S2 O8" << -1;
+        QTest::newRow("charge after a blank") << "SO4 2-"
+                                              << "SO₄²⁻"
+                                              << "S1 O4" << -2;
+        QTest::newRow("charge in superscripts") << "SO₄²⁻"
+                                                << "SO₄²⁻"
+                                                << "S1 O4" << -2;
+        QTest::newRow("charge after a caret") << "Fe^3+"
+                                              << "Fe³⁺"
+                                              << "Fe1" << 3;
+        QTest::newRow("caret, sign, digits") << "Fe^+3"
+                                             << "Fe³⁺"
+                                             << "Fe1" << 3;
+        QTest::newRow("sign, then digits") << "Fe+3"
+                                           << "Fe³⁺"
+                                           << "Fe1" << 3;
+        QTest::newRow("sign alone") << "NH4+"
+                                    << "NH₄⁺"
+                                    << "N1 H4" << 1;
+        QTest::newRow("digits after a symbol are its count") << "Fe3+"
+                                                             << "Fe₃⁺"
+                                                             << "Fe3" << 1;
+        QTest::newRow("minus sign") << "OH−"
+                                    << "OH⁻"
+                                    << "O1 H1" << -1;
+        QTest::newRow("superscript minus alone") << "Cl⁻"
+                                                 << "Cl⁻"
+                                                 << "Cl1" << -1;
+        QTest::newRow("weight in isotope brackets") << "Tc2O7"
+                                                    << "Tc₂O₇"
+                                                    << "Tc2 O7" << 0;
+        QTest::newRow("a count of 1,000,000") << "H1000000"
+                                              << "H₁₀₀₀₀₀₀"
+                                              << "H1000000" << 0;
+        QTest::newRow("10^9 atoms in all") << "(H1000000)1000"
+                                           << "(H₁₀₀₀₀₀₀)₁₀₀₀"
+                                           << "H1000000000" << 0;
         const QString longest = QString(QLatin1Char('C')).repeated(100) + QString(QLatin1Char('H')).repeated(100);
         QTest::newRow("200 characters") << longest << longest << "C100 H100" << 0;
     }
@@ -397,10 +454,18 @@ private slots:
         QTest::addColumn<QString>("rounded");
         QTest::addColumn<QString>("unrounded");
         QTest::addColumn<int>("decimals");
-        QTest::newRow("H2O: four places, from oxygen") << "H2O" << "18.0153" << "18.01528" << 4;
-        QTest::newRow("H2SO4: three places, from sulfur") << "H2SO4" << "98.079" << "98.07948" << 3;
-        QTest::newRow("SiC: an exact half rounds up") << "SiC" << "40.097" << "40.0965" << 3;
-        QTest::newRow("PmCl3: a whole number") << "PmCl3" << "251" << "251.3581" << 0;
+        QTest::newRow("H2O: four places, from oxygen") << "H2O"
+                                                       << "18.0153"
+                                                       << "18.01528" << 4;
+        QTest::newRow("H2SO4: three places, from sulfur") << "H2SO4"
+                                                          << "98.079"
+                                                          << "98.07948" << 3;
+        QTest::newRow("SiC: an exact half rounds up") << "SiC"
+                                                      << "40.097"
+                                                      << "40.0965" << 3;
+        QTest::newRow("PmCl3: a whole number") << "PmCl3"
+                                               << "251"
+                                               << "251.3581" << 0;
     }
 
     void rounding()
@@ -424,18 +489,18 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("last");
-        QTest::newRow("unknown symbol") << "NaXx" << RefusalKind::UnknownSymbol
-                                        << "No element has the symbol Xx (characters 3–4)" << 3 << 4;
+        QTest::newRow("unknown symbol")
+            << "NaXx" << RefusalKind::UnknownSymbol << "No element has the symbol Xx (characters 3–4)" << 3 << 4;
         QTest::newRow("lower case, no reading")
             << "H2q" << RefusalKind::UnknownSymbol << "No element has the symbol q (character 3)" << 3 << 3;
         QTest::newRow("a capital and three lower case")
             << "Cxyz" << RefusalKind::UnknownSymbol << "No element has the symbol Cxyz (characters 1–4)" << 1 << 4;
         QTest::newRow("wrong case, two readings")
-            << "co2" << RefusalKind::LetterCase << "co2: did you mean Co2 (cobalt) or CO2 (carbon and oxygen)?" << 1
-            << 2;
+            << "co2" << RefusalKind::LetterCase << "co2: did you mean Co2 (cobalt) or CO2 (carbon and oxygen)?"
+            << 1 << 2;
         QTest::newRow("wrong case, two runs")
-            << "h2so4" << RefusalKind::LetterCase << "h2so4: did you mean H2SO4 (hydrogen, sulfur and oxygen)?" << 1
-            << 4;
+            << "h2so4" << RefusalKind::LetterCase << "h2so4: did you mean H2SO4 (hydrogen, sulfur and oxygen)?"
+            << 1 << 4;
         QTest::newRow("wrong case, at most three readings")
             << "nocs" << RefusalKind::LetterCase
             << "nocs: did you mean NoCs (nobelium and cesium), NoCS (nobelium, carbon and sulfur) or NOCs "
@@ -447,16 +512,16 @@ private slots:
             << "[13C]O2" << RefusalKind::Isotope << "Karvelo has no isotope masses (characters 2–3)" << 2 << 3;
         QTest::newRow("isotope: superscript before a symbol")
             << "¹³CO2" << RefusalKind::Isotope << "Karvelo has no isotope masses (characters 1–2)" << 1 << 2;
-        QTest::newRow("isotope: D") << "D2O" << RefusalKind::Isotope << "Karvelo has no isotope masses (character 1)"
-                                    << 1 << 1;
-        QTest::newRow("isotope: T") << "HTO" << RefusalKind::Isotope << "Karvelo has no isotope masses (character 2)"
-                                    << 2 << 2;
-        QTest::newRow("no weight: 114") << "Uuq" << RefusalKind::NoWeight
-                                        << "Element 114 (Uuq) has no atomic weight in the chart (characters 1–3)"
-                                        << 1 << 3;
-        QTest::newRow("no weight: 118") << "H2Uuo" << RefusalKind::NoWeight
-                                        << "Element 118 (Uuo) has no atomic weight in the chart (characters 3–5)"
-                                        << 3 << 5;
+        QTest::newRow("isotope: D") << "D2O" << RefusalKind::Isotope
+                                    << "Karvelo has no isotope masses (character 1)" << 1 << 1;
+        QTest::newRow("isotope: T") << "HTO" << RefusalKind::Isotope
+                                    << "Karvelo has no isotope masses (character 2)" << 2 << 2;
+        QTest::newRow("no weight: 114")
+            << "Uuq" << RefusalKind::NoWeight
+            << "Element 114 (Uuq) has no atomic weight in the chart (characters 1–3)" << 1 << 3;
+        QTest::newRow("no weight: 118")
+            << "H2Uuo" << RefusalKind::NoWeight
+            << "Element 118 (Uuo) has no atomic weight in the chart (characters 3–5)" << 3 << 5;
         QTest::newRow("unclosed") << "Ca(OH2" << RefusalKind::UnclosedBracket
                                   << "The bracket ( is not closed (character 3)" << 3 << 3;
         QTest::newRow("unclosed before a separator")
@@ -468,27 +533,27 @@ private slots:
                                     << "The bracket ) (character 11) does not close [ (character 3)" << 3 << 11;
         QTest::newRow("empty group") << "Ca()2" << RefusalKind::EmptyGroup
                                      << "The brackets () hold nothing (characters 3–4)" << 3 << 4;
-        QTest::newRow("part missing before") << "·H2O" << RefusalKind::EmptyPart
-                                             << "A part is missing before · (character 1)" << 1 << 1;
-        QTest::newRow("part missing after") << "H2O." << RefusalKind::EmptyPart
-                                            << "A part is missing after . (character 4)" << 4 << 4;
-        QTest::newRow("part missing between") << "CuSO4··H2O" << RefusalKind::EmptyPart
-                                              << "A part is missing between the separators (characters 6–7)" << 6
-                                              << 7;
-        QTest::newRow("a count before nothing") << "5·H2O" << RefusalKind::EmptyPart
-                                                << "The count 5 stands before no formula (character 1)" << 1 << 1;
+        QTest::newRow("part missing before")
+            << "·H2O" << RefusalKind::EmptyPart << "A part is missing before · (character 1)" << 1 << 1;
+        QTest::newRow("part missing after")
+            << "H2O." << RefusalKind::EmptyPart << "A part is missing after . (character 4)" << 4 << 4;
+        QTest::newRow("part missing between")
+            << "CuSO4··H2O" << RefusalKind::EmptyPart
+            << "A part is missing between the separators (characters 6–7)" << 6 << 7;
+        QTest::newRow("a count before nothing")
+            << "5·H2O" << RefusalKind::EmptyPart << "The count 5 stands before no formula (character 1)" << 1 << 1;
         QTest::newRow("count of 0") << "H0" << RefusalKind::ZeroCount << "The count 0 is less than 1 (character 2)"
                                     << 2 << 2;
-        QTest::newRow("leading count of 0") << "00H2O" << RefusalKind::ZeroCount
-                                            << "The count 00 is less than 1 (characters 1–2)" << 1 << 2;
+        QTest::newRow("leading count of 0")
+            << "00H2O" << RefusalKind::ZeroCount << "The count 00 is less than 1 (characters 1–2)" << 1 << 2;
         QTest::newRow("charge of 0") << "Fe^0+" << RefusalKind::ZeroCount
                                      << "The charge ^0+ is no charge (characters 3–5)" << 3 << 5;
         QTest::newRow("count past 1,000,000")
-            << "H1000001" << RefusalKind::CountTooLarge << "The count 1000001 is more than 1,000,000 (characters 2–8)"
-            << 2 << 8;
+            << "H1000001" << RefusalKind::CountTooLarge
+            << "The count 1000001 is more than 1,000,000 (characters 2–8)" << 2 << 8;
         QTest::newRow("leading count past 1,000,000")
-            << "1000001H" << RefusalKind::CountTooLarge << "The count 1000001 is more than 1,000,000 (characters 1–7)"
-            << 1 << 7;
+            << "1000001H" << RefusalKind::CountTooLarge
+            << "The count 1000001 is more than 1,000,000 (characters 1–7)" << 1 << 7;
         QTest::newRow("atoms past 10^9 in a group")
             << "(H1000000)1001" << RefusalKind::TooManyAtoms
             << "The formula has more than 1,000,000,000 atoms (characters 1–14)" << 1 << 14;
@@ -500,14 +565,14 @@ private slots:
             << "The formula has more than 1,000,000,000 atoms (characters 7–18)" << 7 << 18;
         QTest::newRow("charge not last") << "Fe+3H" << RefusalKind::ChargeNotLast
                                          << "The charge +3 is not at the end (characters 3–4)" << 3 << 4;
-        QTest::newRow("charge before a separator")
-            << "NH4+·H2O" << RefusalKind::ChargeNotLast << "The charge + is not at the end (character 4)" << 4 << 4;
+        QTest::newRow("charge before a separator") << "NH4+·H2O" << RefusalKind::ChargeNotLast
+                                                   << "The charge + is not at the end (character 4)" << 4 << 4;
         QTest::newRow("charge without sign") << "Fe^3" << RefusalKind::ChargeWithoutSign
                                              << "The charge ^3 has no sign (+ or −) (characters 3–4)" << 3 << 4;
         QTest::newRow("superscript without sign") << "H₂O²" << RefusalKind::ChargeWithoutSign
                                                   << "The charge ² has no sign (+ or −) (character 4)" << 4 << 4;
-        QTest::newRow("charge of nothing") << "+" << RefusalKind::Unexpected
-                                           << "The charge + follows no formula (character 1)" << 1 << 1;
+        QTest::newRow("charge of nothing")
+            << "+" << RefusalKind::Unexpected << "The charge + follows no formula (character 1)" << 1 << 1;
         QTest::newRow("leading count in the middle")
             << "H2O 2H2O" << RefusalKind::MisplacedCount
             << "The leading count 2 is neither at the start nor right after a separator (character 5)" << 5 << 5;
@@ -515,18 +580,19 @@ private slots:
             << "Fe 3" << RefusalKind::MisplacedCount
             << "The count 3 follows a blank: a count stands right after its symbol or bracket (character 4)" << 4
             << 4;
-        QTest::newRow("subscript of nothing") << "₂H" << RefusalKind::MisplacedCount
-                                              << "The count ₂ follows no symbol or bracket (character 1)" << 1 << 1;
+        QTest::newRow("subscript of nothing")
+            << "₂H" << RefusalKind::MisplacedCount << "The count ₂ follows no symbol or bracket (character 1)" << 1
+            << 1;
         QTest::newRow("unexpected character")
             << "H%O" << RefusalKind::Unexpected << "Unexpected % (character 2)" << 2 << 2;
-        QTest::newRow("unexpected control") << "H\tO" << RefusalKind::Unexpected << "Unexpected U+0009 (character 2)"
-                                            << 2 << 2;
-        QTest::newRow("201 characters") << QString(QLatin1Char('H')).repeated(201) << RefusalKind::TooLong
-                                        << "The formula has 201 characters; at most 200 are read (character 201)"
-                                        << 201 << 201;
-        QTest::newRow("250 characters") << QString(QLatin1Char('H')).repeated(250) << RefusalKind::TooLong
-                                        << "The formula has 250 characters; at most 200 are read (characters 201–250)"
-                                        << 201 << 250;
+        QTest::newRow("unexpected control")
+            << "H\tO" << RefusalKind::Unexpected << "Unexpected U+0009 (character 2)" << 2 << 2;
+        QTest::newRow("201 characters")
+            << QString(QLatin1Char('H')).repeated(201) << RefusalKind::TooLong
+            << "The formula has 201 characters; at most 200 are read (character 201)" << 201 << 201;
+        QTest::newRow("250 characters")
+            << QString(QLatin1Char('H')).repeated(250) << RefusalKind::TooLong
+            << "The formula has 250 characters; at most 200 are read (characters 201–250)" << 201 << 250;
         QTest::newRow("positions count characters, not bytes")
             << "H₂O·Xx" << RefusalKind::UnknownSymbol << "No element has the symbol Xx (characters 5–6)" << 5 << 6;
     }
@@ -562,10 +628,10 @@ private slots:
 
         const FormulaReading unknown = ReadFormula("NaXx");
         QVERIFY(unknown.Refusal);
-        QCOMPARE(ToQString(unknown.Refusal->Spoken), QStringLiteral("No element has the symbol Xx (characters 3 to 4)"));
+        QCOMPARE(ToQString(unknown.Refusal->Spoken),
+                 QStringLiteral("No element has the symbol Xx (characters 3 to 4)"));
 
-        for (const char* blank : {"", " ", "     "})
-            QVERIFY(ReadFormula(blank).IsEmpty());
+        for (const char* blank : {"", " ", "     "}) QVERIFY(ReadFormula(blank).IsEmpty());
     }
 
     void hill_data()
@@ -573,12 +639,24 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("hill");
         QTest::addColumn<QString>("pieces");
-        QTest::newRow("hydrate: no carbon, hydrogen among the rest") << "CuSO4·5H2O" << "CuH10O9S" << "CuH|_10|O|_9|S";
-        QTest::newRow("carbon first, hydrogen second") << "CH3COOH" << "C2H4O2" << "C|_2|H|_4|O|_2";
-        QTest::newRow("carbon without hydrogen") << "K4[Fe(CN)6]" << "C6FeK4N6" << "C|_6|FeK|_4|N|_6";
-        QTest::newRow("C before Ca and Cl") << "CaCl2·CH4" << "CH4CaCl2" << "CH|_4|CaCl|_2";
-        QTest::newRow("without carbon, alphabetical") << "NaCl" << "ClNa" << "ClNa";
-        QTest::newRow("hydrogen alone") << "H2" << "H2" << "H|_2";
+        QTest::newRow("hydrate: no carbon, hydrogen among the rest") << "CuSO4·5H2O"
+                                                                     << "CuH10O9S"
+                                                                     << "CuH|_10|O|_9|S";
+        QTest::newRow("carbon first, hydrogen second") << "CH3COOH"
+                                                       << "C2H4O2"
+                                                       << "C|_2|H|_4|O|_2";
+        QTest::newRow("carbon without hydrogen") << "K4[Fe(CN)6]"
+                                                 << "C6FeK4N6"
+                                                 << "C|_6|FeK|_4|N|_6";
+        QTest::newRow("C before Ca and Cl") << "CaCl2·CH4"
+                                            << "CH4CaCl2"
+                                            << "CH|_4|CaCl|_2";
+        QTest::newRow("without carbon, alphabetical") << "NaCl"
+                                                      << "ClNa"
+                                                      << "ClNa";
+        QTest::newRow("hydrogen alone") << "H2"
+                                        << "H2"
+                                        << "H|_2";
     }
 
     void hill()
@@ -604,9 +682,9 @@ private slots:
         QTest::newRow("a tie of halves goes to titanium, 22 before 70")
             << "YbTi2" << QStringList{"64.37", "35.63"};
         QTest::newRow("one element") << "Fe3+" << QStringList{"100.00"};
-        QTest::newRow("many elements")
-            << "C8H10N4O2·NaCl·KBr·LiF·MgSO4" << QStringList{"18.55", "1.95", "10.82", "18.53", "4.44", "6.84",
-                                                          "7.55", "15.43", "1.34", "3.67", "4.69", "6.19"};
+        QTest::newRow("many elements") << "C8H10N4O2·NaCl·KBr·LiF·MgSO4"
+                                       << QStringList{"18.55", "1.95",  "10.82", "18.53", "4.44", "6.84",
+                                                      "7.55",  "15.43", "1.34",  "3.67",  "4.69", "6.19"};
     }
 
     void percentages()
@@ -622,8 +700,8 @@ private slots:
             shown << ToQString(row.PercentText);
             sum += Hundredths(row.PercentText);
             const TestWeight weight = TestWeightOf(row.WeightText);
-            const double exact = 100.0 * static_cast<double>(weight.Scaled) *
-                                 static_cast<double>(row.Atoms) / static_cast<double>(TenTo(weight.Decimals)) /
+            const double exact = 100.0 * static_cast<double>(weight.Scaled) * static_cast<double>(row.Atoms) /
+                                 static_cast<double>(TenTo(weight.Decimals)) /
                                  ToQString(result.UnroundedMass).toDouble();
             QVERIFY2(std::abs(Hundredths(row.PercentText) / 100.0 - exact) < 0.01, row.PercentText.c_str());
         }
@@ -673,10 +751,11 @@ private slots:
             << QList<int>{43} << "The weight of technetium is that of its most stable isotope";
         QTest::newRow("two bracket weights, one place")
             << "PuAt" << QList<int>{94} << "Rounded to a whole number, as the weight (244) of plutonium"
-            << QList<int>{94, 85} << "The weights of plutonium and astatine are those of their most stable isotopes";
-        QTest::newRow("one decimal place") << "Os" << QList<int>{76}
-                                           << "Rounded to 1 decimal place, as the weight 190.2 of osmium"
-                                           << QList<int>{} << "";
+            << QList<int>{94, 85}
+            << "The weights of plutonium and astatine are those of their most stable isotopes";
+        QTest::newRow("one decimal place")
+            << "Os" << QList<int>{76} << "Rounded to 1 decimal place, as the weight 190.2 of osmium"
+            << QList<int>{} << "";
     }
 
     void notes()
@@ -707,10 +786,18 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("pieces");
         QTest::addColumn<QString>("plain");
-        QTest::newRow("hydrate") << "CuSO4.5H2O" << "CuSO|_4|·5H|_2|O" << "CuSO4·5H2O";
-        QTest::newRow("complex ion") << "[Fe(CN)6]4-" << "[Fe(CN)|_6|]|^4−" << "[Fe(CN)6] 4-";
-        QTest::newRow("charge of one") << "NH4^+1" << "NH|_4|^+" << "NH4 +";
-        QTest::newRow("count and charge") << "Fe3+" << "Fe|_3|^+" << "Fe3 +";
+        QTest::newRow("hydrate") << "CuSO4.5H2O"
+                                 << "CuSO|_4|·5H|_2|O"
+                                 << "CuSO4·5H2O";
+        QTest::newRow("complex ion") << "[Fe(CN)6]4-"
+                                     << "[Fe(CN)|_6|]|^4−"
+                                     << "[Fe(CN)6] 4-";
+        QTest::newRow("charge of one") << "NH4^+1"
+                                       << "NH|_4|^+"
+                                       << "NH4 +";
+        QTest::newRow("count and charge") << "Fe3+"
+                                          << "Fe|_3|^+"
+                                          << "Fe3 +";
     }
 
     void pieces()
@@ -729,7 +816,8 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("spoken");
         QTest::newRow("sulfuric acid")
-            << "H2SO4" << "H2SO4: 98.079 grams per mole; hydrogen 2.06 %, sulfur 32.69 %, oxygen 65.25 %";
+            << "H2SO4"
+            << "H2SO4: 98.079 grams per mole; hydrogen 2.06 %, sulfur 32.69 %, oxygen 65.25 %";
         QTest::newRow("an ion") << "SO₄²⁻"
                                 << "SO4, charge 2 minus: 96.064 grams per mole, electrons not counted; sulfur "
                                    "33.38 %, oxygen 66.62 %";
@@ -754,18 +842,51 @@ private slots:
         QTest::addColumn<QString>("moles");
         QTest::addColumn<QString>("units");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("a mole of water in grams")
-            << "H2O" << true << "18.01528" << "18.0153" << "1" << "6.02214e23" << "";
-        QTest::newRow("grams of water") << "H2O" << true << " 10 " << "10" << "0.555084" << "3.3428e23" << "";
-        QTest::newRow("moles of acid") << "H2SO4" << false << "2" << "196.159" << "2" << "1.20443e24" << "";
-        QTest::newRow("an exponent typed") << "H2SO4" << false << "1e-9" << "9.80795e-8" << "1e-9" << "6.02214e14"
+        QTest::newRow("a mole of water in grams") << "H2O" << true << "18.01528"
+                                                  << "18.0153"
+                                                  << "1"
+                                                  << "6.02214e23"
+                                                  << "";
+        QTest::newRow("grams of water") << "H2O" << true << " 10 "
+                                        << "10"
+                                        << "0.555084"
+                                        << "3.3428e23"
+                                        << "";
+        QTest::newRow("moles of acid") << "H2SO4" << false << "2"
+                                       << "196.159"
+                                       << "2"
+                                       << "1.20443e24"
+                                       << "";
+        QTest::newRow("an exponent typed") << "H2SO4" << false << "1e-9"
+                                           << "9.80795e-8"
+                                           << "1e-9"
+                                           << "6.02214e14"
                                            << "";
-        QTest::newRow("nothing typed") << "H2O" << true << "  " << "" << "" << "" << "";
-        QTest::newRow("not a number") << "H2O" << true << "ten" << "" << "" << "" << "Not a number of grams: ten";
-        QTest::newRow("a comma") << "H2O" << false << "1,5" << "" << "" << "" << "Not a number of moles: 1,5";
-        QTest::newRow("negative") << "H2O" << true << "-1" << "" << "" << ""
+        QTest::newRow("nothing typed") << "H2O" << true << "  "
+                                       << ""
+                                       << ""
+                                       << ""
+                                       << "";
+        QTest::newRow("not a number") << "H2O" << true << "ten"
+                                      << ""
+                                      << ""
+                                      << ""
+                                      << "Not a number of grams: ten";
+        QTest::newRow("a comma") << "H2O" << false << "1,5"
+                                 << ""
+                                 << ""
+                                 << ""
+                                 << "Not a number of moles: 1,5";
+        QTest::newRow("negative") << "H2O" << true << "-1"
+                                  << ""
+                                  << ""
+                                  << ""
                                   << "A number of grams is never negative: -1";
-        QTest::newRow("too large") << "H2O" << false << "1e300" << "" << "" << "" << "The amount is too large";
+        QTest::newRow("too large") << "H2O" << false << "1e300"
+                                   << ""
+                                   << ""
+                                   << ""
+                                   << "The amount is too large";
     }
 
     void amounts()
@@ -811,7 +932,11 @@ private slots:
             QVERIFY2(reading.Result.has_value() != reading.Refusal.has_value(), shown.constData());
             if (reading.Refusal) {
                 const auto& refusal = *reading.Refusal;
-                const qsizetype characters = QString::fromUtf8(text).toUcs4().size();
+                // Characters in code points; a text that is no UTF-8 counts
+                // each of its stray bytes as one, bounded by its bytes.
+                const QString decoded = QString::fromUtf8(text);
+                const auto characters =
+                    decoded.toStdString() == text ? decoded.toUcs4().size() : static_cast<qsizetype>(text.size());
                 QVERIFY2(!refusal.Message.empty(), shown.constData());
                 QVERIFY2(1 <= refusal.Where.First && refusal.Where.First <= refusal.Where.Last &&
                              refusal.Where.Last <= characters,

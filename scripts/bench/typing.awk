@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-# The Formula window mode's summary (scripts/bench.sh --formula).
+# The Formula window mode's summary (scripts/bench.sh --formula-typing).
 # Input: one line "open_map_us=M open_paint_us=P" from bench_probe, the
 # times from Ctrl+M to the Formula window being mapped and painted; then
 # one line "key_us=T cpu_us=C" per key typed into the Formula field, T the

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Options.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 
 namespace probe {
@@ -24,6 +26,29 @@ std::vector<int> ParseList(std::string_view text, std::size_t count)
     if (values.size() != count)
         Fail("wrong number of values in a coordinate list");
     return values;
+}
+
+// The options that take a whole number.
+struct NumberOption {
+    std::string_view Name;
+    int Options::*Value;
+};
+constexpr NumberOption NumberOptions[] = {
+    {"--quiet", &Options::QuietMs},  {"--clicks", &Options::Clicks},
+    {"--drag", &Options::DragSteps}, {"--window-clicks", &Options::WindowClicks},
+    {"--type", &Options::TypedKeys}, {"--idle", &Options::IdleMs},
+};
+
+// "A,B,…" as its names.
+std::vector<std::string> ParseNames(std::string_view names)
+{
+    std::vector<std::string> parsed;
+    while (!names.empty()) {
+        const auto comma = names.find(',');
+        parsed.emplace_back(names.substr(0, comma));
+        names.remove_prefix(comma == std::string_view::npos ? names.size() : comma + 1);
+    }
+    return parsed;
 }
 
 // Fails on options that contradict each other or lack a companion.
@@ -65,36 +90,23 @@ Options ParseOptions(int argc, char* argv[])
             ++i;
             break;
         }
-        if (arg == "--quiet")
-            options.QuietMs = static_cast<int>(ParseInt(value(arg)).value_or(-1));
-        else if (arg == "--clicks")
-            options.Clicks = static_cast<int>(ParseInt(value(arg)).value_or(-1));
+        const auto* number = std::find_if(std::begin(NumberOptions), std::end(NumberOptions),
+                                          [arg](const NumberOption& option) { return option.Name == arg; });
+        if (number != std::end(NumberOptions))
+            options.*(number->Value) = static_cast<int>(ParseInt(value(arg)).value_or(-1));
         else if (arg == "--area") {
             const auto v = ParseList(value(arg), 4);
             options.Area = Box{v[0], v[1], v[2], v[3]};
         } else if (arg == "--at") {
             const auto v = ParseList(value(arg), 2);
             options.Targets.emplace_back(v[0], v[1]);
-        } else if (arg == "--drag")
-            options.DragSteps = static_cast<int>(ParseInt(value(arg)).value_or(-1));
-        else if (arg == "--window-clicks")
-            options.WindowClicks = static_cast<int>(ParseInt(value(arg)).value_or(-1));
-        else if (arg == "--type")
-            options.TypedKeys = static_cast<int>(ParseInt(value(arg)).value_or(-1));
-        else if (arg == "--keys") {
-            std::string_view names = value(arg);
-            while (!names.empty()) {
-                const auto comma = names.find(',');
-                options.Keys.emplace_back(names.substr(0, comma));
-                names.remove_prefix(comma == std::string_view::npos ? names.size() : comma + 1);
-            }
-        } else if (arg == "--from" || arg == "--to") {
+        } else if (arg == "--keys")
+            options.Keys = ParseNames(value(arg));
+        else if (arg == "--from" || arg == "--to") {
             const auto v = ParseList(value(arg), 2);
             (arg == "--from" ? options.DragFrom : options.DragTo) = std::pair{v[0], v[1]};
         } else if (arg == "--open")
             options.OpenKey = std::string(value(arg));
-        else if (arg == "--idle")
-            options.IdleMs = static_cast<int>(ParseInt(value(arg)).value_or(-1));
         else if (arg == "--log")
             options.Log = std::string(value(arg));
         else if (arg == "--verbose")

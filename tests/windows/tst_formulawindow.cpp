@@ -103,7 +103,8 @@ std::vector<QImage> Buttons(StartedChart& chart)
 void CompareMarks(const std::vector<QImage>& before, const std::vector<QImage>& now, const std::set<int>& marked)
 {
     for (int element = 1; element <= karvelo::catalogue::ElementCount; ++element) {
-        const bool same = before[static_cast<std::size_t>(element - 1)] == now[static_cast<std::size_t>(element - 1)];
+        const bool same =
+            before[static_cast<std::size_t>(element - 1)] == now[static_cast<std::size_t>(element - 1)];
         QVERIFY2(same == marked.contains(element), qPrintable(QString::number(element)));
     }
 }
@@ -310,7 +311,8 @@ private slots:
         QTest::keyClicks(&grams, QStringLiteral("12.5"));
         QLineEdit& focused = field == QStringLiteral("Grams") ? grams : Field(window);
         focused.setFocus();
-        QVERIFY(WaitFor([&] { return focused.hasFocus() || QApplication::focusWidget() == focused.parentWidget(); }));
+        QVERIFY(
+            WaitFor([&] { return focused.hasFocus() || QApplication::focusWidget() == focused.parentWidget(); }));
         if (selected)
             focused.setSelection(0, 4);
         else
@@ -337,9 +339,18 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("other");
         QTest::addColumn<QString>("ofWater"); // the other amount for H2O
-        QTest::newRow("grams to moles") << "Grams" << "36.0306" << "Moles" << "2";
-        QTest::newRow("moles to grams") << "Moles" << "0.5" << "Grams" << "9.00764";
-        QTest::newRow("refused") << "Grams" << "-3" << "Moles" << "";
+        QTest::newRow("grams to moles") << "Grams"
+                                        << "36.0306"
+                                        << "Moles"
+                                        << "2";
+        QTest::newRow("moles to grams") << "Moles"
+                                        << "0.5"
+                                        << "Grams"
+                                        << "9.00764";
+        QTest::newRow("refused") << "Grams"
+                                 << "-3"
+                                 << "Moles"
+                                 << "";
     }
     // Either amount gives the other and the number of formula units, as the
     // formula reader works them out; a new formula works them out again.
@@ -360,8 +371,9 @@ private slots:
                 Type(window, QString::fromUtf8(formula));
             const karvelo::display::FormulaResult result = ResultOf(formula);
             const karvelo::display::Amounts amounts =
-                typedIn == QStringLiteral("Grams") ? karvelo::display::AmountsFromGrams(result, typed.toStdString())
-                                                   : karvelo::display::AmountsFromMoles(result, typed.toStdString());
+                typedIn == QStringLiteral("Grams")
+                    ? karvelo::display::AmountsFromGrams(result, typed.toStdString())
+                    : karvelo::display::AmountsFromMoles(result, typed.toStdString());
             QCOMPARE(Child<QLineEdit>(window, other.toLatin1().constData()).text(),
                      ToQString(other == QStringLiteral("Moles") ? amounts.Moles : amounts.Grams));
             QCOMPARE(Shown(window, "FormulaUnits"), ToQString(amounts.FormulaUnits));
@@ -391,7 +403,8 @@ private slots:
             QTest::keyClick(&table, Qt::Key_Home);
             QTest::keyClick(&table, Qt::Key_Down);
         } else {
-            QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, table.visualRect(table.model()->index(1, 0)).center());
+            QTest::mouseClick(table.viewport(), Qt::LeftButton, {},
+                              table.visualRect(table.model()->index(1, 0)).center());
         }
         QCOMPARE(chart.LabelText("Label10"), QStringLiteral("Sulfur"));
         QCOMPARE(QApplication::activeWindow(), &window);

@@ -197,8 +197,8 @@ private:
     // 1"); the name alone in the Element column ("Element: Copper").
     static QString SpokenCell(const display::CompositionRow& row, CompositionColumn column)
     {
-        const QString shown = ToQString(display::CompositionHeading(column)) + QStringLiteral(": ") +
-                              ToQString(display::CompositionCell(row, column));
+        QString shown = ToQString(display::CompositionHeading(column)) + QStringLiteral(": ") +
+                        ToQString(display::CompositionCell(row, column));
         if (column == CompositionColumn::Name)
             return shown;
         return ToQString(row.Name) + QStringLiteral(", ") + shown;
@@ -565,13 +565,13 @@ bool FormulaWindow::eventFilter(QObject* watched, QEvent* event)
     }
     // The refused characters the window selected are a mark, not the
     // user's choice: a key that types or deletes goes on from the cursor.
-    if (event->type() == QEvent::KeyPress && refusedSelection_ && field == text_) {
+    if (event->type() == QEvent::KeyPress && refusedSelection_ && field != nullptr && field == text_) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool edits = (!key->text().isEmpty() && key->text().at(0).isPrint()) ||
                            key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete;
         if (edits) {
-            if (text_->selectionStart() == refusedSelection_->Start &&
-                static_cast<int>(text_->selectedText().size()) == refusedSelection_->Length)
+            if (field->selectionStart() == refusedSelection_->Start &&
+                static_cast<int>(field->selectedText().size()) == refusedSelection_->Length)
                 text_->setCursorPosition(cursorBeforeSelection_);
             refusedSelection_.reset();
         }

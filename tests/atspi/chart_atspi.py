@@ -377,7 +377,7 @@ def check_menu(app):
     check(all(("Ctrl+%s" % letter) in binding for letter, binding in zip("CPS", bindings)),
           "the entries tell their keys: %r" % bindings)
     descriptions = [item.description for item in items]
-    check(descriptions == ["Ctrl+C", "Ctrl+P", "Ctrl+S", "F2", "Ctrl+D", "F1"],
+    check(descriptions == ["Ctrl+C", "Ctrl+P", "Ctrl+S", "F2", "Ctrl+D", "Ctrl+M", "F1"],
           "each entry is described by its keys, which a screen reader says after its name: %r" % descriptions)
     key("Escape")
 

@@ -202,16 +202,19 @@ std::string_view PlotUnitOf(Property property, ElementNumber element)
 std::string SpokenScale(Property property, std::optional<ElementNumber> selected)
 {
     const PropertyScale& scale = ScaleOf(property);
-    const auto end = [property](ElementNumber element) {
-        return Joined({ValueText(property, element), " (", ElementInSentence(element), ")"});
+    // An estimate said as one: "about 4100 K".
+    const auto value = [property](ElementNumber element) {
+        return Joined({PartsOf(element, property).Estimate ? "about " : "", ValueText(property, element)});
+    };
+    const auto end = [value](ElementNumber element) {
+        return Joined({value(element), " (", ElementInSentence(element), ")"});
     };
     std::string spoken =
         Joined({FactsOf(property).Name, IsLogarithmic(property) ? ", logarithmic, from " : ", linear, from ",
                 end(scale.LowestElement), " to ", end(scale.HighestElement)});
     if (selected) {
-        const std::string value = ValueText(property, *selected);
         spoken.append("; ").append(ElementInSentence(*selected));
-        spoken.append(value.empty() ? " has no value" : Joined({" ", value}));
+        spoken.append(ValueText(property, *selected).empty() ? " has no value" : Joined({" ", value(*selected)}));
     }
     return spoken;
 }

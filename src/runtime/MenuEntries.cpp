@@ -40,10 +40,8 @@ public:
             return name.replace(QStringLiteral("&&"), QStringLiteral("&"));
         }
         case QAccessible::Description:
-        case QAccessible::Accelerator:
-            return action_->shortcut().toString(QKeySequence::NativeText);
-        default:
-            return {};
+        case QAccessible::Accelerator: return action_->shortcut().toString(QKeySequence::NativeText);
+        default: return {};
         }
     }
     void setText(QAccessible::Text /*which*/, const QString& /*text*/) override {}
@@ -86,7 +84,7 @@ public:
     QStringList actionNames() const override
     {
         return action_ && action_->isEnabled() && !action_->isSeparator() ? QStringList{pressAction()}
-                                                                           : QStringList{};
+                                                                          : QStringList{};
     }
     void doAction(const QString& name) override
     {

@@ -21,6 +21,8 @@ from chart_atspi import check, key, pump, role, states
 import pyatspi
 
 GOLD = "Gold, Au, 79"
+WEIGHT_KEY = ("Atomic weight, linear, from 1.00794 u (hydrogen) to 277 u (element 112); "
+              "gold 196.96654 u")
 DENSITY_KEY = ("Density, logarithmic, from 0.0000899 g/cc (hydrogen) to 22.5 g/cc (iridium); "
                "gold 19.3 g/cc")
 
@@ -49,8 +51,14 @@ def check_focus_stays(app, events):
     key("Escape")
     check(pump(at.WINDOW_SECONDS, until=lambda: at.main_window_active(app)),
           "Escape hides the Data window and the main window is active again")
+    # The window manager gives the keyboard focus a moment after the
+    # activation AT-SPI reports; keys sent before it reach no window and
+    # raise no event at all, so they are sent again.
+    pump(0.3)
     del events[:]
     key("a", "u")
+    if not pump(at.WINDOW_SECONDS / 2, until=lambda: events):
+        key("a", "u")
     pump(at.WINDOW_SECONDS, until=lambda: any(e[1] == "push button" and e[2] == GOLD for e in events))
     pump(0.5)
     with open(os.path.join(artifacts, "focus-after-data.txt"), "w", encoding="utf-8") as log:
@@ -82,13 +90,12 @@ def check_view_window(app, heard):
     counts = [name for name in labels_of(view) if name.startswith("At 298 K")]
     check(len(counts) == 1, "the counts line shows in the states' view (%r)" % counts)
 
-    said = heard.after("Down", "Atomic weight")
-    check(said[:1] == ["Atomic weight"], "Down says the new entry (%r)" % said)
-    said = heard.after("Down", DENSITY_KEY)
-    check(said[:1] == ["Density"] and said.count("Density") == 1,
-          "the next Down says its entry once (%r)" % said)
-    check(said[-1:] == [DENSITY_KEY] and said.count(DENSITY_KEY) == 1,
-          "then, once the choice rests, the key in words once (%r)" % said)
+    # Each entry is said at once, its key once the choice has rested; the
+    # next key waits for that, as the texts are read from the one
+    # notification object when the events arrive.
+    for entry, spoken_key in (("Atomic weight", WEIGHT_KEY), ("Density", DENSITY_KEY)):
+        said = heard.after("Down", spoken_key)
+        check(said == [entry, spoken_key], "Down says %r, then the key in words, each once (%r)" % (entry, said))
     texts = labels_of(view)
     check(DENSITY_KEY in texts, "the key says the view in words (%r)"
           % [name for name in texts if name.startswith("Density")])

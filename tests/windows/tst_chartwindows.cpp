@@ -329,19 +329,22 @@ private slots:
     }
 
     // Ctrl+P in the View window prints the chart as shown: the print
-    // dialog opens over the main window.
+    // dialog opens over the View window, which is active again when the
+    // dialog closes.
     void ctrlPInTheViewWindowPrints()
     {
         StartedChart chart;
         QVERIFY(WaitActive(chart.Main()));
-        Open(chart, WindowId::View);
+        QWidget& view = Open(chart, WindowId::View);
         Press(Qt::CTRL | Qt::Key_P);
         QPrintDialog* dialog = nullptr;
         QVERIFY(WaitFor([&] {
             dialog = chart.Main().findChild<QPrintDialog*>();
             return dialog != nullptr && dialog->isVisible();
         }));
+        QCOMPARE(dialog->parentWidget(), &view);
         dialog->reject();
+        QVERIFY(WaitActive(view));
     }
 
     // The README's Keyboard tables are the command table's, window by

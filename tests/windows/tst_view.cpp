@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "AccessibleFaces.h"
+#include "ChartKey.h"
 #include "ChartLook.h"
 #include "ColourScheme.h"
 #include "ChartRoles.h"
@@ -130,6 +131,49 @@ class ViewTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The key said in words in each view: the view, its scale and both ends
+    // with their elements, and the selected element's value.
+    void keySaidInEachView_data()
+    {
+        QTest::addColumn<karvelo::display::Colouring>("colours");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("said");
+        using karvelo::display::Colouring;
+        QTest::newRow("as described") << Colouring::AsDescribed << 26 << "";
+        QTest::newRow("states at a temperature")
+            << Colouring::StateAtTemperature << 26
+            << "State at a temperature: orange, solid; light green, liquid; light "
+               "cyan, gas; an element without a state, the colour as laid out";
+        QTest::newRow("atomic weight")
+            << Colouring::AtomicWeight << 26
+            << "Atomic weight, linear, from 1.00794 u (hydrogen) to 277 u (element 112); "
+               "iron 55.847 u";
+        QTest::newRow("density, iron")
+            << Colouring::Density << 26
+            << "Density, logarithmic, from 0.0000899 g/cc (hydrogen) to 22.5 g/cc (iridium); "
+               "iron 7.86 g/cc";
+        QTest::newRow("density, none selected")
+            << Colouring::Density << 0
+            << "Density, logarithmic, from 0.0000899 g/cc (hydrogen) to 22.5 g/cc "
+               "(iridium)";
+        QTest::newRow("melting point, element 113 without one")
+            << Colouring::MeltingPoint << 113
+            << "Melting point, linear, from 0.95 K (helium) to about 4100 K (carbon); element 113 has no value";
+        QTest::newRow("boiling point, carbon's estimate")
+            << Colouring::BoilingPoint << 6
+            << "Boiling point, linear, from 4.215 K (helium) to 5869 K (rhenium); carbon about 4470 K";
+    }
+    void keySaidInEachView()
+    {
+        QFETCH(karvelo::display::Colouring, colours);
+        QFETCH(int, selected);
+        QFETCH(QString, said);
+        ChartView view;
+        view.Colours = colours;
+        QCOMPARE(karvelo::runtime::ToQString(karvelo::windows::SpokenKey(view, ElementNumber::Of(selected))),
+                 said);
+    }
+
     // Each colouring is registered once, with a scheme of its own, the
     // chart as laid out (the view the window starts at and gives back)
     // first.

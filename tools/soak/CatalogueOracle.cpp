@@ -71,7 +71,16 @@ SortKey KeyOf(int record, std::size_t column)
 
 } // namespace
 
-std::optional<double> NumberIn(std::string_view text)
+namespace {
+
+// A value text without its markers (a gas's dagger, an estimate's tilde,
+// the brackets of an isotope's weight), and whether it is a gas's.
+struct BareNumber {
+    std::string_view Text;
+    bool Gas = false;
+};
+
+BareNumber Bare(std::string_view text)
 {
     text = Trimmed(text);
     const bool gas = text.ends_with(Gas);
@@ -81,6 +90,15 @@ std::optional<double> NumberIn(std::string_view text)
         text.remove_suffix(Estimate.size());
     if (text.size() >= 2 && text.front() == '(' && text.back() == ')')
         text = text.substr(1, text.size() - 2);
+    return {text, gas};
+}
+
+} // namespace
+
+std::optional<double> NumberIn(std::string_view text)
+{
+    const auto [bare, gas] = Bare(text);
+    text = bare;
     double value = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size())
@@ -246,14 +264,8 @@ namespace {
 // three places to the left, "0.0899" to "0.0000899".
 std::string NumberShown(std::string_view text)
 {
-    text = Trimmed(text);
-    const bool gas = text.ends_with(Gas);
-    if (gas)
-        text.remove_suffix(Gas.size());
-    if (text.ends_with(Estimate))
-        text.remove_suffix(Estimate.size());
-    if (text.size() >= 2 && text.front() == '(' && text.back() == ')')
-        text = text.substr(1, text.size() - 2);
+    const auto [bare, gas] = Bare(text);
+    text = bare;
     if (!gas)
         return std::string(text);
     const std::size_t point = std::min(text.find('.'), text.size());

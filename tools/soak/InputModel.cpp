@@ -186,6 +186,17 @@ QPoint InputModel::PointIn(const QWidget& control)
     return {Between(1, std::max(1, control.width() - 2)), Between(1, std::max(1, control.height() - 2))};
 }
 
+// Some of the word's letters in the other case: a quarter of the lower-case
+// ones raised, half of the capitals lowered.
+void InputModel::MixCase(std::string& word)
+{
+    for (char& c : word)
+        if (c >= 'a' && c <= 'z' && Chance(25))
+            c = static_cast<char>(c - 'a' + 'A');
+        else if (c >= 'A' && c <= 'Z' && Chance(50))
+            c = static_cast<char>(c - 'A' + 'a');
+}
+
 // A word to type: an element's symbol, number or the start of its name, or a
 // few characters that may find nothing; in either case.
 std::string InputModel::NewWord()
@@ -202,11 +213,7 @@ std::string InputModel::NewWord()
         word = record.Name.substr(0, static_cast<std::size_t>(Between(2, 5)));
     else
         for (int i = Between(1, 3); i > 0; --i) word += "qxzjw0123456789"[Between(0, 14)];
-    for (char& c : word)
-        if (c >= 'a' && c <= 'z' && Chance(25))
-            c = static_cast<char>(c - 'a' + 'A');
-        else if (c >= 'A' && c <= 'Z' && Chance(50))
-            c = static_cast<char>(c - 'A' + 'a');
+    MixCase(word);
     return word;
 }
 
@@ -372,11 +379,7 @@ QString InputModel::FilterText()
         word = record.Name.substr(0, static_cast<std::size_t>(Between(1, 5)));
     else
         for (int i = Between(1, 3); i > 0; --i) word += "qxzjw0123456789"[Between(0, 14)];
-    for (char& c : word)
-        if (c >= 'a' && c <= 'z' && Chance(25))
-            c = static_cast<char>(c - 'a' + 'A');
-        else if (c >= 'A' && c <= 'Z' && Chance(50))
-            c = static_cast<char>(c - 'A' + 'a');
+    MixCase(word);
     if (Chance(10))
         word = " " + word + " ";
     return QString::fromStdString(word);

@@ -145,6 +145,7 @@ private:
     int Between(int low, int high);
     QPoint PointIn(const QWidget& control);
     std::string NewWord();
+    void MixCase(std::string& word);
     void NextCharacter(Drawn& input);
     QWidget* ToolTipControl();
     void DrawMenu(Drawn& input);

@@ -9,24 +9,6 @@
 
 namespace karvelo::soak {
 
-namespace {
-
-std::string_view KeyName(Qt::Key key)
-{
-    switch (key) {
-    case Qt::Key_Up: return "Up";
-    case Qt::Key_Down: return "Down";
-    case Qt::Key_Left: return "Left";
-    case Qt::Key_Right: return "Right";
-    case Qt::Key_Space: return "Space";
-    case Qt::Key_Return: return "Return";
-    case Qt::Key_Enter: return "keypad Enter";
-    default: return "a key";
-    }
-}
-
-} // namespace
-
 Soak::Soak(runtime::FormRuntime& forms, unsigned seed)
     : controls_(forms), model_(seed, controls_), driver_(controls_), checks_(forms, controls_)
 {

@@ -7,6 +7,24 @@
 
 namespace karvelo::soak {
 
+std::string_view KeyName(Qt::Key key)
+{
+    switch (key) {
+    case Qt::Key_Up: return "Up";
+    case Qt::Key_Down: return "Down";
+    case Qt::Key_Left: return "Left";
+    case Qt::Key_Right: return "Right";
+    case Qt::Key_PageUp: return "Page Up";
+    case Qt::Key_PageDown: return "Page Down";
+    case Qt::Key_Home: return "Home";
+    case Qt::Key_End: return "End";
+    case Qt::Key_Space: return "Space";
+    case Qt::Key_Return: return "Return";
+    case Qt::Key_Enter: return "keypad Enter";
+    default: return "a key";
+    }
+}
+
 std::string Number(long long value)
 {
     std::array<char, 24> digits{};

@@ -135,9 +135,18 @@ QString Heading(const Sheet& sheet, TableColumn column)
 // heading in at most two lines; the configuration's column takes the rest
 // of the width when its texts do not fit. None when the configurations
 // would keep less than their share of the width.
-std::optional<Sheet> LaidOut(std::span<const int> records, double stateKelvin, double width, double points,
-                             bool last)
+// The page's width for the table, the text's size, and whether that size
+// is the smallest tried, which is taken whatever the configurations keep.
+struct SheetFit {
+    double Width = 0;
+    double Points = 0;
+    bool Smallest = false;
+};
+
+std::optional<Sheet> LaidOut(std::span<const int> records, double stateKelvin, const SheetFit& fit)
 {
+    const double width = fit.Width;
+    const double points = fit.Points;
     Sheet sheet;
     sheet.StateKelvin = stateKelvin;
     sheet.Text = runtime::MakeFont({.Face = resources::LayoutFontFace, .Points = points});
@@ -172,7 +181,7 @@ std::optional<Sheet> LaidOut(std::span<const int> records, double stateKelvin, d
     const double headingWidth = TwoLineWidth(Heading(sheet, TableColumn::Configuration), bold) + 2 * CellPadding;
     if (configuration.Width > rest) {
         const double least = std::max({width * ConfigurationShare, widestWord + 2 * CellPadding, headingWidth});
-        if (rest < least && !last)
+        if (rest < least && !fit.Smallest)
             return std::nullopt;
         configuration.Width = std::max(rest, std::max(widestWord + 2 * CellPadding, headingWidth));
     } else {
@@ -207,7 +216,9 @@ Sheet LayOut(std::span<const int> records, double stateKelvin, const QSizeF& are
 {
     std::optional<Sheet> sheet;
     for (const double points : TextPoints)
-        if ((sheet = LaidOut(records, stateKelvin, area.width(), points, points == std::end(TextPoints)[-1])))
+        if ((sheet = LaidOut(
+                 records, stateKelvin,
+                 {.Width = area.width(), .Points = points, .Smallest = points == std::end(TextPoints)[-1]})))
             break;
     const double body = area.height() - sheet->HeaderHeight - FooterGap - sheet->LineHeight;
     sheet->PageStarts.push_back(0);

@@ -65,20 +65,20 @@ bool SaveChart(QWidget& window, const display::ChartView& view, std::optional<El
     return SaveFile(path, format, ChartWriter(window, view, shown), reason);
 }
 
-void SaveChartAs(QWidget& window, const display::ChartView& view, std::optional<ElementNumber> shown)
+void SaveChartAs(QWidget& chart, QWidget& from, const display::ChartView& view, std::optional<ElementNumber> shown)
 {
-    SaveAs(window, {.Title = QStringLiteral("Save Chart As"),
-                    .SuggestedName = SuggestedChartName(shown),
-                    .Types = display::PageFileTypes,
-                    .Noun = QStringLiteral("chart"),
-                    .Write = ChartWriter(window, view, shown)});
+    SaveAs(from, {.Title = QStringLiteral("Save Chart As"),
+                  .SuggestedName = SuggestedChartName(shown),
+                  .Types = display::PageFileTypes,
+                  .Noun = QStringLiteral("chart"),
+                  .Write = ChartWriter(chart, view, shown)});
 }
 
-void PrintChart(QWidget& window, const display::ChartView& view, std::optional<ElementNumber> shown)
+void PrintChart(QWidget& chart, QWidget& from, const display::ChartView& view, std::optional<ElementNumber> shown)
 {
-    runtime::PagesJob job = runtime::OnePage(ChartJob(window, view, shown), PageLayout());
+    runtime::PagesJob job = runtime::OnePage(ChartJob(chart, view, shown), PageLayout());
     job.DocumentName = QFileInfo(SuggestedChartName(shown)).completeBaseName();
-    Print(window, QStringLiteral("chart"), std::move(job));
+    Print(from, QStringLiteral("chart"), std::move(job));
 }
 
 } // namespace karvelo::windows

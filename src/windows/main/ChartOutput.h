@@ -20,14 +20,18 @@ class QWidget;
 
 namespace karvelo::windows {
 
-// Opens the print dialog for the chart in the view, named after the element
-// shown (none before a selection), which the key marks; returns at once.
-void PrintChart(QWidget& window, const display::ChartView& view, std::optional<catalogue::ElementNumber> shown);
+// Opens the print dialog for the chart's window in the view, named after
+// the element shown (none before a selection), which the key marks, over
+// the window the command came from, which has the focus back when the
+// dialog closes; returns at once.
+void PrintChart(QWidget& chart, QWidget& from, const display::ChartView& view,
+                std::optional<catalogue::ElementNumber> shown);
 
-// Asks for a file with the save dialog, suggesting a name after the
-// element shown, writes the chart in the view to it, and says so when that
-// fails.
-void SaveChartAs(QWidget& window, const display::ChartView& view, std::optional<catalogue::ElementNumber> shown);
+// Asks for a file with the save dialog over the window the command came
+// from, suggesting a name after the element shown, writes the chart in the
+// view to it, and says so when that fails.
+void SaveChartAs(QWidget& chart, QWidget& from, const display::ChartView& view,
+                 std::optional<catalogue::ElementNumber> shown);
 
 // Writes the chart in the view, with the element shown marked on the key,
 // to the file in the format: whole or not at all. False, with the reason,

@@ -97,23 +97,27 @@ struct MapEnds {
 Legend MapLegend(const MapEnds& ends, Rgb (*map)(double place))
 {
     // "Lowest: 0.95 K (He)", said as "dark blue: lowest melting point, 0.95 K (He)".
-    const auto end = [&ends](Rgb colour, std::string_view colourWords, std::string_view heading,
-                             std::string_view which, const std::string& value) {
-        const std::string meaning = display::Joined({which, " ", ends.What, ", ", value});
+    struct EndWords {
+        std::string_view Colour;  // "dark blue"
+        std::string_view Heading; // "Lowest"
+        std::string_view Which;   // "lowest"
+    };
+    const auto end = [&ends](Rgb colour, const EndWords& words, const std::string& value) {
+        const std::string meaning = display::Joined({words.Which, " ", ends.What, ", ", value});
         LegendEntry entry;
         entry.Look.Back = ToLayoutColour(colour);
-        entry.Caption = display::Joined({" ", heading, ": ", value, " "});
-        entry.SpokenName = display::Joined({colourWords, ": ", meaning});
+        entry.Caption = display::Joined({" ", words.Heading, ": ", value, " "});
+        entry.SpokenName = display::Joined({words.Colour, ": ", meaning});
         entry.ToolTip = display::Joined({"Colour of the ", meaning});
         return entry;
     };
     Legend legend;
     legend.at(static_cast<std::size_t>(PhaseCategory::Solid)) =
-        end(map(0), LowestColourWords, "Lowest", "lowest", ends.Lowest);
+        end(map(0), {.Colour = LowestColourWords, .Heading = "Lowest", .Which = "lowest"}, ends.Lowest);
     legend.at(static_cast<std::size_t>(PhaseCategory::Liquid)).Shown = false;
     legend.at(static_cast<std::size_t>(PhaseCategory::Gas)).Shown = false;
     legend.at(static_cast<std::size_t>(PhaseCategory::SyntheticallyPrepared)) =
-        end(map(1), HighestColourWords, "Highest", "highest", ends.Highest);
+        end(map(1), {.Colour = HighestColourWords, .Heading = "Highest", .Which = "highest"}, ends.Highest);
     LegendEntry& noValue = legend.at(static_cast<std::size_t>(PhaseCategory::NotYetKnown));
     // Filled in place: GCC 12 at -O3 takes a braced temporary here for one
     // whose strings may be uninitialised.

@@ -226,8 +226,8 @@ void Chart::Run(Command command, QWidget& window)
     QWidget& main = forms_.Window(MainWindowName);
     switch (command) {
     case Command::Copy: CopyPanel(); return;
-    case Command::Print: PrintChart(main, view_, shown_); return;
-    case Command::SaveChartAs: SaveChartAs(main, view_, shown_); return;
+    case Command::Print: PrintChart(main, window, view_, shown_); return;
+    case Command::SaveChartAs: SaveChartAs(main, window, view_, shown_); return;
     case Command::ShowView: OpenViewWindow(); return;
     case Command::ShowData: OpenDataWindow(); return;
     case Command::ShowFormula: OpenFormulaWindow(); return;

@@ -90,9 +90,11 @@ ViewWindow::ViewWindow(const ChartLink& link, Changed changed)
     connect(&settle_, &QTimer::timeout, this, [this] {
         if (!runtime::AssistiveTechnologyListens())
             return;
-        runtime::Announce(*this, view_.Colours == display::Colouring::StateAtTemperature
+        const std::string said = view_.Colours == display::Colouring::StateAtTemperature
                                      ? display::CountsLine(view_.Kelvin)
-                                     : SpokenKey(view_, selected_));
+                                     : SpokenKey(view_, selected_);
+        if (!said.empty())
+            runtime::Announce(*this, said);
     });
     // Hidden, it gives back the chart as laid out.
     connect(this, &QDialog::finished, this, [this] { changed_(display::ChartView{}); });
@@ -234,10 +236,13 @@ void ViewWindow::ShowTemperature(double kelvin)
 void ViewWindow::ChooseTemperatureView()
 {
     view_.Colours = display::Colouring::StateAtTemperature;
-    const QSignalBlocker quiet(colourBy_);
-    colourBy_->setCurrentIndex(
-        static_cast<int>(std::ranges::find(Colourings(), view_.Colours) - Colourings().begin()));
-    Tell();
+    const int index = static_cast<int>(std::ranges::find(Colourings(), view_.Colours) - Colourings().begin());
+    // A new choice tells the chart through its own handler, and its label
+    // names it anew.
+    if (colourBy_->currentIndex() != index)
+        colourBy_->setCurrentIndex(index);
+    else
+        Tell();
 }
 
 void ViewWindow::ShowMessage(const QString& text)

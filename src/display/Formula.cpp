@@ -107,8 +107,10 @@ std::string UnitsText(std::int64_t units, int decimals)
     std::string text = WholeText(units / UnitsPerGram);
     if (decimals == 0)
         return text;
-    std::string fraction = WholeText(units % UnitsPerGram);
-    fraction.insert(0, static_cast<std::size_t>(UnitDecimals) - fraction.size(), '0');
+    // The fraction's seven digits, leading zeros included.
+    const std::string digits = WholeText(units % UnitsPerGram);
+    const std::string_view zeros = "0000000";
+    const std::string fraction = Joined({zeros.substr(0, zeros.size() - digits.size()), digits});
     return Joined({text, ".", std::string_view(fraction).substr(0, static_cast<std::size_t>(decimals))});
 }
 
@@ -146,10 +148,8 @@ std::vector<std::int64_t> Hundredths(const std::vector<std::int64_t>& masses,
 
 std::string PercentText(std::int64_t hundredths)
 {
-    std::string cents = WholeText(hundredths % 100);
-    if (cents.size() < 2)
-        cents.insert(0, "0");
-    return Joined({WholeText(hundredths / 100), ".", cents});
+    const std::int64_t cents = hundredths % 100;
+    return Joined({WholeText(hundredths / 100), cents < 10 ? ".0" : ".", WholeText(cents)});
 }
 
 std::string LowerName(ElementNumber element)
@@ -212,10 +212,11 @@ std::string PlainText(const std::vector<FormulaPiece>& pieces)
             text += piece.Text;
             continue;
         }
-        std::string charge = piece.Text;
-        if (const auto minus = charge.find("\u2212"); minus != std::string::npos)
-            charge.replace(minus, std::string_view("\u2212").size(), "-");
-        text += Joined({" ", charge});
+        // The charge's sign is last: "2−" is written "2-".
+        const std::string_view charge = piece.Text;
+        const std::string_view minus = "\u2212";
+        text += charge.ends_with(minus) ? Joined({" ", charge.substr(0, charge.size() - minus.size()), "-"})
+                                        : Joined({" ", charge});
     }
     return text;
 }

@@ -150,8 +150,7 @@ std::string ShownCharacter(char32_t c)
         std::string hex(digits.data(), written.ptr);
         std::ranges::transform(hex, hex.begin(),
                                [](char d) { return d >= 'a' && d <= 'f' ? static_cast<char>(d - 'a' + 'A') : d; });
-        while (hex.size() < 4) hex.insert(hex.begin(), '0');
-        return Joined({"U+", hex});
+        return Joined({"U+", std::string_view("000").substr(0, hex.size() < 4 ? 4 - hex.size() : 0), hex});
     }
     return Utf8Of(std::u32string_view(&c, 1));
 }

@@ -244,7 +244,6 @@ void FormulaWindow::Build()
     field_->setEditable(true);
     field_->setInsertPolicy(QComboBox::NoInsert);
     field_->setAccessibleName(QStringLiteral("Formula"));
-    field_->setMaxCount(100);
     text_ = field_->lineEdit();
     text_->setObjectName(QStringLiteral("FormulaText"));
     text_->setAccessibleName(QStringLiteral("Formula"));

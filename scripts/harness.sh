@@ -59,7 +59,8 @@
 #                                 in a row agree (its painting is done), or
 #                                 the last one after 5 s
 #   grab_from_screen WINDOW FILE  the same area cut from the whole screen, for
-#                                 a window that is not the active one
+#                                 a window that is not the active one, once
+#                                 two cuts in a row agree
 #   client_box WINDOW             its client area on the screen, "LEFT TOP
 #                                 WIDTH HEIGHT"
 #   apart WINDOW WINDOW           whether the two share no pixel; if they do,
@@ -333,10 +334,26 @@ grab() {
 # The window's client area cut from the whole screen: while another window
 # is active, X may hand back black for parts of an inactive window that
 # grab reads directly.
+_harness_cut() { # _harness_cut BOX FILE
+  timeout 10 import -window root -crop "$1" +repage "$2"
+}
 grab_from_screen() {
-  local window=$1 file=$2 left top width height
+  local window=$1 file=$2 left top width height box deadline
   read -r left top width height < <(client_box "$window")
-  timeout 10 import -window root -crop "${width}x${height}+${left}+${top}" +repage "$file"
+  box="${width}x${height}+${left}+${top}"
+  deadline=$(($(_harness_now) + 5000))
+  _harness_cut "$box" "$work/cut-a.png" || return 1
+  while (($(_harness_now) < deadline)); do
+    sleep 0.1
+    _harness_cut "$box" "$work/cut-b.png" || return 1
+    if cmp -s "$work/cut-a.png" "$work/cut-b.png"; then
+      mv "$work/cut-b.png" "$file"
+      return 0
+    fi
+    mv "$work/cut-b.png" "$work/cut-a.png"
+  done
+  echo "grab_from_screen: the screen kept changing; kept the last cut as $file" >&2
+  mv "$work/cut-a.png" "$file"
 }
 
 control_box() {

@@ -26,11 +26,11 @@
 #
 #   screens.sh --formula OUTDIR [BINARY]
 #       At scale 1, the Formula window opened with Ctrl+M:
-#         f1-formula-hydrate.png  the window with CuSO4·5H2O typed
+#         f1-formula-hydrate.png  the window with CuSO4.5H2O typed
 #         f2-chart-hydrate.png    the main window then: its elements marked
 #         f3-formula-refused.png  the window with co2 typed and Return pressed
 #         f4-chart-density.png    the main window in the View window's
-#                                 Density view with the marks of CuSO4·5H2O
+#                                 Density view with the marks of CuSO4.5H2O
 #
 #   screens.sh --compare [--views] DIR_A DIR_B [DIFFDIR]
 #       Says for each shot of DIR_A whether DIR_B's is identical (ImageMagick
@@ -159,13 +159,13 @@ if ((formula)); then
   press ctrl+m
   window=$(find_window '^Karvelo Formula$' 10) || { echo "the Formula window never appeared" >&2; exit 1; }
   activate "$window"
-  keys_change "$window" C u S O 4 periodcentered 5 H 2 O || { echo "the Formula window did not change" >&2; exit 1; }
+  keys_change "$window" C u S O 4 period 5 H 2 O || { echo "the Formula window did not change" >&2; exit 1; }
   grab "$window" "$out/f1-formula-hydrate.png"
   grab_from_screen "$main" "$out/f2-chart-hydrate.png"
   press ctrl+a
   keys_change "$window" c o 2 Return || { echo "the Formula window did not change for co2" >&2; exit 1; }
   grab "$window" "$out/f3-formula-refused.png"
-  keys_change "$window" ctrl+a C u S O 4 periodcentered 5 H 2 O || exit 1
+  keys_change "$window" ctrl+a C u S O 4 period 5 H 2 O || exit 1
   press F2
   view=$(find_window '^Karvelo View$' 10) || { echo "the View window never appeared" >&2; exit 1; }
   activate "$view"

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # formula_e2e.sh KARVELO ARTIFACTS: the Formula window driven from the
 # keyboard as a user would, on a private X server with a window manager and
-# a session bus with accessibility on: Ctrl+M opens it, CuSO4·5H2O typed
-# shows its molar mass, Hill formula and composition table as an AT-SPI
+# a session bus with accessibility on: Ctrl+M opens it, CuSO4.5H2O typed
+# (read as CuSO4·5H2O) shows its molar mass, Hill formula and composition table as an AT-SPI
 # client reads them and marks its elements on the chart, co2 is refused
 # with its message and leaves the marks, and Escape gives back the chart
 # exactly as it was, focus and all.
@@ -57,8 +57,8 @@ check "it opens at the size its boxes were written for" has_boxed_size "$formula
 check "it opens beside the chart, not over it" apart "$main" "$formula"
 
 # The Formula field has the focus first.
-press C u S O 4 periodcentered 5 H 2 O
-check "CuSO4·5H2O reads as itself" wait_for 5 formula_labels_hold "Read as CuSO4·5H2O"
+press C u S O 4 period 5 H 2 O
+check "CuSO4.5H2O reads as CuSO4·5H2O" wait_for 5 formula_labels_hold "Read as CuSO4·5H2O"
 check "its molar mass is 249.686 g/mol" wait_for 5 formula_labels_hold "249.686 g/mol"
 check "its Hill formula is CuH10O9S" wait_for 5 formula_labels_hold "CuH10O9S"
 check "the water is 36.08 % of it" \

@@ -352,7 +352,7 @@ void FormulaWindow::Build()
     resultLayout->addLayout(amounts);
 
     auto* fieldRow = new QHBoxLayout;
-    fieldRow->addWidget(BuddyLabel(QStringLiteral("&Formula"), *field_));
+    fieldRow->addWidget(BuddyLabel(QStringLiteral("Formula"), *field_));
     fieldRow->addWidget(field_, 1);
 
     auto* layout = new QVBoxLayout(this);

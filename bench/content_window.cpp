@@ -107,7 +107,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     std::set<std::string> slotNames;
-    for (karvelo::display::PanelSlot slot : karvelo::display::AllSlots())
+    for (const karvelo::display::PanelSlot slot : karvelo::display::AllSlots())
         slotNames.emplace(karvelo::windows::ObjectNameOf(
             *karvelo::windows::DeclaredRole::Of(karvelo::windows::role::Value(slot))));
     const std::unique_ptr<QWidget> chart = Build(karvelo::windows::MainWindowLayout(), slotNames);

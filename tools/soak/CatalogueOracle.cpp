@@ -2,6 +2,7 @@
 #include "CatalogueOracle.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <numeric>
 
@@ -46,7 +47,7 @@ struct SortKey {
     bool Present() const { return Number.has_value() || Word.has_value(); }
 };
 
-SortKey KeyOf(int record, std::size_t column)
+SortKey KeyOf(int record, std::size_t column, double kelvin)
 {
     const catalogue::ElementRecord element = catalogue::ElementAt(record);
     const auto word = [](std::string_view text) {
@@ -65,6 +66,12 @@ SortKey KeyOf(int record, std::size_t column)
     case 8: return {.Number = NumberIn(element.Density), .Word = std::nullopt};
     case 9:
         return {.Number = NumberIn(element.Valence.substr(0, element.Valence.find(','))), .Word = std::nullopt};
+    case 11: {
+        const SoakState state = StateOf(record, kelvin);
+        if (state == SoakState::None)
+            return {};
+        return {.Number = static_cast<double>(state), .Word = std::nullopt};
+    }
     default: return {};
     }
 }
@@ -211,10 +218,22 @@ std::string CountsLine(double kelvin)
            " gas, " + Number(counts[3]) + " without data";
 }
 
-std::vector<bool> KeptRecords(std::string_view filter)
+std::vector<bool> KeptRecords(std::string_view filter, double kelvin)
 {
     const std::string text = Lowered(Trimmed(filter));
     std::vector<bool> kept(catalogue::ElementCount + 1, false);
+    constexpr std::array<std::pair<std::string_view, SoakState>, 4> stateWords{
+        {{"solid", SoakState::Solid},
+         {"liquid", SoakState::Liquid},
+         {"gas", SoakState::Gas},
+         {"without data", SoakState::None}}};
+    for (const auto& [word, state] : stateWords) {
+        if (text != word)
+            continue;
+        for (int record = 1; record <= catalogue::ElementCount; ++record)
+            kept[static_cast<std::size_t>(record)] = StateOf(record, kelvin) == state;
+        return kept;
+    }
     for (int record = 1; record <= catalogue::ElementCount; ++record) {
         const catalogue::ElementRecord element = catalogue::ElementAt(record);
         const std::string name = Lowered(element.Name);
@@ -225,12 +244,12 @@ std::vector<bool> KeptRecords(std::string_view filter)
     return kept;
 }
 
-std::vector<int> SortedRecords(std::size_t column, bool descending)
+std::vector<int> SortedRecords(std::size_t column, bool descending, double kelvin)
 {
     std::vector<int> records(catalogue::ElementCount);
     std::iota(records.begin(), records.end(), 1);
     std::vector<SortKey> keys(records.size() + 1);
-    for (int record : records) keys[static_cast<std::size_t>(record)] = KeyOf(record, column);
+    for (int record : records) keys[static_cast<std::size_t>(record)] = KeyOf(record, column, kelvin);
     std::stable_sort(records.begin(), records.end(), [&keys, descending](int a, int b) {
         const SortKey& ka = keys[static_cast<std::size_t>(a)];
         const SortKey& kb = keys[static_cast<std::size_t>(b)];

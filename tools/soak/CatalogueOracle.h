@@ -54,7 +54,7 @@ double HeldKelvin(long long hundredths, bool celsius);
 std::string CountsLine(double kelvin);
 
 // The Data window's columns, in the order of its headings.
-inline constexpr std::array<std::string_view, 11> ColumnHeadings{"Number",
+inline constexpr std::array<std::string_view, 12> ColumnHeadings{"Number",
                                                                  "Symbol",
                                                                  "Name",
                                                                  "Atomic weight",
@@ -64,19 +64,22 @@ inline constexpr std::array<std::string_view, 11> ColumnHeadings{"Number",
                                                                  "Boiling point (\u00B0C)",
                                                                  "Density",
                                                                  "Valence",
-                                                                 "Electron configuration"};
+                                                                 "Electron configuration",
+                                                                 "State"};
 
 // The records whose rows the filter text keeps: the symbol or the atomic
 // number is the text, or the name begins with it, ignoring case and the
-// blanks around the text; every record for an empty text. In record order.
-std::vector<bool> KeptRecords(std::string_view filter);
+// blanks around the text; every record for an empty text; for "solid",
+// "liquid", "gas" or "without data", the records in that state at T. In
+// record order.
+std::vector<bool> KeptRecords(std::string_view filter, double kelvin);
 
 // The 118 records in the order of the column (an index into
 // ColumnHeadings): numbers by value, names and symbols alphabetically
 // ignoring case, valences by their first number, the Number and
-// configuration columns by record; "-" last in both orders, ties by record
-// number in both orders.
-std::vector<int> SortedRecords(std::size_t column, bool descending);
+// configuration columns by record, the states at T solid, liquid, gas; "-"
+// (no state) last in both orders, ties by record number in both orders.
+std::vector<int> SortedRecords(std::size_t column, bool descending, double kelvin);
 
 // The value a property colouring places on its map, for the View window's
 // "Colour by" entries 2 to 5 (Atomic weight, Density, Melting point,

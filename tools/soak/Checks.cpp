@@ -68,7 +68,6 @@ Checks::Checks(runtime::FormRuntime& forms, const ChartControls& controls) : for
                              state->second;
     }
     copies_.resize(controls_.Elements.size());
-    kept_ = KeptRecords({});
 }
 
 void Checks::Fail(const std::string& what)

@@ -248,7 +248,6 @@ private:
     bool dataChanged_ = false;
     // The records the filter keeps (by record number, [0] unused), and the
     // counts line of the temperature it was last made for.
-    std::vector<bool> kept_;
     double countsFor_ = -1;
     QString counts_;
     // The colours of the legend's states, and each button's as laid out.

@@ -361,12 +361,20 @@ std::pair<QString, std::optional<double>> InputModel::TemperatureText()
 }
 
 // A filter as a user types it: an element's symbol, number or the start of
-// its name, a few characters that may keep nothing, or nothing at all; in
-// either case, with blanks around now and then.
+// its name, a state, a few characters that may keep nothing, or nothing at
+// all; in either case, with blanks around now and then.
 QString InputModel::FilterText()
 {
     if (Chance(10))
         return {};
+    // Now and then a word of the counts line, which keeps the elements in
+    // that state.
+    if (Chance(15)) {
+        constexpr std::array<std::string_view, 4> states{"solid", "liquid", "gas", "without data"};
+        std::string state(states[static_cast<std::size_t>(Between(0, 3))]);
+        MixCase(state);
+        return QString::fromStdString(state);
+    }
     std::string word;
     const int kind = Between(0, 99);
     const int element = Between(1, catalogue::ElementCount);

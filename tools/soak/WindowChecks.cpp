@@ -249,7 +249,6 @@ void Checks::ExpectToggled(int box)
 void Checks::ExpectFilter(const QString& text)
 {
     data_.Filter = text;
-    kept_ = KeptRecords(text.toStdString());
     dataChanged_ = true;
 }
 
@@ -281,8 +280,9 @@ void Checks::ExpectPlot(int entry)
 std::vector<int> Checks::ExpectedRows() const
 {
     std::vector<int> rows;
-    for (int record : SortedRecords(data_.Column, data_.Descending))
-        if (kept_[static_cast<std::size_t>(record)])
+    const std::vector<bool> kept = KeptRecords(data_.Filter.toStdString(), view_.Kelvin);
+    for (int record : SortedRecords(data_.Column, data_.Descending, view_.Kelvin))
+        if (kept[static_cast<std::size_t>(record)])
             rows.push_back(record);
     return rows;
 }
@@ -343,7 +343,8 @@ void Checks::CheckData()
     const QTableView& table = *shown.Table;
     // The selected row follows the chart's selection.
     const QModelIndexList chosen = table.selectionModel()->selectedRows();
-    const bool rowExpected = selected_ != 0 && kept_[static_cast<std::size_t>(selected_)];
+    const bool rowExpected = selected_ != 0 && KeptRecords(data_.Filter.toStdString(),
+                                                           view_.Kelvin)[static_cast<std::size_t>(selected_)];
     if (chosen.size() != (rowExpected ? 1 : 0) ||
         (rowExpected && RecordInRow(table, chosen.front().row()) != selected_))
         Fail("the Data window has " + Number(chosen.size()) + " rows selected" +

@@ -10,6 +10,8 @@ client reads it, printed one item a line.
   names      the Name cells of the table's rows, top to bottom, as a screen
              reader reads them ("Name: Iron")
   selected   the Name cells of the table's selected rows, read so
+  cells      every cell of the table as a screen reader reads it, a row a
+             line, tab between the cells
 
 Run with the system's Python (it has the AT-SPI bindings) on the session bus
 the chart was started on, after accessibility was turned on there: the
@@ -75,6 +77,9 @@ def table_request(what):
                                   cells.getColumnDescription(column)))
         elif what == "rows":
             print(cells.nRows)
+        elif what == "cells":
+            for row in range(cells.nRows):
+                print("\t".join(cells.getAccessibleAt(row, column).name for column in range(cells.nColumns)))
         else:
             headings = [cells.getColumnDescription(column) for column in range(cells.nColumns)]
             rows = range(cells.nRows) if what == "names" else cells.getSelectedRows()
@@ -87,7 +92,7 @@ def table_request(what):
 REQUESTS = {
     "labels": labels,
     "focused": focused,
-    **{what: table_request(what) for what in ("shape", "rows", "names", "selected")},
+    **{what: table_request(what) for what in ("shape", "rows", "names", "selected", "cells")},
 }
 
 

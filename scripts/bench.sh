@@ -5,6 +5,7 @@
 # bench.sh --slider [--steps N] [CHART]
 # bench.sh --data [--sorts N] [CHART]
 # bench.sh --formula
+# bench.sh --formula-typing [--keys N] [CHART]
 #
 # Start-up, memory and click benchmark of the chart against reference
 # programs built from bench/: an empty Qt window of the chart's size, a
@@ -69,6 +70,17 @@
 # end of that quiet spell). The headings are found by their texts in the
 # boxes file: their places in the window at its opening size.
 #
+# --formula-typing: typing into the Formula window. CHART alone on the
+# private Xvfb display with openbox; once painted, Ctrl+M opens the Formula
+# window, timed as --data times its window, and keys go to its Formula
+# field, --keys in all (default 500): CuSO4.5H2O typed and taken back with BackSpace,
+# twenty keys, round and round, so that each key gives another result, a
+# refusal or an empty field, and the chart's marks change with the
+# elements. Per key: the time from its press to the screen's last change
+# before 50 ms without one (the field, the result or the message, the
+# table, and the element buttons whose marks change); p50, p99 and the
+# maximum, and the chart's CPU time per key.
+#
 # --formula: the formula reader's time per reading of formulas of up to 200
 # characters, read and refused (bench/formula/formula_bench.cpp): the median
 # and the fastest of 51 batches of 2,000 readings each. No display, no
@@ -87,6 +99,7 @@ rounds=15
 clicks=200
 steps=600
 sorts=48
+keys=500
 runs=2
 deb=
 profiles=
@@ -98,6 +111,8 @@ while (($#)); do
     --slider) mode=slider; shift ;;
     --data) mode=data; shift ;;
     --formula) mode=formula; shift ;;
+    --formula-typing) mode=formula-typing; shift ;;
+    --keys) keys=$2; shift 2 ;;
     --sorts) sorts=$2; shift 2 ;;
     --steps) steps=$2; shift 2 ;;
     --rounds) rounds=$2; shift 2 ;;
@@ -105,7 +120,7 @@ while (($#)); do
     --runs) runs=$2; shift 2 ;;
     --deb) deb=$(realpath "$2"); shift 2 ;;
     --profiles) profiles=$(mkdir -p "$2" && realpath "$2"); shift 2 ;;
-    -h|--help) sed -n '3,78p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '3,90p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     -*) echo "bench.sh: unknown option $1" >&2; exit 2 ;;
     *) chart=$(realpath "$1"); shift ;;
   esac
@@ -184,6 +199,16 @@ if [ "$mode" = data ]; then
   done
   "$probe" --open Control_L+d --window-clicks "$sorts" "${headings[@]}" \
     --log "$work/data.log" -- "$chart" | grep -E '^(open_map|window_click)_us=' | awk -f "$summaries/data.awk"
+  echo
+  echo "load at end: $(cut -d' ' -f1-3 /proc/loadavg)"
+  exit 0
+fi
+if [ "$mode" = formula-typing ]; then
+  begin_chart_alone "Karvelo Formula window benchmark"
+  typed=(C u S O 4 period 5 H 2 O)
+  for _ in "${typed[@]}"; do typed+=(BackSpace); done
+  "$probe" --open Control_L+m --type "$keys" --keys "$(IFS=,; echo "${typed[*]}")" \
+    --log "$work/typing.log" -- "$chart" | grep -E '^(open_map|key)_us=' | awk -f "$summaries/typing.awk"
   echo
   echo "load at end: $(cut -d' ' -f1-3 /proc/loadavg)"
   exit 0

@@ -59,7 +59,26 @@
 #                                 in a row agree (its painting is done), or
 #                                 the last one after 5 s
 #   grab_from_screen WINDOW FILE  the same area cut from the whole screen, for
-#                                 a window that is not the active one
+#                                 a window that is not the active one, once
+#                                 two cuts in a row agree
+#   client_box WINDOW             its client area on the screen, "LEFT TOP
+#                                 WIDTH HEIGHT"
+#   apart WINDOW WINDOW           whether the two share no pixel; if they do,
+#                                 says where each is
+#   pointer_away                  the pointer at the screen's lower right
+#                                 corner, where no window is, so that no
+#                                 hover look shows in a grab
+#   shows_exactly WINDOW PICTURE GRAB
+#                                 whether the window's grab (kept as GRAB)
+#                                 is pixel for pixel the picture within 3 s;
+#                                 if not, says how many pixels differ
+#   pixels_differ PICTURE PICTURE how many pixels differ (ImageMagick's count)
+#
+# In a grab of the main window (each by the boxes below):
+#   face SHOT ELEMENT             the colour of one pixel of the element
+#                                 button's face, "R,G,B": inside its edge
+#                                 and focus mark, away from its text
+#   face_is SHOT ELEMENT R,G,B    whether it is that colour; if not, says so
 #
 # Where the controls are, as the build writes it (tools/boxes): from the
 # layouts for Form1 and Form2, from the added windows opened offscreen at
@@ -315,12 +334,26 @@ grab() {
 # The window's client area cut from the whole screen: while another window
 # is active, X may hand back black for parts of an inactive window that
 # grab reads directly.
+_harness_cut() { # _harness_cut BOX FILE
+  timeout 10 import -window root -crop "$1" +repage "$2"
+}
 grab_from_screen() {
-  local window=$1 file=$2 left top width height
-  read -r left top width height < <(xwininfo -id "$window" |
-    awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-         /^ *Width/ { w = $NF } /^ *Height/ { h = $NF } END { print x, y, w, h }')
-  timeout 10 import -window root -crop "${width}x${height}+${left}+${top}" +repage "$file"
+  local window=$1 file=$2 left top width height box deadline
+  read -r left top width height < <(client_box "$window")
+  box="${width}x${height}+${left}+${top}"
+  deadline=$(($(_harness_now) + 5000))
+  _harness_cut "$box" "$work/cut-a.png" || return 1
+  while (($(_harness_now) < deadline)); do
+    sleep 0.1
+    _harness_cut "$box" "$work/cut-b.png" || return 1
+    if cmp -s "$work/cut-a.png" "$work/cut-b.png"; then
+      mv "$work/cut-b.png" "$file"
+      return 0
+    fi
+    mv "$work/cut-b.png" "$work/cut-a.png"
+  done
+  echo "grab_from_screen: the screen kept changing; kept the last cut as $file" >&2
+  mv "$work/cut-a.png" "$file"
 }
 
 control_box() {
@@ -361,6 +394,44 @@ heading_centre() {
   box=$(heading_box "$1" "$2" "$3") || return 1
   read -r left top width height <<<"$box"
   echo $((left + width / 2)) $((top + height / 2))
+}
+
+client_box() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /^ *Width/ { w = $NF } /^ *Height/ { h = $NF } END { print x, y, w, h }'
+}
+apart() {
+  local a b
+  read -r -a a <<<"$(client_box "$1")"
+  read -r -a b <<<"$(client_box "$2")"
+  ((a[0] + a[2] <= b[0] || b[0] + b[2] <= a[0] || a[1] + a[3] <= b[1] || b[1] + b[3] <= a[1])) ||
+    echo "  the windows overlap: ${a[*]} and ${b[*]}"
+}
+
+pointer_away() {
+  local width height
+  read -r width height < <(xdotool getdisplaygeometry)
+  xdotool mousemove $((width - 10)) $((height - 14))
+}
+
+pixels_differ() { compare -metric AE "$1" "$2" null: 2>&1 >/dev/null; }
+_harness_shows_picture() { grab "$1" "$3" && [ "$(pixels_differ "$2" "$3")" = 0 ]; }
+shows_exactly() {
+  wait_for 3 _harness_shows_picture "$@" && return 0
+  echo "  $(pixels_differ "$2" "$3") pixels differ from $(basename "$2")"
+  return 1
+}
+
+face() {
+  local left top
+  read -r left top _ _ <<<"$(control_box Form1 "Command$2")" || return 1
+  convert "$1" -format "%[fx:round(255*p{$((left + 7)),$((top + 7))}.r)],%[fx:round(255*p{$((left + 7)),$((top + 7))}.g)],%[fx:round(255*p{$((left + 7)),$((top + 7))}.b)]" info:
+}
+face_is() {
+  local got
+  got=$(face "$1" "$2")
+  [ "$got" = "$3" ] || echo "  element $2's face is $got (expected $3)"
+  [ "$got" = "$3" ]
 }
 
 has_boxed_size() {

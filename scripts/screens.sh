@@ -24,6 +24,14 @@
 #       and the View window itself in the Density view, v10-view-window.png.
 #       It can be compared like the others (--compare with --views first).
 #
+#   screens.sh --formula OUTDIR [BINARY]
+#       At scale 1, the Formula window opened with Ctrl+M:
+#         f1-formula-hydrate.png  the window with CuSO4.5H2O typed
+#         f2-chart-hydrate.png    the main window then: its elements marked
+#         f3-formula-refused.png  the window with co2 typed and Return pressed
+#         f4-chart-density.png    the main window in the View window's
+#                                 Density view with the marks of CuSO4.5H2O
+#
 #   screens.sh --compare [--views] DIR_A DIR_B [DIFFDIR]
 #       Says for each shot of DIR_A whether DIR_B's is identical (ImageMagick
 #       compare -metric AE: the number of pixels that differ) and, with
@@ -73,17 +81,24 @@ if [ "${1:-}" = "--compare" ]; then
 fi
 
 views=0
+formula=0
 if [ "${1:-}" = "--views" ]; then
   views=1
   shift
+elif [ "${1:-}" = "--formula" ]; then
+  formula=1
+  shift
 fi
-[ $# -ge 1 ] || { echo "usage: $0 [--views] OUTDIR [BINARY] | --compare [--views] DIR_A DIR_B [DIFFDIR]" >&2; exit 2; }
+[ $# -ge 1 ] || {
+  echo "usage: $0 [--views|--formula] OUTDIR [BINARY] | --compare [--views] DIR_A DIR_B [DIFFDIR]" >&2
+  exit 2
+}
 out=$1
 source "$here/scripts/paths.sh"
 chart=${2:-$built_chart}
 [ -x "$chart" ] || { echo "no program at $chart" >&2; exit 2; }
 scale=${QT_SCALE_FACTOR:-1}
-((views)) && scale=1
+((views || formula)) && scale=1
 source "$here/scripts/harness.sh"
 harness_begin
 # Room for the main window at twice its size, whatever the scale.
@@ -135,6 +150,30 @@ if ((views)); then
   press Tab space
   view_shot v9-no-text.png Tab space
   for shot in "${view_shots[@]}"; do
+    echo "$out/$shot $(identify -format '%wx%h' "$out/$shot")"
+  done
+  exit 0
+fi
+if ((formula)); then
+  xdotool mousemove 0 0
+  press ctrl+m
+  window=$(find_window '^Karvelo Formula$' 10) || { echo "the Formula window never appeared" >&2; exit 1; }
+  activate "$window"
+  keys_change "$window" C u S O 4 period 5 H 2 O || { echo "the Formula window did not change" >&2; exit 1; }
+  grab "$window" "$out/f1-formula-hydrate.png"
+  grab_from_screen "$main" "$out/f2-chart-hydrate.png"
+  press ctrl+a
+  keys_change "$window" c o 2 Return || { echo "the Formula window did not change for co2" >&2; exit 1; }
+  grab "$window" "$out/f3-formula-refused.png"
+  keys_change "$window" ctrl+a C u S O 4 period 5 H 2 O || exit 1
+  press F2
+  view=$(find_window '^Karvelo View$' 10) || { echo "the View window never appeared" >&2; exit 1; }
+  activate "$view"
+  # Colour by: the third entry down is Density.
+  press Down Down
+  keys_change "$main" Down || { echo "the main window did not change for Density" >&2; exit 1; }
+  grab_from_screen "$main" "$out/f4-chart-density.png"
+  for shot in f1-formula-hydrate.png f2-chart-hydrate.png f3-formula-refused.png f4-chart-density.png; do
     echo "$out/$shot $(identify -format '%wx%h' "$out/$shot")"
   done
   exit 0

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Options.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 
 namespace probe {
@@ -26,12 +28,35 @@ std::vector<int> ParseList(std::string_view text, std::size_t count)
     return values;
 }
 
+// The options that take a whole number.
+struct NumberOption {
+    std::string_view Name;
+    int Options::*Value;
+};
+constexpr NumberOption NumberOptions[] = {
+    {"--quiet", &Options::QuietMs},  {"--clicks", &Options::Clicks},
+    {"--drag", &Options::DragSteps}, {"--window-clicks", &Options::WindowClicks},
+    {"--type", &Options::TypedKeys}, {"--idle", &Options::IdleMs},
+};
+
+// "A,B,…" as its names.
+std::vector<std::string> ParseNames(std::string_view names)
+{
+    std::vector<std::string> parsed;
+    while (!names.empty()) {
+        const auto comma = names.find(',');
+        parsed.emplace_back(names.substr(0, comma));
+        names.remove_prefix(comma == std::string_view::npos ? names.size() : comma + 1);
+    }
+    return parsed;
+}
+
 // Fails on options that contradict each other or lack a companion.
 void Check(const Options& options)
 {
     if (options.QuietMs <= 0 || options.Clicks < 0 || options.IdleMs < 0 || options.DragSteps < 0 ||
-        options.WindowClicks < 0)
-        Fail("bad --quiet, --clicks, --idle, --drag or --window-clicks");
+        options.WindowClicks < 0 || options.TypedKeys < 0)
+        Fail("bad --quiet, --clicks, --idle, --drag, --window-clicks or --type");
     if (options.Clicks > 0 && (!options.Area || options.Targets.empty()))
         Fail("--clicks needs --area and at least one --at");
     if (options.DragSteps > 0 && (!options.Area || !options.DragFrom || !options.DragTo))
@@ -40,10 +65,12 @@ void Check(const Options& options)
         Fail("--drag needs --from and --to at different points");
     if (options.WindowClicks > 0 && (options.OpenKey.empty() || options.Targets.empty()))
         Fail("--window-clicks needs --open and at least one --at");
-    const int actions =
-        (options.Clicks > 0 ? 1 : 0) + (options.DragSteps > 0 ? 1 : 0) + (options.WindowClicks > 0 ? 1 : 0);
+    if (options.TypedKeys > 0 && (options.OpenKey.empty() || options.Keys.empty()))
+        Fail("--type needs --open and --keys");
+    const int actions = (options.Clicks > 0 ? 1 : 0) + (options.DragSteps > 0 ? 1 : 0) +
+                        (options.WindowClicks > 0 ? 1 : 0) + (options.TypedKeys > 0 ? 1 : 0);
     if (actions > 1)
-        Fail("only one of --clicks, --drag and --window-clicks at a time");
+        Fail("only one of --clicks, --drag, --window-clicks and --type at a time");
 }
 
 } // namespace
@@ -63,27 +90,23 @@ Options ParseOptions(int argc, char* argv[])
             ++i;
             break;
         }
-        if (arg == "--quiet")
-            options.QuietMs = static_cast<int>(ParseInt(value(arg)).value_or(-1));
-        else if (arg == "--clicks")
-            options.Clicks = static_cast<int>(ParseInt(value(arg)).value_or(-1));
+        const auto* number = std::find_if(std::begin(NumberOptions), std::end(NumberOptions),
+                                          [arg](const NumberOption& option) { return option.Name == arg; });
+        if (number != std::end(NumberOptions))
+            options.*(number->Value) = static_cast<int>(ParseInt(value(arg)).value_or(-1));
         else if (arg == "--area") {
             const auto v = ParseList(value(arg), 4);
             options.Area = Box{v[0], v[1], v[2], v[3]};
         } else if (arg == "--at") {
             const auto v = ParseList(value(arg), 2);
             options.Targets.emplace_back(v[0], v[1]);
-        } else if (arg == "--drag")
-            options.DragSteps = static_cast<int>(ParseInt(value(arg)).value_or(-1));
-        else if (arg == "--window-clicks")
-            options.WindowClicks = static_cast<int>(ParseInt(value(arg)).value_or(-1));
+        } else if (arg == "--keys")
+            options.Keys = ParseNames(value(arg));
         else if (arg == "--from" || arg == "--to") {
             const auto v = ParseList(value(arg), 2);
             (arg == "--from" ? options.DragFrom : options.DragTo) = std::pair{v[0], v[1]};
         } else if (arg == "--open")
             options.OpenKey = std::string(value(arg));
-        else if (arg == "--idle")
-            options.IdleMs = static_cast<int>(ParseInt(value(arg)).value_or(-1));
         else if (arg == "--log")
             options.Log = std::string(value(arg));
         else if (arg == "--verbose")

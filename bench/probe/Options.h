@@ -18,6 +18,8 @@ struct Options {
     int IdleMs = 0;
     int DragSteps = 0;
     int WindowClicks = 0;
+    int TypedKeys = 0;
+    std::vector<std::string> Keys; // key names as XStringToKeysym takes them, typed in turn
     std::optional<Box> Area;
     std::vector<std::pair<int, int>> Targets;
     std::string OpenKey; // key names as XStringToKeysym takes them, joined by '+'

@@ -13,6 +13,7 @@
 //   bench_probe [--quiet MS] [--clicks N --area X,Y,W,H --at X,Y ...]
 //               [--open KEYS] [--drag N --area X,Y,W,H --from X,Y --to X,Y]
 //               [--open KEYS --window-clicks N --at X,Y ...]
+//               [--open KEYS --type N --keys NAME,NAME,...]
 //               [--idle MS] [--log FILE] [--verbose] -- PROGRAM [ARGUMENTS...]
 //
 // With --idle it waits, once the window is painted, until neither the screen
@@ -37,6 +38,12 @@
 // in turn, N clicks in all, and times each from the button's release to the
 // last change of the screen before 50 ms without one.
 //
+// With --type it presses the keys of --keys (key names as XStringToKeysym
+// takes them; one that Shift gives on its key is typed with Shift held) in
+// turn, N keys in all, into the window --open opened, and times each from
+// the key's press to the last change of the screen before 50 ms without
+// one; the key is released after that.
+//
 // Coordinates of --area are in the program's client area, as are those of
 // --at with --clicks; those of --at with --window-clicks and of --from and
 // --to are in the window --open opened (without --open, the program's
@@ -50,10 +57,12 @@
 // end of the last one's repaint; with --window-clicks, one line
 // "window_click_us=… cpu_us=…" per click, the CPU time all the program's
 // threads took from the release to the end of the quiet spell after it (-1
-// for both when the screen did not change within two seconds).
+// for both when the screen did not change within two seconds); with --type,
+// one line "key_us=… cpu_us=…" per key, the same from the key's press.
 // It does not judge what was drawn, and it measures nothing after the kill.
 
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include <algorithm>
 #include <chrono>
@@ -298,6 +307,61 @@ void TimeWindowClicks(ScreenWatch& screen, const Options& options, pid_t pid, co
     }
 }
 
+// The keys of --type: each one's key code, and whether Shift gives its
+// symbol there. Fails, ending the program, for a name without a key.
+struct TypedKey {
+    KeyCode Code = 0;
+    bool Shifted = false;
+};
+
+std::vector<TypedKey> KeysToType(Display* dpy, pid_t pid, const std::vector<std::string>& names)
+{
+    std::vector<TypedKey> keys;
+    for (const std::string& name : names) {
+        const KeySym symbol = XStringToKeysym(name.c_str());
+        const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(dpy, symbol);
+        if (code == 0) {
+            Stop(pid);
+            Fail("no key code for " + name);
+        }
+        int perCode = 0;
+        KeySym* symbols = XGetKeyboardMapping(dpy, code, 1, &perCode);
+        const bool shifted = symbols != nullptr && perCode > 1 && symbols[0] != symbol && symbols[1] == symbol;
+        XFree(symbols);
+        keys.push_back({code, shifted});
+    }
+    return keys;
+}
+
+// The keys of --type, in turn, each as a line "key_us=… cpu_us=…".
+void TimeTyping(ScreenWatch& screen, const Options& options, pid_t pid)
+{
+    Display* dpy = screen.Dpy();
+    const std::vector<TypedKey> keys = KeysToType(dpy, pid, options.Keys);
+    const KeyCode shift = XKeysymToKeycode(dpy, XK_Shift_L);
+    for (int i = 0; i < options.TypedKeys; ++i) {
+        const TypedKey& key = keys[static_cast<std::size_t>(i) % keys.size()];
+        if (key.Shifted) {
+            XTestFakeKeyEvent(dpy, shift, True, CurrentTime);
+            XFlush(dpy);
+            screen.Settle(milliseconds(30), milliseconds(2000));
+        }
+        const std::int64_t cpuBefore = ThreadsCpuMicros(pid);
+        const auto pressed = Clock::now();
+        screen.Note(pressed, "key");
+        XTestFakeKeyEvent(dpy, key.Code, True, CurrentTime);
+        XFlush(dpy);
+        const RepaintTimes times = TimeRepaint(screen, pressed, std::nullopt, false);
+        const std::int64_t cpu = times.Screen >= 0 ? ThreadsCpuMicros(pid) - cpuBefore : -1;
+        Write(1, "key_us=" + Num(times.Screen) + " cpu_us=" + Num(cpu) + "\n");
+        XTestFakeKeyEvent(dpy, key.Code, False, CurrentTime);
+        if (key.Shifted)
+            XTestFakeKeyEvent(dpy, shift, False, CurrentTime);
+        XFlush(dpy);
+        screen.Settle(milliseconds(30), milliseconds(2000));
+    }
+}
+
 // Presses the keys of `keys` (key names joined by '+') in turn, releases
 // them in the reverse order, and waits for a new top-level window of the
 // program to be mapped (30 s at most) and painted; prints the line
@@ -419,6 +483,8 @@ int main(int argc, char* argv[])
         TimeWindowClicks(screen, options, started.Pid, window);
     if (options.DragSteps > 0)
         TimeDrag(screen, options, started.Pid, started.Client, window);
+    if (options.TypedKeys > 0)
+        TimeTyping(screen, options, started.Pid);
     Stop(started.Pid);
     return 0;
 }

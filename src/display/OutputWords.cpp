@@ -21,7 +21,9 @@ std::string ElementInSentence(catalogue::ElementNumber element)
     return name;
 }
 
-std::string CopiedWords(catalogue::ElementNumber element) { return Joined({"Copied ", ElementName(element)}); }
+std::string CopiedWords(catalogue::ElementNumber element) { return CopiedWords(ElementName(element)); }
+
+std::string CopiedWords(std::string_view what) { return Joined({"Copied ", what}); }
 
 std::string SavedWords(std::string_view fileName) { return Joined({"Saved ", fileName}); }
 

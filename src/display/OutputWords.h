@@ -19,6 +19,8 @@ std::string ElementInSentence(catalogue::ElementNumber element);
 
 // "Copied Gold", "Copied Element 113".
 std::string CopiedWords(catalogue::ElementNumber element);
+// "Copied CuSO4·5H2O", for what was copied in words.
+std::string CopiedWords(std::string_view what);
 
 // "Saved karvelo-fe.pdf", for the file's name without its folder.
 std::string SavedWords(std::string_view fileName);

@@ -24,8 +24,8 @@ constexpr KeyRow MainKeys[] = {
                         "`113`), else the first element whose name starts with the text (`iro`, `unun`); a "
                         "short pause or Escape starts a new search, and a text that finds nothing changes "
                         "nothing"},
-    {"Menu, Shift+F10", "open the menu of Copy, Print, Save Chart As, View, Data and Keyboard at the focused "
-                        "control (the right mouse button opens it anywhere in the window)"},
+    {"Menu, Shift+F10", "open the menu of Copy, Print, Save Chart As, View, Data, Formula and Keyboard at the "
+                        "focused control (the right mouse button opens it anywhere in the window)"},
     {"Alt+A, Alt+E", "About, Exit"},
     {"Escape", "start a new search"},
 };
@@ -51,6 +51,17 @@ constexpr KeyRow DataKeys[] = {
     {"Escape", "hide the window"},
 };
 
+constexpr KeyRow FormulaKeys[] = {
+    {"Tab, Shift+Tab", "move the focus through the window's controls, round and round"},
+    {"Up, Down", "in Formula, show the formulas entered before in this session, one by one; in the table, move "
+                 "to the row before or after, which selects its element in the chart"},
+    {"Alt+Down", "in Formula, open the list of the formulas entered in this session"},
+    {"Page Up, Page Down, Home, End", "in the table, move to another row, which selects its element in the "
+                                      "chart"},
+    {"Enter", "in Formula, say the result at once and keep the formula in the list"},
+    {"Escape", "hide the window and take its marks off the chart"},
+};
+
 constexpr KeyRow KeyboardKeys[] = {
     {"Tab, Shift+Tab", "move the focus between the pages, the list of keys and Close"},
     {"Ctrl+Tab, Ctrl+Shift+Tab", "show the keys of the next or previous window"},
@@ -65,6 +76,7 @@ std::span<const KeyRow> OwnKeys(WindowId window)
     case WindowId::Main: return MainKeys;
     case WindowId::View: return ViewKeys;
     case WindowId::Data: return DataKeys;
+    case WindowId::Formula: return FormulaKeys;
     case WindowId::Keyboard: return KeyboardKeys;
     }
     return {};
@@ -114,6 +126,7 @@ std::string_view WindowHeading(WindowId window)
     case WindowId::Main: return "In the main window";
     case WindowId::View: return "In the View window";
     case WindowId::Data: return "In the Data window";
+    case WindowId::Formula: return "In the Formula window";
     case WindowId::Keyboard: return "In the Keyboard window";
     }
     return {};
@@ -125,6 +138,7 @@ std::string_view WindowTitleWords(WindowId window)
     case WindowId::Main: return "Main window";
     case WindowId::View: return "View window";
     case WindowId::Data: return "Data window";
+    case WindowId::Formula: return "Formula window";
     case WindowId::Keyboard: return "Keyboard window";
     }
     return {};

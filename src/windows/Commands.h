@@ -31,9 +31,9 @@ namespace karvelo::windows {
 
 // The chart's windows that take keys: the main window and the windows the
 // chart adds.
-enum class WindowId : std::uint8_t { Main, View, Data, Keyboard };
-inline constexpr std::array<WindowId, 4> AllWindowIds{WindowId::Main, WindowId::View, WindowId::Data,
-                                                      WindowId::Keyboard};
+enum class WindowId : std::uint8_t { Main, View, Data, Formula, Keyboard };
+inline constexpr std::array<WindowId, 5> AllWindowIds{WindowId::Main, WindowId::View, WindowId::Data,
+                                                      WindowId::Formula, WindowId::Keyboard};
 
 enum class Command : std::uint8_t {
     Copy,
@@ -44,6 +44,7 @@ enum class Command : std::uint8_t {
     SavePlot,
     ShowView,
     ShowData,
+    ShowFormula,
     ShowKeys,
 };
 
@@ -64,7 +65,7 @@ struct CommandRow {
     // Opens a window: the main window's menu lists these after the others,
     // under a line.
     bool OpensWindow = false;
-    std::array<CommandUse, 4> Uses{};
+    std::array<CommandUse, AllWindowIds.size()> Uses{};
 };
 
 // clang-format off
@@ -72,7 +73,9 @@ inline constexpr std::array CommandTable{
     CommandRow{.Is = Command::Copy, .Text = "Copy", .Standard = QKeySequence::Copy,
         .Uses = {{{WindowId::Main, "copy the selected element as the Properties frame shows it: plain text, one "
                                    "\"caption value\" line per row, and an HTML table for word processors"},
-                  {WindowId::Data, "copy the selected row as text and as an HTML table"}}}},
+                  {WindowId::Data, "copy the selected row as text and as an HTML table"},
+                  {WindowId::Formula, "copy the formula, its molar mass and its composition as text and as an "
+                                      "HTML table; with text selected in a field, that text"}}}},
     CommandRow{.Is = Command::Print, .Text = "Print\u2026", .Standard = QKeySequence::Print,
         .Uses = {{{WindowId::Main, "print the chart with the selected element: the whole window on one landscape "
                                    "page"},
@@ -93,6 +96,7 @@ inline constexpr std::array CommandTable{
                                    "Escape or its Close button hides it and gives back the chart as laid out"},
                   {WindowId::View, "bring the View window forward"},
                   {WindowId::Data, "show the View window"},
+                  {WindowId::Formula, "show the View window"},
                   {WindowId::Keyboard, "show the View window"}}}},
     CommandRow{.Is = Command::ShowData, .Text = "Data\u2026", .Key = Qt::CTRL | Qt::Key_D, .OpensWindow = true,
         .Uses = {{{WindowId::Main, "show the Data window: every element in a table sorted by any column and "
@@ -101,12 +105,23 @@ inline constexpr std::array CommandTable{
                                    "its Close button hides it"},
                   {WindowId::View, "show the Data window"},
                   {WindowId::Data, "bring the Data window forward"},
+                  {WindowId::Formula, "show the Data window"},
                   {WindowId::Keyboard, "show the Data window"}}}},
+    CommandRow{.Is = Command::ShowFormula, .Text = "Formula\u2026", .Key = Qt::CTRL | Qt::Key_M, .OpensWindow = true,
+        .Uses = {{{WindowId::Main, "show the Formula window, which reads a chemical formula and gives its molar "
+                                   "mass, Hill formula and composition, and the mass and amount of a sample; "
+                                   "the formula's elements stay bright on the chart while the others are "
+                                   "dimmed; Escape or its Close button hides it and takes the marks off"},
+                  {WindowId::View, "show the Formula window"},
+                  {WindowId::Data, "show the Formula window"},
+                  {WindowId::Formula, "bring the Formula window forward"},
+                  {WindowId::Keyboard, "show the Formula window"}}}},
     CommandRow{.Is = Command::ShowKeys, .Text = "Keyboard", .Standard = QKeySequence::HelpContents,
         .OpensWindow = true,
         .Uses = {{{WindowId::Main, "show this list in the Keyboard window; Escape or its Close button hides it"},
                   {WindowId::View, "show the View window's keys in the Keyboard window"},
                   {WindowId::Data, "show the Data window's keys in the Keyboard window"},
+                  {WindowId::Formula, "show the Formula window's keys in the Keyboard window"},
                   {WindowId::Keyboard, "bring the Keyboard window forward"}}}},
 };
 // clang-format on

@@ -35,7 +35,7 @@ IRON_SUMMARY = (
 )
 IRON_CONFIGURATION = "1s2 2s2 2p6 3s2 3p6 3d6 4s2"
 FIXED_FRAME_TEXTS = 14  # eleven captions and three notes
-KEY_ROWS = 14  # the rows of the README's Keyboard table of the main window
+KEY_ROWS = 15  # the rows of the README's Keyboard table of the main window
 
 START_SECONDS = 20  # for the chart to register, as the harness waits for its window
 WINDOW_SECONDS = 5  # for a window, a menu or an event after a key or an action
@@ -367,7 +367,7 @@ def check_menu(app):
     items = [child for child in menu if child is not None and role(child) == "menu item"]
     names = [item.name for item in items]
     check(names == ["Copy", "Print\u2026", "Save Chart As\u2026", "View\u2026", "Data\u2026",
-                    "Keyboard"],
+                    "Formula\u2026", "Keyboard"],
           "the menu's entries are %r" % names)
     check(focused[0].name == "Copy", "Copy, enabled after a selection, takes the focus first")
     bindings = []
@@ -377,7 +377,7 @@ def check_menu(app):
     check(all(("Ctrl+%s" % letter) in binding for letter, binding in zip("CPS", bindings)),
           "the entries tell their keys: %r" % bindings)
     descriptions = [item.description for item in items]
-    check(descriptions == ["Ctrl+C", "Ctrl+P", "Ctrl+S", "F2", "Ctrl+D", "F1"],
+    check(descriptions == ["Ctrl+C", "Ctrl+P", "Ctrl+S", "F2", "Ctrl+D", "Ctrl+M", "F1"],
           "each entry is described by its keys, which a screen reader says after its name: %r" % descriptions)
     key("Escape")
 

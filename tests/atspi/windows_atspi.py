@@ -148,6 +148,40 @@ def check_states_listed(app, heard):
           "Escape there hides the View window")
 
 
+def check_formula_window(app, heard):
+    """Ctrl+M: the field is named Formula; H2SO4 typed is said once when the
+    keys rest; co2 and Return say the refusal once; Ctrl+C with nothing
+    selected says the copy."""
+    key("ctrl+m")
+    pump(at.WINDOW_SECONDS, until=lambda: at.active_dialog(app, "Karvelo Formula") is not None)
+    window = at.active_dialog(app, "Karvelo Formula")
+    check(window is not None, "Ctrl+M opens the Formula window")
+    field = focused_in(window)
+    check(field is not None and field.name == "Formula", "the focus is on the field named Formula (%r)"
+          % ((field and (role(field), field.name)),))
+    result = "H2SO4: 98.079 grams per mole; hydrogen 2.06 %, sulfur 32.69 %, oxygen 65.25 %"
+    start = len(heard.texts)
+    key("H", "2", "S", "O", "4")
+    pump(at.WINDOW_SECONDS, until=lambda: result in heard.texts[start:])
+    pump(0.7)
+    said = [text for text in heard.texts[start:] if "grams per mole" in text]
+    check(said == [result], "the result is said once, when the typing rests (%r)" % said)
+    refusal = "co2: did you mean Co2 (cobalt) or CO2 (carbon and oxygen)?"
+    key("ctrl+a", "c", "o", "2")
+    start = len(heard.texts)
+    said = heard.after("Return", refusal, seconds=0.4)
+    check(said[:1] == [refusal], "Return says the refusal at once (%r)" % said)
+    pump(0.7)
+    said = [text for text in heard.texts[start:] if text == refusal]
+    check(said == [refusal], "and once (%r)" % said)
+    key("ctrl+a", "H", "2", "O", "End")
+    said = heard.after("ctrl+c", "Copied H2O")
+    check("Copied H2O" in said, "Ctrl+C with nothing selected says the copy (%r)" % said)
+    key("Escape")
+    check(pump(at.WINDOW_SECONDS, until=lambda: at.main_window_active(app)),
+          "Escape hides the Formula window")
+
+
 def run_window_checks(artifacts_folder, _home):
     global artifacts
     artifacts = artifacts_folder
@@ -170,6 +204,7 @@ def run_window_checks(artifacts_folder, _home):
         check_focus_stays(app, events)
         check_view_window(app, heard)
         check_states_listed(app, heard)
+        check_formula_window(app, heard)
     finally:
         pyatspi.Registry.deregisterEventListener(record, *kinds)
         heard.close()

@@ -21,10 +21,11 @@ struct AddedWindow {
     Qt::KeyboardModifiers Modifiers{};
 };
 
-inline constexpr std::array<AddedWindow, 3> AddedWindows{{
+inline constexpr std::array<AddedWindow, 4> AddedWindows{{
     {"KeyboardWindow", Qt::Key_F1, Qt::NoModifier},
     {"ViewWindow", Qt::Key_F2, Qt::NoModifier},
     {"DataWindow", Qt::Key_D, Qt::ControlModifier},
+    {"FormulaWindow", Qt::Key_M, Qt::ControlModifier},
 }};
 
 // The added window of the main window, if it has been built.

@@ -31,20 +31,7 @@ focused_is() { # focused_is ROLE NAME
 }
 main_labels_hold() { labels_hold "$main_caption" "$1"; }
 
-# A window's client area on the screen, "LEFT TOP WIDTH HEIGHT".
-client_box() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-    /^ *Width/ { w = $NF } /^ *Height/ { h = $NF } END { print x, y, w, h }'
-}
 at_left() { [ "$(client_box "$1" | cut -d' ' -f1)" = "$2" ]; }
-# Two windows that share no pixel.
-apart() { # apart WINDOW WINDOW
-  local a b
-  read -r -a a <<<"$(client_box "$1")"
-  read -r -a b <<<"$(client_box "$2")"
-  ((a[0] + a[2] <= b[0] || b[0] + b[2] <= a[0] || a[1] + a[3] <= b[1] || b[1] + b[3] <= a[1])) ||
-    echo "  the windows overlap: ${a[*]} and ${b[*]}"
-}
 
 # The table's shape and headers over AT-SPI: each header object's name and
 # the column's description are the heading.

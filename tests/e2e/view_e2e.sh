@@ -17,22 +17,6 @@ save_title='^Save Chart As$'
 saved="$work/saved"
 mkdir -p "$saved"
 
-# The pointer where no window is, so that no hover look shows in a grab.
-pointer_away() { xdotool mousemove 1270 1010; }
-
-# The colour of one pixel of an element button's face, "R,G,B": inside its
-# 2-pixel edge and the focus mark, away from its text.
-face() { # face SHOT ELEMENT
-  local left top
-  read -r left top _ _ <<<"$(control_box Form1 "Command$2")" || return 1
-  convert "$1" -format "%[fx:round(255*p{$((left + 7)),$((top + 7))}.r)],%[fx:round(255*p{$((left + 7)),$((top + 7))}.g)],%[fx:round(255*p{$((left + 7)),$((top + 7))}.b)]" info:
-}
-face_is() { # face_is SHOT ELEMENT R,G,B
-  local got
-  got=$(face "$1" "$2")
-  [ "$got" = "$3" ] || echo "  element $2's face is $got (expected $3)"
-  [ "$got" = "$3" ]
-}
 # A face without a value: light grey, crossed by a darker grey hatch. Five
 # pixels in a row are all grey, and at least one is the light grey.
 grey_hatched() { # grey_hatched SHOT ELEMENT
@@ -66,15 +50,6 @@ save_through_menu() { # save_through_menu PATH
 shows_values() { # shows_values SHOT
   [ "$(convert "$1" -crop 410x105+160+524 +repage -fx '(b>0.7&&r<0.35&&g<0.35)?1:0' \
     -format '%[fx:round(mean*w*h)]' info:)" -gt 20 ]
-}
-
-pixels_differ() { compare -metric AE "$1" "$2" null: 2>&1 >/dev/null; }
-shows_picture() { grab "$1" "$3" && [ "$(pixels_differ "$2" "$3")" = 0 ]; }
-# The window's grab is pixel for pixel the picture, within 3 s.
-shows_exactly() { # shows_exactly WINDOW PICTURE GRAB
-  wait_for 3 shows_picture "$@" && return 0
-  echo "  $(pixels_differ "$2" "$3") pixels differ from $(basename "$2")"
-  return 1
 }
 
 start_virtual_display "$work" "$artifacts" || exit 1

@@ -47,6 +47,7 @@ Opening OpeningOf(WindowId window)
     switch (window) {
     case WindowId::View: return {"ViewWindow", Qt::Key_F2};
     case WindowId::Data: return {"DataWindow", Qt::CTRL | Qt::Key_D};
+    case WindowId::Formula: return {"FormulaWindow", Qt::CTRL | Qt::Key_M};
     case WindowId::Keyboard: return {"KeyboardWindow", Qt::Key_F1};
     case WindowId::Main: break;
     }
@@ -235,7 +236,8 @@ private slots:
         QTest::addColumn<WindowId>("opened");
         QTest::newRow("View from Data") << WindowId::Data << WindowId::View;
         QTest::newRow("Data from View") << WindowId::View << WindowId::Data;
-        for (const WindowId from : {WindowId::Main, WindowId::View, WindowId::Data})
+        QTest::newRow("Formula from Data") << WindowId::Data << WindowId::Formula;
+        for (const WindowId from : {WindowId::Main, WindowId::View, WindowId::Data, WindowId::Formula})
             QTest::addRow("Keyboard from %s", karvelo::windows::WindowTitleWords(from).data())
                 << from << WindowId::Keyboard;
     }
@@ -284,15 +286,15 @@ private slots:
         QCOMPARE(actions, expected);
     }
 
-    // F1, F2 and Ctrl+D open their windows from every window; F1 opens the
-    // Keyboard window at the page of the window it came from.
+    // F1, F2, Ctrl+D and Ctrl+M open their windows from every window; F1
+    // opens the Keyboard window at the page of the window it came from.
     void windowKeysWorkEverywhere_data() { AddEveryWindow(); }
     void windowKeysWorkEverywhere()
     {
         QFETCH(WindowId, window);
         StartedChart chart;
         QVERIFY(WaitActive(chart.Main()));
-        for (const WindowId other : {WindowId::Keyboard, WindowId::View, WindowId::Data}) {
+        for (const WindowId other : {WindowId::Keyboard, WindowId::View, WindowId::Data, WindowId::Formula}) {
             Open(chart, window);
             QWidget& shown = Open(chart, other);
             if (other == WindowId::Keyboard) {
@@ -313,11 +315,15 @@ private slots:
         QWidget& view = Open(chart, WindowId::View);
         view.findChild<QComboBox*>("ColourBy")->setCurrentIndex(3);
         QWidget& data = Open(chart, WindowId::Data);
+        QWidget& formula = Open(chart, WindowId::Formula);
+        formula.findChild<QComboBox*>("Formula")->setEditText(QStringLiteral("H2O"));
         Open(chart, WindowId::Keyboard);
         data.findChild<QLineEdit*>("Filter")->setText(QStringLiteral("fe"));
         chart.chart.reset();
+        formula.findChild<QComboBox*>("Formula")->setEditText(QStringLiteral("NaCl"));
         static_cast<QDialog&>(view).reject();
         static_cast<QDialog&>(data).reject();
+        static_cast<QDialog&>(formula).reject();
         for (QAction* action : view.actions()) action->trigger();
         QVERIFY(!view.isVisible());
     }

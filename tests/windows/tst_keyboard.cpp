@@ -400,7 +400,8 @@ private slots:
         for (const QAction* action : OpenMenu()->actions())
             entries << (action->isSeparator() ? "-" : action->text() + " | " + action->shortcut().toString());
         QCOMPARE(entries, QStringList({"Copy | Ctrl+C", "Print\u2026 | Ctrl+P", "Save Chart As\u2026 | Ctrl+S",
-                                       "-", "View\u2026 | F2", "Data\u2026 | Ctrl+D", "Keyboard | F1"}));
+                                       "-", "View\u2026 | F2", "Data\u2026 | Ctrl+D", "Formula\u2026 | Ctrl+M",
+                                       "Keyboard | F1"}));
         QVERIFY(!OpenMenu()->actions().front()->isEnabled());
         QCOMPARE(OpenMenu()->font().family(), chart.Control("Command26").font().family());
         QCOMPARE(OpenMenu()->pos(), target.mapToGlobal(at));

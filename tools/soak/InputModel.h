@@ -63,7 +63,9 @@ inline constexpr std::array<std::string_view, InputCount> InputNames{
 enum class Window { Main, About, Keyboard, View, Data };
 inline constexpr std::size_t WindowCount = 5;
 
-// The entries of the main window's menu that run a command, in its order.
+// The entries of the main window's menu that the soak chooses, in its
+// order: each that runs a command, but Formula…, whose window the soak does
+// not drive.
 enum class MenuEntry { Copy, Print, SaveChartAs, View, Data, Keyboard };
 inline constexpr std::size_t MenuEntryCount = 6;
 

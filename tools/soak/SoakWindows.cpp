@@ -126,12 +126,14 @@ void Soak::RunMenuEntry(QMenu& menu, const Drawn& input)
         texts << action->text();
         if (!action->isSeparator()) {
             enabled.push_back(action->isEnabled());
-            commands.push_back(action);
+            if (action->text() != QStringLiteral("Formula\u2026"))
+                commands.push_back(action);
         }
     }
     checks_.CheckMenu(texts, enabled);
     // A disabled entry cannot be chosen: the menu is closed instead.
-    if (!checks_.Broken().empty() || input.Index < 0 || !enabled[static_cast<std::size_t>(input.Index)]) {
+    if (!checks_.Broken().empty() || input.Index < 0 ||
+        !commands[static_cast<std::size_t>(input.Index)]->isEnabled()) {
         Note("Escape closes the menu");
         Driver::Key(Qt::Key_Escape);
         return;

@@ -179,8 +179,8 @@ void Checks::Activated(Window window)
 
 void Checks::CheckMenu(const QStringList& entries, const std::vector<bool>& enabled)
 {
-    const QStringList expected{"Copy",       "Print\u2026", "Save Chart As\u2026", "", "View\u2026",
-                               "Data\u2026", "Keyboard"};
+    const QStringList expected{"Copy",       "Print\u2026", "Save Chart As\u2026", "",
+                               "View\u2026", "Data\u2026",  "Formula\u2026",       "Keyboard"};
     if (entries != expected)
         Fail("the menu offers " + Quoted(entries.join('|')) + ", expected " + Quoted(expected.join('|')));
     else if (enabled.front() != (selected_ != 0))

@@ -17,23 +17,38 @@ namespace karvelo::windows {
 
 namespace {
 
-// The counts' size and rise, as parts of the text's size and ascent.
+// The counts' size, and how far their baseline lies above (raised) or
+// below (lowered) the text's, as parts of the text's size and ascent.
 constexpr double CountScale = 0.7;
 constexpr double CountRise = 0.38;
+constexpr double CountDrop = 0.2;
 constexpr char16_t Ellipsis = u'\u2026';
 
-// The digit a superscript digit stands for; none for any other character.
-std::optional<QChar> DigitOf(QChar c)
+enum class Place { OnTheLine, Raised, Lowered };
+
+// What a superscript or subscript character stands for, and where it is
+// drawn; none for any other character.
+struct Shifted {
+    QChar Plain;
+    Place Where;
+};
+
+std::optional<Shifted> ShiftedOf(QChar c)
 {
-    switch (c.unicode()) {
-    case u'\u2070': return QLatin1Char('0');
-    case u'\u00B9': return QLatin1Char('1');
-    case u'\u00B2': return QLatin1Char('2');
-    case u'\u00B3': return QLatin1Char('3');
+    const char16_t code = c.unicode();
+    switch (code) {
+    case u'\u2070': return Shifted{QLatin1Char('0'), Place::Raised};
+    case u'\u00B9': return Shifted{QLatin1Char('1'), Place::Raised};
+    case u'\u00B2': return Shifted{QLatin1Char('2'), Place::Raised};
+    case u'\u00B3': return Shifted{QLatin1Char('3'), Place::Raised};
+    case u'\u207A': return Shifted{QLatin1Char('+'), Place::Raised};
+    case u'\u207B': return Shifted{QChar(u'\u2212'), Place::Raised};
     default: break;
     }
-    if (c.unicode() >= u'\u2074' && c.unicode() <= u'\u2079')
-        return QChar(u'4' + (c.unicode() - u'\u2074'));
+    if (code >= u'\u2074' && code <= u'\u2079')
+        return Shifted{QChar(static_cast<char16_t>(u'4' + (code - u'\u2074'))), Place::Raised};
+    if (code >= u'\u2080' && code <= u'\u2089')
+        return Shifted{QChar(static_cast<char16_t>(u'0' + (code - u'\u2080'))), Place::Lowered};
     return std::nullopt;
 }
 
@@ -47,11 +62,11 @@ QFont CountFont(const QFont& font)
     return small;
 }
 
-// A stretch of the text in one size: ordinary characters, or the digits
-// of superscripts.
+// A stretch of the text in one size and place: ordinary characters, or the
+// digits and signs of superscripts or of subscripts.
 struct Run {
     QString Text;
-    bool Raised = false;
+    Place Where = Place::OnTheLine;
 };
 
 // A line of text split into its runs, measured and drawn in the text's
@@ -62,10 +77,11 @@ public:
         : font_(font), countFont_(CountFont(font)), metrics_(font_), countMetrics_(countFont_)
     {
         for (const QChar c : text) {
-            const std::optional<QChar> digit = DigitOf(c);
-            if (runs_.empty() || runs_.back().Raised != digit.has_value())
-                runs_.push_back({{}, digit.has_value()});
-            runs_.back().Text += digit.value_or(c);
+            const std::optional<Shifted> shifted = ShiftedOf(c);
+            const Place where = shifted ? shifted->Where : Place::OnTheLine;
+            if (runs_.empty() || runs_.back().Where != where)
+                runs_.push_back({{}, where});
+            runs_.back().Text += shifted ? shifted->Plain : c;
         }
     }
 
@@ -86,7 +102,7 @@ public:
         double used = 0;
         for (const Run& run : runs_) {
             const QFontMetricsF& metrics = MetricsOf(run);
-            Run part{{}, run.Raised};
+            Run part{{}, run.Where};
             for (const QChar c : run.Text) {
                 if (used + metrics.horizontalAdvance(part.Text + c) > room)
                     break;
@@ -99,8 +115,8 @@ public:
             if (!whole)
                 break;
         }
-        if (kept.empty() || kept.back().Raised)
-            kept.push_back({{}, false});
+        if (kept.empty() || kept.back().Where != Place::OnTheLine)
+            kept.push_back({{}, Place::OnTheLine});
         kept.back().Text += QChar(Ellipsis);
         runs_ = std::move(kept);
     }
@@ -112,15 +128,23 @@ public:
         double x = alignment & Qt::AlignRight ? box.right() - Width() : box.left();
         painter.save();
         for (const Run& run : runs_) {
-            painter.setFont(run.Raised ? countFont_ : font_);
-            painter.drawText(QPointF(x, run.Raised ? baseline - CountRise * ascent : baseline), run.Text);
+            painter.setFont(run.Where == Place::OnTheLine ? font_ : countFont_);
+            double y = baseline;
+            if (run.Where == Place::Raised)
+                y -= CountRise * ascent;
+            else if (run.Where == Place::Lowered)
+                y += CountDrop * ascent;
+            painter.drawText(QPointF(x, y), run.Text);
             x += MetricsOf(run).horizontalAdvance(run.Text);
         }
         painter.restore();
     }
 
 private:
-    const QFontMetricsF& MetricsOf(const Run& run) const { return run.Raised ? countMetrics_ : metrics_; }
+    const QFontMetricsF& MetricsOf(const Run& run) const
+    {
+        return run.Where == Place::OnTheLine ? metrics_ : countMetrics_;
+    }
 
     QFont font_;
     QFont countFont_;
@@ -132,6 +156,15 @@ private:
 } // namespace
 
 double RaisedWidth(const QString& text, const QFont& font) { return RaisedLine(text, font).Width(); }
+
+double RaisedLineHeight(const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    const QFontMetricsF count(CountFont(font));
+    const double above = std::max(0.0, (CountRise * metrics.ascent()) + count.ascent() - metrics.ascent());
+    const double below = std::max(0.0, (CountDrop * metrics.ascent()) + count.descent() - metrics.descent());
+    return 2 * std::max(above, below) + metrics.ascent() + metrics.descent();
+}
 
 void PaintRaised(QPainter& painter, const QRectF& box, Qt::Alignment alignment, const QString& text,
                  const QFont& font)

@@ -18,6 +18,12 @@ namespace karvelo::windows {
 // scheme chose its text colour.
 runtime::ControlLook ElementLook(const display::ChartView& view, ElementNumber element);
 
+// The button's look in the view dimmed, for an element outside the formula
+// the Formula window marks on the chart: the face and the text colours it
+// shows (ElementLook's, else its row's) taken most of the way to the main
+// window's back colour; the hidden texts, the hatch and the letter kept.
+runtime::ControlLook DimmedLook(const display::ChartView& view, ElementNumber element);
+
 // The back colour the button shows in the view.
 display::Rgb BackColourIn(const display::ChartView& view, ElementNumber element);
 

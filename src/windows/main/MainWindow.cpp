@@ -15,6 +15,7 @@
 #include "DataWindow.h"
 #include "ElementCatalog.h"
 #include "ElementSearch.h"
+#include "FormulaWindow.h"
 #include "KeyboardWindow.h"
 #include "Output.h"
 #include "PanelText.h"
@@ -185,8 +186,11 @@ runtime::AccessibleFacts Chart::FactsOf(std::string_view control) const
         return {};
     if (role->Of == Part::ElementButton) {
         const ElementNumber element = *ElementNumber::Of(role->Which);
+        std::string description = ElementDescriptionIn(view_, element);
+        if (marked_ && (*marked_)[element.Index()])
+            description += ", in the formula";
         return {.Name = ElementAccessibleName(element),
-                .Description = ElementDescriptionIn(view_, element),
+                .Description = std::move(description),
                 .Selected = element == shown_};
     }
     if (auto facts = LegendFacts(*role, view_))
@@ -226,6 +230,7 @@ void Chart::Run(Command command, QWidget& window)
     case Command::SaveChartAs: SaveChartAs(main, window, view_, shown_); return;
     case Command::ShowView: OpenViewWindow(); return;
     case Command::ShowData: OpenDataWindow(); return;
+    case Command::ShowFormula: OpenFormulaWindow(); return;
     case Command::ShowKeys: {
         const auto* chartWindow = dynamic_cast<const ChartWindow*>(&window);
         OpenKeyboardWindow(chartWindow ? chartWindow->Id() : WindowId::Main);
@@ -265,6 +270,17 @@ void Chart::OpenDataWindow()
     dataWindow_->Present();
 }
 
+void Chart::OpenFormulaWindow()
+{
+    if (!formulaWindow_) {
+        formulaWindow_ = new FormulaWindow(
+            Link(), [this](std::optional<std::vector<ElementNumber>> elements) { Mark(std::move(elements)); },
+            [this](ElementNumber element) { Select(element, false); });
+        AddCommands(*formulaWindow_);
+    }
+    formulaWindow_->OpenAndTell();
+}
+
 void Chart::OpenKeyboardWindow(WindowId at)
 {
     if (!keyboardWindow_) {
@@ -291,11 +307,34 @@ std::string Chart::ToolTipOf(std::string_view control) const
 void Chart::ShowView(const display::ChartView& view)
 {
     view_ = view;
-    for (const ElementNumber element : AllElements())
-        runtime::FormRuntime::SetLook(*elementButtons_[element.Index()], ElementLook(view, element));
+    ShowButtons();
     ShowLegend(view);
     if (dataWindow_)
         dataWindow_->SetStateKelvin(ChosenKelvin());
+}
+
+void Chart::Mark(std::optional<std::vector<ElementNumber>> elements)
+{
+    std::optional<std::vector<bool>> marked;
+    if (elements) {
+        marked.emplace(elementButtons_.size(), false);
+        for (const ElementNumber element : *elements) (*marked)[element.Index()] = true;
+    }
+    if (marked == marked_)
+        return;
+    marked_ = std::move(marked);
+    ShowButtons();
+    if (runtime::AssistiveTechnologyListens())
+        for (QWidget* button : elementButtons_) runtime::FactsChanged(*button);
+}
+
+void Chart::ShowButtons()
+{
+    for (const ElementNumber element : AllElements()) {
+        const bool dimmed = marked_ && !(*marked_)[element.Index()];
+        runtime::FormRuntime::SetLook(*elementButtons_[element.Index()],
+                                      dimmed ? DimmedLook(view_, element) : ElementLook(view_, element));
+    }
 }
 
 double Chart::ChosenKelvin() const { return viewWindow_ ? viewWindow_->Chosen().Kelvin : display::StartKelvin; }

@@ -60,6 +60,7 @@ std::vector<runtime::LabelRelation> PropertiesFrameRelations();
 
 class ViewWindow;
 class DataWindow;
+class FormulaWindow;
 class KeyboardWindow;
 
 class Chart {
@@ -106,6 +107,7 @@ private:
     // Each opens its window, building it the first time.
     void OpenViewWindow();
     void OpenDataWindow();
+    void OpenFormulaWindow();
     void OpenKeyboardWindow(WindowId at);
     // Shows every element button and the legend as the view has them, and
     // passes the View window's temperature on to the Data window.
@@ -115,6 +117,11 @@ private:
     // before it is first opened.
     double ChosenKelvin() const;
     void ShowLegend(const display::ChartView& view);
+    // Marks the elements on the chart over whatever view it shows: theirs
+    // keep their faces, the others' are dimmed; none: no marks.
+    void Mark(std::optional<std::vector<ElementNumber>> elements);
+    // Shows every element button as the view and the marks have it.
+    void ShowButtons();
 
     runtime::FormRuntime& forms_;
     // What the chart's windows call into the chart through: gone with the
@@ -137,12 +144,16 @@ private:
     std::optional<ChartLink> link_;
     // How the chart is shown.
     display::ChartView view_;
+    // The elements the Formula window marks, by atomic number less one;
+    // none: no marks.
+    std::optional<std::vector<bool>> marked_;
     // What the legend shows (none: as laid out, never changed).
     std::optional<Legend> legend_;
     // The chart's windows, children of the main window, which owns them;
     // none until first opened.
     QPointer<ViewWindow> viewWindow_;
     QPointer<DataWindow> dataWindow_;
+    QPointer<FormulaWindow> formulaWindow_;
     QPointer<KeyboardWindow> keyboardWindow_;
 };
 

@@ -184,4 +184,10 @@ void CopyElement(QWidget& window, catalogue::ElementNumber element, std::string_
     runtime::Announce(window, display::CopiedWords(element));
 }
 
+void CopyNamed(QWidget& window, std::string_view what, std::string_view text, std::string_view html)
+{
+    runtime::SetClipboard(text, html);
+    runtime::Announce(window, display::CopiedWords(what));
+}
+
 } // namespace karvelo::windows

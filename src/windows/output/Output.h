@@ -75,6 +75,8 @@ void Print(QWidget& parent, const QString& noun, runtime::PagesJob job);
 // Puts the element's text and its HTML on the clipboard and tells a
 // listening screen reader ("Copied Gold") through the window.
 void CopyElement(QWidget& window, catalogue::ElementNumber element, std::string_view text, std::string_view html);
+// The same for what is named in words: "Copied CuSO4·5H2O".
+void CopyNamed(QWidget& window, std::string_view what, std::string_view text, std::string_view html);
 
 // The file of the name in the user's Documents folder, or in the home folder
 // when there is none.

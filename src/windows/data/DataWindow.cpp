@@ -131,8 +131,8 @@ private:
     QString SpokenCell(const QModelIndex& index) const
     {
         const TableColumn column = ColumnAt(index.column());
-        const QString shown = headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString() +
-                              QStringLiteral(": ") + data(index, Qt::DisplayRole).toString();
+        QString shown = headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString() +
+                        QStringLiteral(": ") + cells_[CellIndex(index.row(), index.column())];
         const std::optional<catalogue::ElementNumber> element = catalogue::ElementNumber::Of(index.row() + 1);
         if (column == TableColumn::Name || !element)
             return shown;
@@ -327,7 +327,7 @@ void DataWindow::Build()
     // One line of text a row, as a list shows it.
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
-    const auto configuration =
+    const auto* const configuration =
         std::find(display::AllTableColumns.begin(), display::AllTableColumns.end(), TableColumn::Configuration);
     table_->setItemDelegateForColumn(static_cast<int>(configuration - display::AllTableColumns.begin()),
                                      new RaisedCountsDelegate(table_));

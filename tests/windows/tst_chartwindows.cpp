@@ -38,7 +38,7 @@ namespace {
 
 // The window's objectName and the keys that open it from the main window.
 struct Opening {
-    const char* Name;
+    const char* Name = nullptr;
     QKeyCombination Keys;
 };
 

@@ -195,7 +195,7 @@ private slots:
         const std::vector<QImage> marked = Buttons(chart);
         Type(window, QStringLiteral("co2"));
         const karvelo::display::FormulaRefusal refusal = *karvelo::display::ReadFormula("co2").Refusal;
-        QLabel& message = Child<QLabel>(window, "FormulaMessage");
+        auto& message = Child<QLabel>(window, "FormulaMessage");
         QVERIFY(message.isVisible());
         QCOMPARE(message.text(), ToQString(refusal.Message));
         QVERIFY(message.text().contains(QStringLiteral("Co2")));
@@ -307,7 +307,7 @@ private slots:
         QVERIFY(WaitActive(chart.Main()));
         QDialog& window = OpenFormula(chart);
         Type(window, QStringLiteral("CuSO4\u00B75H2O"));
-        QLineEdit& grams = Child<QLineEdit>(window, "Grams");
+        auto& grams = Child<QLineEdit>(window, "Grams");
         QTest::keyClicks(&grams, QStringLiteral("12.5"));
         QLineEdit& focused = field == QStringLiteral("Grams") ? grams : Field(window);
         focused.setFocus();
@@ -397,7 +397,7 @@ private slots:
         QVERIFY(WaitActive(chart.Main()));
         QDialog& window = OpenFormula(chart);
         Type(window, QStringLiteral("CuSO4"));
-        QTableView& table = Child<QTableView>(window, "Composition");
+        auto& table = Child<QTableView>(window, "Composition");
         if (byKeys) {
             table.setFocus();
             QTest::keyClick(&table, Qt::Key_Home);

@@ -19,6 +19,7 @@
 #include "FormulaReader.h"
 #include "Joined.h"
 #include "Notation.h"
+#include "OutputWords.h"
 
 namespace karvelo::display {
 namespace {
@@ -152,17 +153,6 @@ std::string PercentText(std::int64_t hundredths)
     return Joined({WholeText(hundredths / 100), cents < 10 ? ".0" : ".", WholeText(cents)});
 }
 
-std::string LowerName(ElementNumber element)
-{
-    const std::string_view name = catalogue::RecordOf(element).Name;
-    if (name == catalogue::NoValue)
-        return Joined({"element ", Decimal(element.Value())});
-    std::string words(name);
-    std::ranges::transform(words, words.begin(),
-                           [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return words;
-}
-
 std::string Enumerated(const std::vector<std::string>& items)
 {
     std::string text;
@@ -233,7 +223,7 @@ std::string PrecisionNote(int decimals, const std::vector<ElementNumber>& setBy)
     std::vector<std::string> weights;
     weights.reserve(setBy.size());
     for (const ElementNumber element : setBy)
-        weights.push_back(Joined({catalogue::RecordOf(element).AtomicWeight, " of ", LowerName(element)}));
+        weights.push_back(Joined({catalogue::RecordOf(element).AtomicWeight, " of ", ElementInSentence(element)}));
     const std::string places = decimals == 0   ? std::string("a whole number")
                                : decimals == 1 ? std::string("1 decimal place")
                                                : Joined({Decimal(decimals), " decimal places"});
@@ -247,7 +237,7 @@ std::string BracketNote(const std::vector<ElementNumber>& elements)
         return {};
     std::vector<std::string> names;
     names.reserve(elements.size());
-    for (const ElementNumber element : elements) names.push_back(LowerName(element));
+    for (const ElementNumber element : elements) names.push_back(ElementInSentence(element));
     if (elements.size() == 1)
         return Joined({"The weight of ", names.front(), " is that of its most stable isotope"});
     return Joined({"The weights of ", Enumerated(names), " are those of their most stable isotopes"});
@@ -286,7 +276,7 @@ std::string CompositionInWords(const FormulaResult& result)
     std::vector<std::string> rows;
     rows.reserve(result.Composition.size());
     for (const CompositionRow& row : result.Composition)
-        rows.push_back(Joined({LowerName(row.Element), " ", row.PercentText, " %"}));
+        rows.push_back(Joined({ElementInSentence(row.Element), " ", row.PercentText, " %"}));
     std::string text;
     for (std::size_t i = 0; i < rows.size(); ++i) text += Joined({i > 0 ? ", " : "", rows[i]});
     return text;

@@ -13,6 +13,7 @@
 #include "ElementCatalog.h"
 #include "Joined.h"
 #include "Notation.h"
+#include "OutputWords.h"
 
 namespace karvelo::display::formula {
 namespace {
@@ -212,19 +213,6 @@ std::optional<ElementNumber> ElementOfSymbol(std::u32string_view letters)
                                       [](char a, char32_t b) { return static_cast<char32_t>(a) == b; }))
         return std::nullopt;
     return entry->Element;
-}
-
-// The name of an element in a sentence: "cobalt", "element 114" when it
-// has none.
-std::string NameInWords(ElementNumber element)
-{
-    const std::string_view name = catalogue::RecordOf(element).Name;
-    if (name == catalogue::NoValue)
-        return Joined({"element ", Decimal(element.Value())});
-    std::string words(name);
-    std::ranges::transform(words, words.begin(),
-                           [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return words;
 }
 
 // "a", "a and b", "a, b and c".
@@ -829,7 +817,7 @@ std::string Reader::ReadingOf(std::u32string_view text, const std::vector<Letter
     }
     reading.append(text.substr(i));
     names.clear();
-    for (const ElementNumber element : elements) names.push_back(NameInWords(element));
+    for (const ElementNumber element : elements) names.push_back(ElementInSentence(element));
     return Utf8Of(reading);
 }
 

@@ -15,16 +15,29 @@ namespace karvelo::runtime {
 
 namespace {
 
+// The menu that shows action, if any: a window's menu is built anew each
+// time it opens, while the action and its interface, which Qt keeps by the
+// action, stay.
+QMenu* MenuOf(const QAction* action)
+{
+    if (action == nullptr)
+        return nullptr;
+    for (QObject* shown : action->associatedObjects())
+        if (auto* menu = qobject_cast<QMenu*>(shown))
+            return menu;
+    return nullptr;
+}
+
 class MenuEntry : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    MenuEntry(QMenu* menu, QAction* action) : menu_(menu), action_(action) {}
+    explicit MenuEntry(QAction* action) : action_(action) {}
 
-    bool isValid() const override { return !menu_.isNull() && !action_.isNull(); }
+    bool isValid() const override { return Menu() != nullptr; }
     QObject* object() const override { return action_; }
-    QWindow* window() const override { return menu_ ? menu_->windowHandle() : nullptr; }
+    QWindow* window() const override { return isValid() ? Menu()->windowHandle() : nullptr; }
     QAccessibleInterface* focusChild() const override { return nullptr; }
     QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(menu_); }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(Menu()); }
     QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
@@ -50,8 +63,9 @@ public:
     {
         if (!isValid())
             return {};
-        const QRect place = menu_->actionGeometry(action_);
-        return {menu_->mapToGlobal(place.topLeft()), place.size()};
+        const QMenu* menu = Menu();
+        const QRect place = menu->actionGeometry(action_);
+        return {menu->mapToGlobal(place.topLeft()), place.size()};
     }
 
     QAccessible::Role role() const override
@@ -64,10 +78,11 @@ public:
         QAccessible::State state;
         if (!isValid())
             return state;
-        state.invisible = !action_->isVisible() || !menu_->isVisible();
+        const QMenu* menu = Menu();
+        state.invisible = !action_->isVisible() || !menu->isVisible();
         state.disabled = !action_->isEnabled();
         state.focusable = !action_->isSeparator();
-        state.focused = menu_->activeAction() == action_;
+        state.focused = menu->activeAction() == action_;
         state.selectable = state.focusable;
         state.selected = state.focused;
         state.checkable = action_->isCheckable();
@@ -91,13 +106,14 @@ public:
         if (name != pressAction() || !isValid() || !action_->isEnabled())
             return;
         QAction* const action = action_;
-        menu_->close();
+        Menu()->close();
         action->trigger();
     }
     QStringList keyBindingsForAction(const QString& /*name*/) const override { return {}; }
 
 private:
-    QPointer<QMenu> menu_;
+    QMenu* Menu() const { return MenuOf(action_); }
+
     QPointer<QAction> action_;
 };
 
@@ -110,10 +126,7 @@ QAccessibleInterface* EntryInterface(const QString& className, QObject* object)
     auto* action = qobject_cast<QAction*>(object);
     if (action == nullptr)
         return nullptr;
-    for (QObject* shown : action->associatedObjects())
-        if (auto* menu = qobject_cast<QMenu*>(shown))
-            return new MenuEntry(menu, action);
-    return nullptr;
+    return MenuOf(action) != nullptr ? new MenuEntry(action) : nullptr;
 }
 
 } // namespace

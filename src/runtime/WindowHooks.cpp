@@ -101,7 +101,14 @@ private:
     std::vector<QPointer<QShortcut>> shortcuts_;
 };
 
-// The window's menu, built on first use from the program's actions.
+// The window's menu, built from the program's actions each time it opens;
+// the one before goes then. Qt destroys a popup's native window when it
+// hides and keeps the popup: a menu kept for every opening would gain, on
+// each, a connection Qt makes as its new native window takes the focus and
+// never removes, and on the offscreen platform an entry for the window's new
+// id in its backing store. The closed menu stays until the next opening, as
+// the entry chosen in it runs after it has hidden, and may open a dialog
+// that runs an event loop of its own.
 class WindowMenu {
 public:
     WindowMenu(QWidget& window, const std::vector<QAction*>& actions, const FontSpec& font)
@@ -122,8 +129,7 @@ public:
     // says the menu and that entry as it opens.
     void Open(const QPoint& place, bool fromKeyboard)
     {
-        if (!menu_)
-            Build();
+        Build();
         menu_->popup(place);
         if (!fromKeyboard)
             return;
@@ -137,6 +143,7 @@ public:
 private:
     void Build()
     {
+        delete menu_.data();
         menu_ = new QMenu(&window_);
         menu_->setFont(MakeFont(font_));
         menu_->setPalette(QApplication::palette());

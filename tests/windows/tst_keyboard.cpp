@@ -3,6 +3,7 @@
 // element, copying the Properties frame, the tooltips of the buttons and
 // swatches, the menu on the right button and the Keyboard window.
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -10,6 +11,7 @@
 #include <QFontInfo>
 #include <QHelpEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -449,6 +451,36 @@ private slots:
         // F10 alone opens nothing.
         QTest::keyClick(&focus, Qt::Key_F10);
         QVERIFY(OpenMenu() == nullptr);
+    }
+
+    // Each opening builds the menu anew and the one closed before goes, so
+    // that nothing Qt ties to a popup's window piles up over many openings;
+    // a screen reader's interface for an entry, which Qt keeps by the
+    // action, follows it to the menu that shows it.
+    void menuIsBuiltForEachOpening()
+    {
+        StartedChart chart;
+        QVERIFY(WaitActive(chart.Main()));
+        QPointer<QMenu> before;
+        QAccessibleInterface* entry = nullptr;
+        for (int opening = 0; opening < 3; ++opening) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
+            QVERIFY(WaitFor([&] { return OpenMenu() != nullptr; }));
+            QMenu* menu = OpenMenu();
+            QVERIFY(before.isNull());
+            QCOMPARE(chart.Main().findChildren<QMenu*>().size(), 1);
+            QAction* copy = menu->actions().front();
+            if (entry == nullptr)
+                entry = QAccessible::queryAccessibleInterface(copy);
+            QCOMPARE(QAccessible::queryAccessibleInterface(copy), entry);
+            QVERIFY(entry != nullptr && entry->isValid());
+            QCOMPARE(entry->window(), menu->windowHandle());
+            QVERIFY(!entry->state().invisible);
+            QCOMPARE(entry->text(QAccessible::Name), copy->text().remove('&'));
+            menu->close();
+            QVERIFY(WaitFor([] { return OpenMenu() == nullptr; }));
+            before = menu;
+        }
     }
 
     // The window opens at the main window's keys; Escape and Close hide it,

@@ -29,12 +29,17 @@ constexpr int AccessKeyBoundMs = 2000;
 constexpr int MenuMoves = 8;
 
 // Keys go where the platform sends them: to the window with the focus, or
-// to an open popup, which takes the keyboard.
+// to an open popup, which takes the keyboard. The offscreen platform leaves
+// no window with the focus once a popup that had it is gone, where a window
+// manager gives the focus back to the active window: so does the soak.
 QWindow* KeyWindow()
 {
     if (QWidget* popup = QApplication::activePopupWidget())
         return popup->windowHandle();
-    return QGuiApplication::focusWindow();
+    if (QWindow* focus = QGuiApplication::focusWindow())
+        return focus;
+    QWidget* active = QApplication::activeWindow();
+    return active != nullptr ? active->windowHandle() : nullptr;
 }
 
 } // namespace

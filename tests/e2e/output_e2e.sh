@@ -72,6 +72,16 @@ for keys in Menu shift+F10; do
   press Escape
   check "Escape closes it" wait_for 5 menu_gone
 done
+# The keys go back to the chart once an entry has run: Copy from the Menu
+# key on iron, then Home and Space select the first element of iron's row.
+clipboard_holds() { xclip -o -selection clipboard 2>/dev/null | grep -qxF -- "$1"; }
+click_at "$main" 359 209
+press Menu
+check "the Menu key opens the menu on iron" wait_for 5 menu_shown
+press Return
+check "Copy from the menu copies iron" wait_for 3 clipboard_holds 'Element Name: Iron'
+press Home space ctrl+c
+check "Home and Space after the menu select potassium" wait_for 3 clipboard_holds 'Element Name: Potassium'
 # Up from the top comes round to the last entry, Keyboard.
 right_click_at 359 209
 check "the menu opens again" wait_for 5 menu_shown

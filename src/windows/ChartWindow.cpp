@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -176,6 +177,30 @@ void ChartWindow::showEvent(QShowEvent* event)
                 SpeakChoice(*choice);
     }
     QDialog::showEvent(event);
+}
+
+// Qt closes a dialog's native window as the dialog closes, and makes a new
+// one at the next showing; each one gone leaves behind a little that Qt
+// keeps (a focus connection, and on the offscreen platform a backing-store
+// entry). The window hides instead, as the About window does, and the
+// signals of a closing dialog follow.
+void ChartWindow::done(int result)
+{
+    setResult(result);
+    hide();
+    if (result == QDialog::Accepted)
+        emit accepted();
+    else if (result == QDialog::Rejected)
+        emit rejected();
+    emit finished(result);
+}
+
+// Refused, so that Qt keeps the native window; the window hides.
+void ChartWindow::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (isVisible())
+        reject();
 }
 
 // A choice's label names it with its entry, "Colour by, Density", so that a

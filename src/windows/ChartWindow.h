@@ -108,6 +108,10 @@ protected:
     virtual QSize OpeningSize(const QRect& screen, const QRect& main);
 
     void showEvent(QShowEvent* event) override;
+    // Escape, Close and the window system's close hide the window and keep
+    // its native window for the next showing.
+    void done(int result) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void HandBack();

@@ -11,9 +11,11 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <set>
@@ -257,6 +259,42 @@ private slots:
         QVERIFY(WaitFor([&] { return !window.isVisible(); }));
         QVERIFY(WaitActive(opener));
         QCOMPARE(Named(QApplication::focusWidget()), Named(focus));
+    }
+
+    // Escape, Close and the window system's close hide a window; it keeps
+    // its native window, which Qt would otherwise make anew at each showing,
+    // and gives activation back.
+    void closingKeepsTheNativeWindow_data()
+    {
+        QTest::addColumn<WindowId>("window");
+        QTest::addColumn<QString>("how");
+        for (const WindowId window : karvelo::windows::AllWindowIds)
+            if (window != WindowId::Main)
+                for (const char* how : {"Escape", "Close", "window system"})
+                    QTest::addRow("%s, %s", karvelo::windows::WindowTitleWords(window).data(), how)
+                        << window << QString::fromLatin1(how);
+    }
+    void closingKeepsTheNativeWindow()
+    {
+        QFETCH(WindowId, window);
+        QFETCH(QString, how);
+        StartedChart chart;
+        QVERIFY(WaitActive(chart.Main()));
+        QWidget& opened = Open(chart, window);
+        const WId native = opened.windowHandle()->winId();
+        for (int closing = 0; closing < 2; ++closing) {
+            if (how == QStringLiteral("Escape"))
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            else if (how == QStringLiteral("Close"))
+                opened.findChild<QPushButton*>(QStringLiteral("Close"))->click();
+            else
+                opened.windowHandle()->close();
+            QVERIFY(WaitFor([&] { return !opened.isVisible(); }));
+            QVERIFY(WaitActive(chart.Main()));
+            QVERIFY(opened.windowHandle() != nullptr && opened.windowHandle()->handle() != nullptr);
+            QCOMPARE(&Open(chart, window), &opened);
+            QCOMPARE(opened.windowHandle()->winId(), native);
+        }
     }
 
     // Each window has one action for each command that works there, with

@@ -64,16 +64,21 @@ Sample Measure()
     const QDir descriptors("/proc/self/fd");
     for (const QFileInfo& entry : descriptors.entryInfoList(QDir::Files | QDir::System))
         files << entry.fileName() + " " + entry.symLinkTarget();
-    return {ProcField("/proc/self/status", "VmRSS"),   ProcField("/proc/self/smaps_rollup", "Pss"),
-            static_cast<long long>(files.size()),      static_cast<long long>(QApplication::allWidgets().size()),
-            ProcField("/proc/self/status", "Threads"), files};
+    const struct mallinfo2 heap = mallinfo2();
+    return {.RssKb = ProcField("/proc/self/status", "VmRSS"),
+            .PssKb = ProcField("/proc/self/smaps_rollup", "Pss"),
+            .HeapKb = static_cast<long long>((heap.uordblks + heap.hblkhd) / 1024),
+            .Descriptors = static_cast<long long>(files.size()),
+            .Widgets = static_cast<long long>(QApplication::allWidgets().size()),
+            .Threads = ProcField("/proc/self/status", "Threads"),
+            .OpenFiles = files};
 }
 
 std::string Figures(const Sample& sample)
 {
-    return "RSS " + Number(sample.RssKb) + " kB, PSS " + Number(sample.PssKb) + " kB, descriptors " +
-           Number(sample.Descriptors) + ", widgets " + Number(sample.Widgets) + ", threads " +
-           Number(sample.Threads);
+    return "RSS " + Number(sample.RssKb) + " kB, PSS " + Number(sample.PssKb) + " kB, heap " +
+           Number(sample.HeapKb) + " kB, descriptors " + Number(sample.Descriptors) + ", widgets " +
+           Number(sample.Widgets) + ", threads " + Number(sample.Threads);
 }
 
 bool Level(const std::vector<Sample>& samples)
@@ -88,7 +93,8 @@ bool Level(const std::vector<Sample>& samples)
     Print("after warm-up (" + Number(intervals) + " x 10000 events): RSS " + Number(warm.RssKb) + " -> " +
           Number(last.RssKb) + " kB, " + Number(growth / intervals) + " kB per 10000 events (" + Number(growth) +
           " kB in all); PSS " + Number(warm.PssKb) + " -> " + Number(last.PssKb) + " kB (" + Number(pssGrowth) +
-          " kB)");
+          " kB); heap in use " + Number(warm.HeapKb) + " -> " + Number(last.HeapKb) + " kB (" +
+          Number(last.HeapKb - warm.HeapKb) + " kB)");
     bool flat = true;
     for (const Sample& sample : samples)
         flat = flat && sample.Descriptors == warm.Descriptors && sample.Widgets == warm.Widgets;

@@ -17,6 +17,7 @@ inline constexpr long long AllowedGrowthKb = 16;
 struct Sample {
     long long RssKb = 0;
     long long PssKb = 0;
+    long long HeapKb = 0; // what the allocator has handed out and not had back
     long long Descriptors = 0;
     long long Widgets = 0;
     long long Threads = 0;
@@ -30,7 +31,7 @@ struct Sample {
 // given back: so that only what the chart holds is counted.
 Sample Measure();
 
-// "RSS … kB, PSS … kB, descriptors …, widgets …, threads …"
+// "RSS … kB, PSS … kB, heap … kB, descriptors …, widgets …, threads …"
 std::string Figures(const Sample& sample);
 
 // Whether memory, descriptors and widgets stayed level after the warm-up

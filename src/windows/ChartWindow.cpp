@@ -188,10 +188,11 @@ void ChartWindow::done(int result)
 {
     setResult(result);
     hide();
-    if (result == QDialog::Accepted)
+    if (result == QDialog::Accepted) {
         emit accepted();
-    else if (result == QDialog::Rejected)
+    } else if (result == QDialog::Rejected) {
         emit rejected();
+    }
     emit finished(result);
 }
 

@@ -2,6 +2,7 @@
 #include "ProcessUsage.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -37,6 +38,18 @@ long long ProcField(const char* file, std::string_view key)
     return -1;
 }
 
+// The bytes of every top-level window's backing store, in kB.
+long long WindowPixelsKb()
+{
+    qint64 bytes = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (const QBackingStore* store = window->backingStore()) {
+            const qreal ratio = window->devicePixelRatioF();
+            bytes += qRound64(store->size().width() * ratio) * qRound64(store->size().height() * ratio) * 4;
+        }
+    return bytes / 1024;
+}
+
 } // namespace
 
 Sample Measure()
@@ -68,6 +81,7 @@ Sample Measure()
     return {.RssKb = ProcField("/proc/self/status", "VmRSS"),
             .PssKb = ProcField("/proc/self/smaps_rollup", "Pss"),
             .HeapKb = static_cast<long long>((heap.uordblks + heap.hblkhd) / 1024),
+            .WindowPixelsKb = WindowPixelsKb(),
             .Descriptors = static_cast<long long>(files.size()),
             .Widgets = static_cast<long long>(QApplication::allWidgets().size()),
             .Threads = ProcField("/proc/self/status", "Threads"),
@@ -77,8 +91,9 @@ Sample Measure()
 std::string Figures(const Sample& sample)
 {
     return "RSS " + Number(sample.RssKb) + " kB, PSS " + Number(sample.PssKb) + " kB, heap " +
-           Number(sample.HeapKb) + " kB, descriptors " + Number(sample.Descriptors) + ", widgets " +
-           Number(sample.Widgets) + ", threads " + Number(sample.Threads);
+           Number(sample.HeapKb) + " kB (windows " + Number(sample.WindowPixelsKb) + " kB), descriptors " +
+           Number(sample.Descriptors) + ", widgets " + Number(sample.Widgets) + ", threads " +
+           Number(sample.Threads);
 }
 
 bool Level(const std::vector<Sample>& samples)
@@ -94,7 +109,8 @@ bool Level(const std::vector<Sample>& samples)
           Number(last.RssKb) + " kB, " + Number(growth / intervals) + " kB per 10000 events (" + Number(growth) +
           " kB in all); PSS " + Number(warm.PssKb) + " -> " + Number(last.PssKb) + " kB (" + Number(pssGrowth) +
           " kB); heap in use " + Number(warm.HeapKb) + " -> " + Number(last.HeapKb) + " kB (" +
-          Number(last.HeapKb - warm.HeapKb) + " kB)");
+          Number(last.HeapKb - warm.HeapKb) + " kB), of which the windows' backing stores " +
+          Number(warm.WindowPixelsKb) + " -> " + Number(last.WindowPixelsKb) + " kB");
     bool flat = true;
     for (const Sample& sample : samples)
         flat = flat && sample.Descriptors == warm.Descriptors && sample.Widgets == warm.Widgets;

@@ -18,6 +18,10 @@ struct Sample {
     long long RssKb = 0;
     long long PssKb = 0;
     long long HeapKb = 0; // what the allocator has handed out and not had back
+    // The windows' backing stores, part of the heap: their size follows what
+    // each window shows (the View window is taller with its counts line or a
+    // message), not how long the chart has run.
+    long long WindowPixelsKb = 0;
     long long Descriptors = 0;
     long long Widgets = 0;
     long long Threads = 0;
@@ -31,7 +35,7 @@ struct Sample {
 // given back: so that only what the chart holds is counted.
 Sample Measure();
 
-// "RSS … kB, PSS … kB, heap … kB, descriptors …, widgets …, threads …"
+// "RSS … kB, PSS … kB, heap … kB (windows … kB), descriptors …, widgets …, threads …"
 std::string Figures(const Sample& sample);
 
 // Whether memory, descriptors and widgets stayed level after the warm-up

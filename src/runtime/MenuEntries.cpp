@@ -34,7 +34,11 @@ public:
 
     bool isValid() const override { return Menu() != nullptr; }
     QObject* object() const override { return action_; }
-    QWindow* window() const override { return isValid() ? Menu()->windowHandle() : nullptr; }
+    QWindow* window() const override
+    {
+        const QMenu* menu = Menu();
+        return menu != nullptr ? menu->windowHandle() : nullptr;
+    }
     QAccessibleInterface* focusChild() const override { return nullptr; }
     QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(Menu()); }

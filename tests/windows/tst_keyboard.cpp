@@ -11,8 +11,8 @@
 #include <QFontInfo>
 #include <QHelpEvent>
 #include <QMenu>
-#include <QPointer>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
